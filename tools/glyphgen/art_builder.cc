@@ -1,0 +1,212 @@
+#include "art_builder.h"
+
+#include <algorithm>
+#include <map>
+
+#include "row_layout.h"
+
+namespace glyphgen {
+namespace {
+
+constexpr int kSheetWidth = 854;
+constexpr int kStripWidth = 662;
+constexpr int kPhonetic16Top = 420;
+constexpr int kPhonetic12Top = 452;
+constexpr int kFirstCGlyph = 64;  // set 1 index of run-type "C" glyph code 1
+
+int extensionTop16(int set) { return 16 * (set - 1); }
+int extensionTop12(int set) { return 12 * set + 228; }
+
+using Symbols = std::map<int, std::vector<char32_t>>;  // key -> code points
+
+struct Band {
+  int em = 0;
+  int baseline = 0;  // rows from the band's top
+  std::map<int, Ink> inks;
+};
+
+// Renders `symbols` at the largest em size not above `maxEm` whose inks all
+// fit `height` rows on one shared baseline.
+std::string renderBand(const std::vector<const Symbols*>& groups, GlyphRaster& raster, int height,
+                       int maxEm, Band* band, std::vector<std::map<int, Ink>>* perGroup) {
+  for (int em = maxEm; em >= 6; --em) {
+    int above = 0, below = 0;
+    perGroup->assign(groups.size(), {});
+    for (size_t g = 0; g < groups.size(); ++g) {
+      for (const auto& [key, cps] : *groups[g]) {
+        Ink ink;
+        std::string error;
+        if (!raster.render(cps, em, &ink, &error)) return error;
+        if (ink.height > 0) {
+          above = std::max(above, ink.above);
+          below = std::max(below, ink.height - ink.above);
+        }
+        (*perGroup)[g][key] = std::move(ink);
+      }
+    }
+    if (above + below <= height) {
+      band->em = em;
+      band->baseline = above + (height - above - below) / 2;
+      return {};
+    }
+  }
+  return "symbols do not fit " + std::to_string(height) + " rows at any size";
+}
+
+std::vector<std::pair<int, int>> naturalOrder(const std::map<int, Ink>& inks) {
+  std::vector<std::pair<int, int>> order;
+  for (const auto& [key, ink] : inks) order.emplace_back(key, naturalCellWidth(ink.width));
+  return order;
+}
+
+// Draws `ink` into its cell: centred in the cell's usable columns (all but
+// the last), at least one column in from the start when there is room.
+void drawInk(Canvas& canvas, const Ink& ink, const Cell& cell, int top, int baseline) {
+  int usable = cell.end - cell.start;  // columns start..end-1
+  int offset = std::max(0, (usable - ink.width + 1) / 2);
+  if (usable - ink.width >= 2) offset = std::max(offset, 1);
+  for (int y = 0; y < ink.height; ++y) {
+    for (int x = 0; x < ink.width && offset + x < usable; ++x) {
+      if (ink.at(x, y)) canvas.set(cell.start + offset + x, top + baseline - ink.above + y);
+    }
+  }
+}
+
+Pair pairOf(const Cell& cell) { return {cell.start, cell.end}; }
+
+std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& raster,
+                          GlyphArt* art) {
+  Symbols all, rowOnly;
+  for (const auto& code : codes) {
+    all[code.glyph] = code.codepoints;
+    if (code.glyph <= 64) rowOnly[code.glyph] = code.codepoints;
+  }
+  // 16 px: the strip and the sheet's 16-px row share their columns.
+  for (int maxEm = 16;; --maxEm) {
+    Band band;
+    std::vector<std::map<int, Ink>> inks;
+    if (auto error = renderBand({&all}, raster, 16, maxEm, &band, &inks); !error.empty()) return error;
+    std::map<int, Cell> cells;
+    auto error = layoutRow(naturalOrder(inks[0]), {{37, {1, 11}}, {1, {384, 396}}}, 1, kStripWidth,
+                           &cells);
+    if (!error.empty()) {
+      if (band.em <= 8) return "phonetic strip: " + error;
+      maxEm = band.em;
+      continue;
+    }
+    art->phoneticEm16 = band.em;
+    for (auto& [glyph, cell] : cells) {
+      const Ink& ink = inks[0][glyph];
+      drawInk(art->strip, ink, cell, 1, band.baseline);
+      art->stripMetrics[size_t(glyph)] = pairOf(cell);
+      if (glyph <= 64) {
+        drawInk(art->sheet, ink, cell, kPhonetic16Top, band.baseline);
+        art->phonetic16[size_t(glyph)] = pairOf(cell);
+      }
+    }
+    break;
+  }
+  for (int maxEm = 12;; --maxEm) {
+    Band band;
+    std::vector<std::map<int, Ink>> inks;
+    if (auto error = renderBand({&rowOnly}, raster, 12, maxEm, &band, &inks); !error.empty()) {
+      return error;
+    }
+    std::map<int, Cell> cells;
+    auto error = layoutRow(naturalOrder(inks[0]), {{37, {2, 8}}, {1, {289, 297}}}, 1, kSheetWidth,
+                           &cells);
+    if (!error.empty()) {
+      if (band.em <= 6) return "phonetic 12-px row: " + error;
+      maxEm = band.em;
+      continue;
+    }
+    art->phoneticEm12 = band.em;
+    for (auto& [glyph, cell] : cells) {
+      drawInk(art->sheet, inks[0][glyph], cell, kPhonetic12Top, band.baseline);
+      art->phonetic12[size_t(glyph)] = pairOf(cell);
+    }
+    break;
+  }
+  return {};
+}
+
+// One size of the extension sets: every set's row, set 1's "C" glyphs also
+// in set 2's row. Set 1's first three cells are fixed.
+std::string buildExtensionSize(const std::array<Symbols, 8>& sets, GlyphRaster& raster,
+                               int height, bool pinSetOne, int (*topOf)(int),
+                               std::array<std::array<Pair, 96>, 7>* metrics, Canvas* sheet,
+                               int* emUsed) {
+  std::vector<const Symbols*> groups;
+  for (int set = 1; set <= 7; ++set) groups.push_back(&sets[size_t(set)]);
+  for (int maxEm = height;; --maxEm) {
+    Band band;
+    std::vector<std::map<int, Ink>> inks;
+    if (auto error = renderBand(groups, raster, height, maxEm, &band, &inks); !error.empty()) {
+      return error;
+    }
+    std::array<std::map<int, Cell>, 8> cells;
+    std::string error;
+    for (int set = 2; set <= 7 && error.empty(); ++set) {
+      error = layoutRow(naturalOrder(inks[size_t(set - 1)]), {}, 4, kSheetWidth, &cells[size_t(set)]);
+    }
+    std::vector<std::pair<int, int>> low, high;
+    for (const auto& entry : naturalOrder(inks[0])) {
+      (entry.first >= kFirstCGlyph ? high : low).push_back(entry);
+    }
+    std::map<int, Cell> pins;
+    if (pinSetOne) pins = {{0, {4, 21}}, {1, {21, 30}}, {2, {31, 40}}};
+    if (error.empty()) error = layoutRow(low, pins, 4, kSheetWidth, &cells[1]);
+    if (error.empty()) {
+      int from = 4;
+      for (int s : {1, 2}) {
+        for (const auto& [key, cell] : cells[size_t(s)]) from = std::max(from, cell.end + 1);
+      }
+      error = layoutRow(high, {}, from, kSheetWidth, &cells[1]);
+    }
+    if (!error.empty()) {
+      if (band.em <= 6) return "extension sets: " + error;
+      maxEm = band.em;
+      continue;
+    }
+    *emUsed = band.em;
+    for (int set = 1; set <= 7; ++set) {
+      for (const auto& [index, cell] : cells[size_t(set)]) {
+        const Ink& ink = inks[size_t(set - 1)][index];
+        drawInk(*sheet, ink, cell, topOf(set), band.baseline);
+        if (set == 1 && index >= kFirstCGlyph) drawInk(*sheet, ink, cell, topOf(2), band.baseline);
+        (*metrics)[size_t(set - 1)][size_t(index)] = pairOf(cell);
+      }
+    }
+    return {};
+  }
+}
+
+}  // namespace
+
+std::string buildGlyphArt(const std::vector<PhoneticCode>& codes,
+                          const std::vector<ExtensionGlyph>& extensions, GlyphRaster& raster,
+                          GlyphArt* art) {
+  for (auto& pair : art->stripMetrics) pair = {-1, -1};
+  if (auto error = buildPhonetic(codes, raster, art); !error.empty()) return error;
+  for (int x = 0; x < art->stripInverse.width; ++x) {
+    for (int y = 0; y < art->stripInverse.height; ++y) {
+      if (x >= art->strip.width || !art->strip.at(x, y)) art->stripInverse.set(x, y);
+    }
+  }
+  std::array<Symbols, 8> sets;
+  for (const auto& glyph : extensions) {
+    // A soft hyphen has no ink of its own; the sheet shows it as a hyphen.
+    auto cps = glyph.codepoints;
+    for (auto& cp : cps) cp = cp == U'\u00AD' ? U'-' : cp;
+    sets[size_t(glyph.set)][glyph.index] = cps;
+  }
+  if (auto error = buildExtensionSize(sets, raster, 16, true, extensionTop16, &art->extension16,
+                                      &art->sheet, &art->extensionEm16);
+      !error.empty()) {
+    return error;
+  }
+  return buildExtensionSize(sets, raster, 12, false, extensionTop12, &art->extension12, &art->sheet,
+                            &art->extensionEm12);
+}
+
+}  // namespace glyphgen
