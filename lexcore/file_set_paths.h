@@ -1,0 +1,25 @@
+// Where a file set's files live: the folder "011300d2" in the running
+// program's folder, each file named by the eight upper-case hexadecimal
+// digits of its file-set identifier and an extension.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "dictionary_id.h"
+
+namespace lexcore {
+
+enum class FileKind { kIndex, kData, kTables };  // ".idx", ".dat", ".dec"
+
+// "00010301.idx" for (0x00010301, kIndex).
+std::string fileSetFileName(DictionaryId fileSetId, FileKind kind);
+
+// The program folder (WORDSEEK_PROGRAM_DIR when set, else the folder of
+// the running executable) joined with "011300d2". Read on every call.
+std::filesystem::path dictionaryFolder();
+
+// dictionaryFolder() / fileSetFileName(...).
+std::filesystem::path fileSetPath(DictionaryId fileSetId, FileKind kind);
+
+}  // namespace lexcore

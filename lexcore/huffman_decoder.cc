@@ -1,0 +1,218 @@
+#include "huffman_decoder.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "read_file.h"
+
+namespace lexcore {
+
+bool BitReader::take(int* bit) {
+  if (bitPos_ >= bitLength_) return false;
+  *bit = (data_[bitPos_ >> 3] >> (7 - (bitPos_ & 7))) & 1;
+  ++bitPos_;
+  return true;
+}
+
+unsigned BitReader::peek8() const {
+  size_t byte = bitPos_ >> 3;
+  size_t byteLength = bitLength_ >> 3;
+  unsigned high = byte < byteLength ? data_[byte] : 0;
+  unsigned low = byte + 1 < byteLength ? data_[byte + 1] : 0;
+  return (((high << 8) | low) >> (8 - (bitPos_ & 7))) & 0xFF;
+}
+
+HuffmanTable::HuffmanTable(const unsigned char* bytes, size_t byteSize) {
+  nodes_.reserve(byteSize / 2);
+  for (size_t i = 0; i + 1 < byteSize; i += 2) nodes_.push_back(loadU16(bytes + i));
+  buildSteps();
+}
+
+// For every 8-bit pattern, where the walk from node 0 ends: a leaf within
+// those bits, an inner node after all eight, or (kSlow) a node index past the
+// table, which the bitwise walk then reports.
+void HuffmanTable::buildSteps() {
+  for (unsigned pattern = 0; pattern < 256; ++pattern) {
+    Step step;
+    size_t node = 0;
+    unsigned used = 0;
+    while (true) {
+      if (node >= nodes_.size()) break;  // kSlow
+      uint16_t value = nodes_[node];
+      if (value >= kLeafFlag) {
+        step = {Step::kLeaf, static_cast<uint8_t>(used), static_cast<uint16_t>(value & 0xFF)};
+        break;
+      }
+      if (used == 8) {
+        step = {Step::kInner, 8, static_cast<uint16_t>(node)};
+        break;
+      }
+      int bit = (pattern >> (7 - used)) & 1;
+      ++used;
+      node = bit ? node + 1 : value;
+    }
+    steps_[pattern] = step;
+  }
+}
+
+int HuffmanTable::walkFrom(size_t node, BitReader& reader) const {
+  // Every step takes a bit, so the walk ends with the body even on a table
+  // whose links form a loop.
+  while (true) {
+    if (node >= nodes_.size()) return -1;
+    uint16_t value = nodes_[node];
+    if (value >= kLeafFlag) return value & 0xFF;
+    int bit;
+    if (!reader.take(&bit)) return -1;
+    node = bit ? node + 1 : value;
+  }
+}
+
+int HuffmanTable::decodeBitwise(BitReader& reader) const { return walkFrom(0, reader); }
+
+int HuffmanTable::decode(BitReader& reader) const {
+  const Step& step = steps_[reader.peek8()];
+  switch (step.kind) {
+    case Step::kLeaf:
+      // The pattern was padded past the body: the walk needed bits that
+      // are not there.
+      if (step.bits > reader.bitsLeft()) return -1;
+      reader.skip(step.bits);
+      return step.value;
+    case Step::kInner:
+      if (reader.bitsLeft() < 8) return walkFrom(0, reader);
+      reader.skip(8);
+      return walkFrom(step.value, reader);
+    case Step::kSlow:
+      break;
+  }
+  return walkFrom(0, reader);
+}
+
+Result<std::unique_ptr<DecodingTables>> DecodingTables::parse(const unsigned char* bytes,
+                                                              size_t length) {
+  if (length < 6) return Status(Fault::kDamaged, "decoding-table header is truncated");
+  size_t s0 = loadU16(bytes), s1 = loadU16(bytes + 2), s2 = loadU16(bytes + 4);
+  if (length - 6 < s0 + s1 + s2) return Status(Fault::kDamaged, "decoding tables past the file");
+  auto tables = std::make_unique<DecodingTables>();
+  const unsigned char* block = bytes + 6;
+  tables->single_ = HuffmanTable(block, s0);
+  tables->lead_ = HuffmanTable(block + s0, s1);
+  tables->trail_ = HuffmanTable(block + s0 + s1, s2);
+  return tables;
+}
+
+Result<std::unique_ptr<DecodingTables>> DecodingTables::load(const std::filesystem::path& path) {
+  Result<ReadFile> file = ReadFile::open(path);
+  if (!file) return file.status();
+  // Three u16 sizes bound the file's useful part to 6 + 3 * 65535 bytes.
+  std::vector<unsigned char> bytes(6 + 3 * 65535);
+  Result<size_t> got = file->readAt(0, bytes.data(), bytes.size());
+  if (!got) return got.status();
+  return parse(bytes.data(), *got);
+}
+
+namespace {
+
+// Where decoded bytes go: a buffer with a capacity, or only a count.
+class Output {
+ public:
+  Output(char* out, size_t capacity) : out_(out), capacity_(capacity) {}
+  // Stores one byte; false when the length reaches the capacity.
+  bool put(int byte) {
+    if (out_) out_[length_] = static_cast<char>(byte);
+    return ++length_ < capacity_;
+  }
+  size_t finish() {
+    if (out_) out_[length_] = '\0';
+    return length_;
+  }
+
+ private:
+  char* out_;
+  size_t capacity_;
+  size_t length_ = 0;
+};
+
+Status damaged() { return Status(Fault::kDamaged, "coded text does not decode with its tables"); }
+Status tooLong() { return Status(Fault::kTooLarge, "decoded text does not fit its buffer"); }
+
+// Double-byte mode: lead/trail pairs until the lead 0xFF. False on failure,
+// with *status set.
+bool copyDoubleBytes(const DecodingTables& tables, BitReader& reader, Output& output, Status* status) {
+  while (true) {
+    int lead = tables.lead().decode(reader);
+    if (lead < 0) return *status = damaged(), false;
+    if (lead == kModeSwitch) return true;
+    if (!output.put(lead)) return *status = tooLong(), false;
+    int trail = tables.trail().decode(reader);
+    if (trail < 0) return *status = damaged(), false;
+    if (!output.put(trail)) return *status = tooLong(), false;
+  }
+}
+
+Result<size_t> decodeText(const DecodingTables& tables, const unsigned char* body, size_t bodyLength,
+                          Output output) {
+  BitReader reader(body, bodyLength);
+  Status status;
+  bool lineStart = true;  // no tilde pair seen on this line yet
+  while (true) {
+    int symbol = tables.single().decode(reader);
+    if (symbol < 0) return damaged();
+    if (symbol == kModeSwitch) {
+      if (!copyDoubleBytes(tables, reader, output, &status)) return status;
+      continue;
+    }
+    if (symbol == 0) return output.finish();
+    if (!output.put(symbol)) return tooLong();
+    if (symbol == '~') {
+      int second = tables.single().decode(reader);
+      if (second < 0) return damaged();
+      if (second == kModeSwitch) {
+        if (!copyDoubleBytes(tables, reader, output, &status)) return status;
+        continue;
+      }
+      if (!output.put(second)) return tooLong();
+      if (lineStart) {
+        lineStart = false;
+        if (second == '!') return output.finish();
+        continue;
+      }
+      symbol = second;
+    }
+    if (symbol == '\r' || symbol == '\n') lineStart = true;
+  }
+}
+
+}  // namespace
+
+Result<size_t> decodeHeadword(const DecodingTables& tables, const unsigned char* body,
+                              size_t bodyLength, char* out, size_t capacity) {
+  if (out == nullptr || capacity == 0) return tooLong();
+  BitReader reader(body, bodyLength);
+  Output output(out, capacity);
+  Status status;
+  while (true) {
+    int symbol = tables.single().decode(reader);
+    if (symbol < 0) return damaged();
+    if (symbol == kModeSwitch) {
+      if (!copyDoubleBytes(tables, reader, output, &status)) return status;
+      continue;
+    }
+    if (symbol == '\r' || symbol == '\n') return output.finish();
+    if (!output.put(symbol)) return tooLong();
+  }
+}
+
+Result<size_t> decodeContent(const DecodingTables& tables, const unsigned char* body,
+                             size_t bodyLength, char* out, size_t capacity) {
+  if (out == nullptr || capacity == 0) return tooLong();
+  return decodeText(tables, body, bodyLength, Output(out, capacity));
+}
+
+Result<size_t> measureContent(const DecodingTables& tables, const unsigned char* body,
+                              size_t bodyLength, size_t limit) {
+  return decodeText(tables, body, bodyLength, Output(nullptr, limit));
+}
+
+}  // namespace lexcore

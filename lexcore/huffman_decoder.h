@@ -1,0 +1,111 @@
+// Huffman decoding of dictionary records.
+//
+// A table is an array of u16 nodes: a node below 0x200 is internal (a 1 bit
+// moves to the next node, a 0 bit to the node its value names), a node of
+// 0x200 or more is a leaf whose low byte is the symbol. Bits are taken most
+// significant first, one reader running across all three tables of a record:
+// T0 codes single bytes (0xFF switches to double-byte mode, 0 ends the
+// text), T1 lead bytes (0xFF switches back), T2 trail bytes.
+//
+// The ".dec" file: three u16 byte sizes s0, s1, s2, then T0, T1, T2.
+//
+// Decoding is table-driven (eight bits per step) with the bit-by-bit walk as
+// the fallback; both give identical results, failures included. For any
+// table and any coded bytes the decoder stays inside both and finishes: a
+// node index past its table, or a text that needs more bits than the body
+// holds, is reported as damage.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "status.h"
+
+namespace lexcore {
+
+constexpr uint16_t kLeafFlag = 0x200;
+constexpr unsigned char kModeSwitch = 0xFF;
+
+// Reads the coded bits of one record body, most significant first.
+class BitReader {
+ public:
+  BitReader(const unsigned char* data, size_t length) : data_(data), bitLength_(length * 8) {}
+  size_t bitsLeft() const { return bitLength_ - bitPos_; }
+  // Next bit; false (and *bit untouched) when the body is exhausted.
+  bool take(int* bit);
+  // The next eight bits, zero-padded past the end, without consuming them.
+  unsigned peek8() const;
+  void skip(unsigned bits) { bitPos_ += bits; }
+
+ private:
+  const unsigned char* data_;
+  size_t bitLength_;
+  size_t bitPos_ = 0;
+};
+
+class HuffmanTable {
+ public:
+  HuffmanTable() = default;
+  // `bytes` holds `byteSize` bytes of little-endian u16 nodes; an odd last
+  // byte belongs to no node.
+  HuffmanTable(const unsigned char* bytes, size_t byteSize);
+
+  size_t nodeCount() const { return nodes_.size(); }
+  const std::vector<uint16_t>& nodes() const { return nodes_; }
+
+  // The next symbol (0-255), or -1 when the table is damaged or the bits
+  // run out. Table-driven.
+  int decode(BitReader& reader) const;
+  // The same, walking one bit at a time exactly as the format defines it.
+  int decodeBitwise(BitReader& reader) const;
+
+ private:
+  struct Step {
+    enum Kind : uint8_t { kSlow, kLeaf, kInner } kind = kSlow;
+    uint8_t bits = 0;     // bits consumed
+    uint16_t value = 0;   // symbol (kLeaf) or node reached (kInner)
+  };
+  int walkFrom(size_t node, BitReader& reader) const;
+  void buildSteps();
+
+  std::vector<uint16_t> nodes_;
+  Step steps_[256];
+};
+
+// The three tables of a set, loaded from its ".dec" file.
+class DecodingTables {
+ public:
+  static Result<std::unique_ptr<DecodingTables>> load(const std::filesystem::path& path);
+  // From the bytes of a whole ".dec" file; a truncated header or a table
+  // running past the bytes is damage.
+  static Result<std::unique_ptr<DecodingTables>> parse(const unsigned char* bytes, size_t length);
+
+  const HuffmanTable& single() const { return single_; }
+  const HuffmanTable& lead() const { return lead_; }
+  const HuffmanTable& trail() const { return trail_; }
+
+ private:
+  HuffmanTable single_, lead_, trail_;
+};
+
+// The headword of a coded body: the text up to the first CR or LF decoded
+// in single-byte mode. Written NUL-terminated to out; fails when the stored
+// length reaches `capacity`. Returns the length.
+Result<size_t> decodeHeadword(const DecodingTables& tables, const unsigned char* body,
+                              size_t bodyLength, char* out, size_t capacity);
+
+// The whole text of a coded body, up to the end symbol 0 or a "~!" that is
+// the first tilde pair of its line (kept in the output). NUL-terminated;
+// fails when the length reaches `capacity`. Returns the length.
+Result<size_t> decodeContent(const DecodingTables& tables, const unsigned char* body,
+                             size_t bodyLength, char* out, size_t capacity);
+
+// The length decodeContent would produce, without writing; fails like it
+// (limit stands in for the capacity: texts that would reach it fail).
+Result<size_t> measureContent(const DecodingTables& tables, const unsigned char* body,
+                              size_t bodyLength, size_t limit = size_t{1} << 24);
+
+}  // namespace lexcore

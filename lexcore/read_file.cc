@@ -1,0 +1,80 @@
+#include "read_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace lexcore {
+
+Result<ReadFile> ReadFile::open(const std::filesystem::path& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    Fault fault = errno == ENOENT ? Fault::kNotFound : Fault::kIo;
+    return Status(fault, "cannot open " + path.string() + ": " + std::strerror(errno));
+  }
+  return ReadFile(fd);
+}
+
+ReadFile::ReadFile(ReadFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+ReadFile& ReadFile::operator=(ReadFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+ReadFile::~ReadFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+Result<size_t> ReadFile::readAt(uint64_t offset, void* buffer, size_t length) const {
+  auto* out = static_cast<unsigned char*>(buffer);
+  size_t done = 0;
+  while (done < length) {
+    ssize_t n = ::pread(fd_, out + done, length - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Status(Fault::kIo, std::string("read failed: ") + std::strerror(errno));
+    }
+    if (n == 0) break;  // end of file
+    done += static_cast<size_t>(n);
+  }
+  return done;
+}
+
+Status ReadFile::readExactlyAt(uint64_t offset, void* buffer, size_t length) const {
+  Result<size_t> got = readAt(offset, buffer, length);
+  if (!got) return got.status();
+  if (*got != length) return Status(Fault::kIo, "short read");
+  return Status();
+}
+
+Result<uint64_t> ReadFile::size() const {
+  struct stat info;
+  if (::fstat(fd_, &info) != 0) return Status(Fault::kIo, "cannot stat file");
+  return static_cast<uint64_t>(info.st_size);
+}
+
+const ReadFile* FileSession::file(DictionaryId fileSetId, FileKind kind, Status* status) {
+  for (const Slot& slot : slots_) {
+    if (slot.fileSetId == fileSetId && slot.kind == kind) return slot.file.get();
+  }
+  Result<ReadFile> opened = ReadFile::open(fileSetPath(fileSetId, kind));
+  if (!opened) {
+    if (status) *status = opened.status();
+    return nullptr;
+  }
+  slots_.push_back({fileSetId, kind, std::make_unique<ReadFile>(std::move(opened).value())});
+  return slots_.back().file.get();
+}
+
+}  // namespace lexcore

@@ -1,0 +1,70 @@
+// Read access to the engine's files, and the set of files one call has open.
+//
+// The engine keeps no file open between calls; within one call (a search
+// probes twenty records) a FileSession opens each file once on first use and
+// closes them all when it goes out of scope.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "dictionary_id.h"
+#include "file_set_paths.h"
+#include "status.h"
+
+namespace lexcore {
+
+// A file opened for reading (the file must exist). Move-only; closes on
+// destruction.
+class ReadFile {
+ public:
+  static Result<ReadFile> open(const std::filesystem::path& path);
+
+  ReadFile(ReadFile&& other) noexcept;
+  ReadFile& operator=(ReadFile&& other) noexcept;
+  ReadFile(const ReadFile&) = delete;
+  ReadFile& operator=(const ReadFile&) = delete;
+  ~ReadFile();
+
+  // Reads up to `length` bytes at `offset`; fewer only at the end of the
+  // file. Returns the number read.
+  Result<size_t> readAt(uint64_t offset, void* buffer, size_t length) const;
+  // Reads exactly `length` bytes at `offset`; a short read is kIo.
+  Status readExactlyAt(uint64_t offset, void* buffer, size_t length) const;
+  // Current size of the file.
+  Result<uint64_t> size() const;
+
+ private:
+  explicit ReadFile(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+// Files of file sets opened for the length of one call.
+class FileSession {
+ public:
+  // The file of `fileSetId` and `kind`, opened on first use; null with
+  // `status` set when it cannot be opened. The pointer lives as long as
+  // the session.
+  const ReadFile* file(DictionaryId fileSetId, FileKind kind, Status* status);
+
+ private:
+  struct Slot {
+    DictionaryId fileSetId;
+    FileKind kind;
+    std::unique_ptr<ReadFile> file;
+  };
+  std::vector<Slot> slots_;
+};
+
+// Little-endian u32 / u16 at p.
+inline uint32_t loadU32(const unsigned char* p) {
+  return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+}
+inline uint16_t loadU16(const unsigned char* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+}  // namespace lexcore
