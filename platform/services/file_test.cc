@@ -1,0 +1,199 @@
+#include "platform/file.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/file_fault_injection.h"
+#include "platform/file_lock.h"
+#include "test_env.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string content(const fs::path& path) {
+  Result<std::string> text = readWholeFile(path);
+  return text.ok() ? *text : "<" + text.status().describe() + ">";
+}
+
+TEST(FileTest, OpeningModesTreatMissingAndExistingFilesAsTheirContractsSay) {
+  test::IsolatedFolders folders;
+  struct Case {
+    FileAccess access;
+    bool opensMissing;
+    bool keepsContent;
+    bool writable;
+  };
+  const Case cases[] = {
+      {FileAccess::kRead, false, true, false},
+      {FileAccess::kUpdate, false, true, true},
+      {FileAccess::kCreateOrTruncate, true, false, true},
+      {FileAccess::kOpenOrCreate, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.access));
+    const fs::path missing = folders.root() / "missing.bin";
+    fs::remove(missing);
+    Result<File> opened = File::open(missing, c.access);
+    EXPECT_EQ(opened.ok(), c.opensMissing);
+    if (!c.opensMissing) {
+      EXPECT_EQ(opened.fault(), Fault::kNotFound);
+    }
+
+    const fs::path existing = folders.root() / "existing.bin";
+    writeText(existing, "abc");
+    Result<File> file = File::open(existing, c.access);
+    ASSERT_TRUE(file.ok()) << file.status().describe();
+    EXPECT_EQ(*file->size(), c.keepsContent ? 3u : 0u);
+    EXPECT_EQ(file->writeAt(0, "z", 1).ok(), c.writable);
+  }
+}
+
+TEST(FileTest, FolderIsNotAFile) {
+  test::IsolatedFolders folders;
+  EXPECT_FALSE(File::open(folders.root(), FileAccess::kRead).ok());
+}
+
+TEST(FileTest, PositionedReadsAndWritesUseTheirOwnOffsets) {
+  test::IsolatedFolders folders;
+  Result<File> file = File::open(folders.root() / "f", FileAccess::kCreateOrTruncate);
+  ASSERT_TRUE(file.ok());
+  ASSERT_TRUE(file->writeAt(4, "tail", 4).ok());  // a gap reads as zeros
+  ASSERT_TRUE(file->writeAt(0, "head", 4).ok());
+  char buffer[16] = {};
+  Result<size_t> got = file->readAt(2, buffer, sizeof buffer);
+  ASSERT_TRUE(got.ok());
+  EXPECT_EQ(std::string(buffer, *got), "adtail");  // short only at the end
+  EXPECT_EQ(*file->readAt(100, buffer, 4), 0u);
+  EXPECT_EQ(file->position(), 0u);  // positioned calls leave the pointer
+}
+
+TEST(FileTest, SequentialAccessAndSetEndCutAtTheFilePointer) {
+  test::IsolatedFolders folders;
+  const fs::path path = folders.root() / "f";
+  writeText(path, "0123456789");
+  Result<File> file = File::open(path, FileAccess::kUpdate);
+  ASSERT_TRUE(file.ok());
+  char two[2];
+  ASSERT_EQ(*file->read(two, 2), 2u);
+  ASSERT_TRUE(file->write("ab", 2).ok());
+  EXPECT_EQ(file->position(), 4u);
+  ASSERT_TRUE(file->setEnd().ok());
+  EXPECT_EQ(content(path), "01ab");
+  ASSERT_TRUE(file->seek(6).ok());
+  ASSERT_TRUE(file->setEnd().ok());  // extends with zeros
+  EXPECT_EQ(content(path), std::string("01ab\0\0", 6));
+  ASSERT_TRUE(file->truncate(1).ok());
+  EXPECT_EQ(content(path), "0");
+}
+
+TEST(FileTest, ClosedFileRefusesEverything) {
+  File file;
+  char byte;
+  EXPECT_FALSE(file.readAt(0, &byte, 1).ok());
+  EXPECT_FALSE(file.writeAt(0, &byte, 1).ok());
+  EXPECT_FALSE(file.size().ok());
+  EXPECT_FALSE(file.setEnd().ok());
+}
+
+TEST(FileTest, MovedFileKeepsItsDescriptor) {
+  test::IsolatedFolders folders;
+  Result<File> opened = File::open(folders.root() / "f", FileAccess::kCreateOrTruncate);
+  ASSERT_TRUE(opened.ok());
+  File moved = std::move(opened).value();
+  EXPECT_TRUE(moved.writeAt(0, "x", 1).ok());
+  File other;
+  other = std::move(moved);
+  EXPECT_FALSE(moved.isOpen());  // NOLINT: checking the moved-from state
+  EXPECT_EQ(*other.size(), 1u);
+}
+
+TEST(FileFaultInjectionTest, FailsExactlyTheNthWriteAndCountsWithoutArming) {
+  test::IsolatedFolders folders;
+  testing::ScopedWriteFaults scoped;
+  const fs::path path = folders.root() / "f";
+  Result<File> file = File::open(path, FileAccess::kCreateOrTruncate);
+  ASSERT_TRUE(file.ok());
+  ASSERT_TRUE(file->write("a", 1).ok());
+  ASSERT_TRUE(file->setEnd().ok());
+  EXPECT_EQ(testing::writeCallsSoFar(), 2u);
+
+  testing::failNthWrite(2);
+  EXPECT_TRUE(file->write("b", 1).ok());
+  Status second = file->write("c", 1);
+  EXPECT_EQ(second.fault(), Fault::kInjected);
+  EXPECT_EQ(file->position(), 2u);  // a failed write does not move the pointer
+  EXPECT_TRUE(file->write("d", 1).ok());  // not sticky
+  EXPECT_EQ(content(path), "abd");
+}
+
+TEST(FileFaultInjectionTest, TornAndStickyFaults) {
+  test::IsolatedFolders folders;
+  testing::ScopedWriteFaults scoped;
+  const fs::path path = folders.root() / "f";
+  Result<File> file = File::open(path, FileAccess::kCreateOrTruncate);
+  ASSERT_TRUE(file.ok());
+  testing::failNthWrite(1, testing::WriteFault::kTornWrite, /*sticky=*/true);
+  EXPECT_FALSE(file->writeAt(0, "abcd", 4).ok());
+  EXPECT_EQ(content(path), "ab");
+  EXPECT_FALSE(file->writeAt(0, "x", 1).ok());
+  EXPECT_FALSE(file->truncate(0).ok());
+  testing::clearWriteFaults();
+  EXPECT_TRUE(file->truncate(0).ok());
+}
+
+// A child process holds the lock until told to exit; the parent's try fails
+// meanwhile and succeeds once the child is gone, even when it was killed.
+TEST(FileLockTest, ExcludesOtherProcessesAndDiesWithItsHolder) {
+  test::IsolatedFolders folders;
+  const fs::path guarded = folders.root() / "set.dat";
+  int toChild[2], fromChild[2];
+  ASSERT_EQ(pipe(toChild), 0);
+  ASSERT_EQ(pipe(fromChild), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Result<FileLock> lock = FileLock::acquire(guarded);
+    char ready = lock.ok() ? 'y' : 'n';
+    (void)!write(fromChild[1], &ready, 1);
+    char wait;
+    (void)!read(toChild[0], &wait, 1);
+    _exit(0);
+  }
+  char ready = 0;
+  ASSERT_EQ(read(fromChild[0], &ready, 1), 1);
+  ASSERT_EQ(ready, 'y');
+  EXPECT_EQ(FileLock::acquire(guarded, LockWait::kTryOnce).fault(), Fault::kBusy);
+  // Another spelling of the same file is the same lock.
+  EXPECT_EQ(FileLock::acquire(folders.root() / "." / "set.dat", LockWait::kTryOnce).fault(), Fault::kBusy);
+  EXPECT_TRUE(FileLock::acquire(folders.root() / "other.dat", LockWait::kTryOnce).ok());
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_TRUE(FileLock::acquire(guarded, LockWait::kTryOnce).ok());
+  close(toChild[0]);
+  close(toChild[1]);
+  close(fromChild[0]);
+  close(fromChild[1]);
+}
+
+TEST(FileLockTest, TwoHoldersInOneProcessExcludeEachOther) {
+  test::IsolatedFolders folders;
+  const fs::path guarded = folders.root() / "notebook.wrd";
+  Result<FileLock> first = FileLock::acquire(guarded);
+  ASSERT_TRUE(first.ok());
+  EXPECT_EQ(FileLock::acquire(guarded, LockWait::kTryOnce).fault(), Fault::kBusy);
+  first->release();
+  EXPECT_TRUE(FileLock::acquire(guarded, LockWait::kTryOnce).ok());
+}
+
+}  // namespace
+}  // namespace platform
