@@ -1,0 +1,300 @@
+#include "t1_parser.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "tag_block.h"
+
+namespace entryview {
+namespace {
+
+bool hasTwoPronunciations(std::string_view content) {
+  std::size_t first = content.find("~M");
+  return first != std::string_view::npos && content.find("~M", first + 2) != std::string_view::npos;
+}
+
+bool isGroupClass(int c) { return c == kClassLatin || c == kClassAscii || c == kClassPhoneticPair; }
+bool splits(int a, int b) { return a != b && !(isGroupClass(a) && isGroupClass(b)); }
+
+}  // namespace
+
+T1PersistentState& processT1State() {
+  static T1PersistentState state;
+  return state;
+}
+
+void T1Parser::parse(std::string_view content) {
+  begin_ = reinterpret_cast<const Byte*>(content.data());
+  end_ = begin_ + content.size();
+  twoPronunciations_ = hasTwoPronunciations(content);
+  colour_ = 0;
+  indentMode_ = 0;
+  glyphSize_ = 10;
+  resetSamples();
+  phoneticNext_ = false;
+  runStart_ = nullptr;
+  nestedSpan_ = false;
+
+  const Byte* p = begin_;
+  while (p < end_) {
+    if (*p != '~') {
+      p = advance(p);
+    } else if (p + 1 >= end_) {
+      ++p;  // a "~" that ends the content is content of no run
+    } else if (p[1] == 0x00 || p[1] > 0x7E) {
+      resetSamples();
+      p = advance(p + 1);  // "~" and the following character are content
+    } else {
+      p = handleCode(p);
+    }
+  }
+  // The end of the content does not end the pending run: text after the last
+  // code is not shown.
+}
+
+const T1Parser::Byte* T1Parser::advance(const Byte* p) const {
+  return *p >= 0x81 ? std::min(p + 2, end_) : p + 1;
+}
+
+void T1Parser::startRun(const Byte* at, char style) {
+  runStart_ = std::min(at, end_);
+  state_.styleLetter = style;
+  nestedSpan_ = false;
+}
+
+const T1Parser::Byte* T1Parser::handleCode(const Byte* p) {
+  const Byte code = p[1];
+  const Byte* next = p + 2;
+  switch (code) {
+    case 0x01: {
+      endRun(p);
+      const Byte* nul = static_cast<const Byte*>(std::memchr(next, 0, std::size_t(end_ - next)));
+      if (!nul || end_ - nul < 4) return end_;  // set name, index and two bytes do not fit
+      std::string_view name(reinterpret_cast<const char*>(next), std::size_t(nul - next));
+      sink_.addStoreImage(name, nul[1], kIndentCentred, true, 0);
+      addLineBreak(LOGFONT{}, 0);
+      runStart_ = nullptr;
+      resetSamples();
+      return nul + 4;
+    }
+    case 0x02: {
+      endRun(p);
+      // The block is everything to the end, less the five bytes the content
+      // size counts beyond it -- never more than what is there.
+      const std::size_t left = std::size_t(end_ - next);
+      const std::size_t stated = end_ - begin_ >= 5 ? std::size_t(end_ - begin_) - 5 : 0;
+      TagBlock block = parseTagBlock({reinterpret_cast<const char*>(next), std::min(left, stated)});
+      sink_.addDiagram(block.picture, kIndentCentred, true, 0);
+      addLineBreak(LOGFONT{}, 0);
+      runStart_ = nullptr;
+      return end_;
+    }
+    case '!':
+      endRun(p);
+      resetSamples();
+      runStart_ = nullptr;
+      return p + 1;  // the "!" is read as content of no run
+    case '#': case '$': case '&': case '*': case '+': case '?': case 'B': case 'C': case 'D': case 'E':
+    case 'F': case 'G': case 'H': case 'I': case 'J': case 'M': case 'N': case 'P': case 'W': case 'Y':
+    case 'Z': case '^': case 'V':
+      endRun(p);
+      resetSamples();
+      startRun(next, code == 'V' ? 'P' : char(code));
+      return next;
+    case 'L': case 'O': case 'Q': case 'S': case 'U':
+      endRun(p);
+      startRun(next, char(code));
+      return next;
+    case 'K':
+      if (sampleK_ == 0) sampleK_ = 1;
+      endRun(p);
+      sampleR_ = 0;
+      startRun(next, 'K');
+      return next;
+    case 'R':
+      sampleK_ = 0;
+      if (sampleR_ == 0) sampleR_ = 1;
+      endRun(p);
+      startRun(next, 'R');
+      return next;
+    case '%': case '@':
+      endRun(p);
+      if (!nestedSpan_) {
+        state_.savedStyle = state_.styleLetter;
+        startRun(next, char(code));
+        nestedSpan_ = true;
+      } else {
+        startRun(next, state_.savedStyle);
+      }
+      return next;
+    case '-': {
+      const Byte* cr = static_cast<const Byte*>(std::memchr(next, '\r', std::size_t(end_ - next)));
+      if (!cr) {
+        state_.styleLetter = '-';
+        return next;  // no terminator: the code is skipped
+      }
+      // Text pending before the header is shown first, so nothing appears
+      // twice or out of order.
+      endRun(p);
+      runStart_ = nullptr;
+      state_.styleLetter = '-';
+      const Byte* lineEnd = std::min(cr + 2, end_);
+      TextStyle style = styleFor(options_.sourceLanguage == 1 ? kClassLatin : kClassDoubleByte);
+      sink_.addText({reinterpret_cast<const char*>(next), std::size_t(lineEnd - next)}, style.font, 0, 0,
+                    true, 0);
+      return lineEnd;
+    }
+    case 'T': {
+      endRun(p);
+      resetSamples();
+      const Byte* after = std::min(p + 3, end_);
+      runStart_ = after;
+      nestedSpan_ = false;
+      return after;
+    }
+    case 'X':
+      resetSamples();
+      endRun(p);
+      runStart_ = next;  // restarted after the code, style unchanged
+      nestedSpan_ = false;
+      return next;
+    case '~':
+      endRun(p);
+      resetSamples();
+      startRun(p + 1, '~');  // the second "~" is shown
+      return next;
+    default:
+      resetSamples();
+      return next;  // "~" and the character are content
+  }
+}
+
+void T1Parser::endRun(const Byte* runEnd) {
+  if (!runStart_) return;
+  const Byte* first = runStart_;
+  const Byte* last = std::max(first, std::min(runEnd, end_));
+  runStart_ = nullptr;
+  if (isPronunciation()) {
+    if (twoPronunciations_) return;
+    if (last - first >= 2 && first[0] == '[' && first[1] == ']') return;
+    TextStyle style = styleFor(kClassAscii);
+    const bool hidden = !options_.samplesExpanded && inSample();
+    emitPhonetic(state_.styleLetter == 'M' ? "KK: " : "DJ: ", style, !hidden, inSample());
+  }
+  splitAndEmit(first, last);
+}
+
+void T1Parser::splitAndEmit(const Byte* first, const Byte* last) {
+  const bool wholeRunDoubleByte = state_.styleLetter == 'B';
+  state_.digitSmall = false;
+  const Byte* subStart = first;
+  int cls = -1;
+  auto flush = [&](const Byte* until) {
+    if (until > subStart) emitSubRun(subStart, until, cls < 0 ? kClassAscii : cls);
+    subStart = until;
+    cls = -1;
+  };
+  const Byte* i = first;
+  while (i < last) {
+    const Byte b = *i;
+    if (!wholeRunDoubleByte && (b == '@' || b == '%') && i + 1 < last) {
+      if (i[1] >= '0' && i[1] <= '9') {
+        flush(i);
+        state_.digitSmall = true;
+        emitSubRun(i + 1, i + 2, kClassAscii);
+        state_.digitSmall = false;
+        i += 2;
+        subStart = i;
+        continue;
+      }
+      if (i[1] == b) {  // "@@" shows one "@"
+        if (cls < 0) cls = kClassAscii;
+        flush(i + 1);
+        i += 2;
+        subStart = i;
+        continue;
+      }
+    }
+    if (b == '\r' && i + 1 < last && i[1] == '\n') {
+      // A line break belongs to the text before it and ends the sub-run, so
+      // that each line of a sample block is an element of its own.
+      if (cls < 0) cls = wholeRunDoubleByte ? kClassDoubleByte : kClassAscii;
+      flush(i + 2);
+      i += 2;
+      continue;
+    }
+    int charClass = kClassAscii;
+    if (wholeRunDoubleByte) charClass = kClassDoubleByte;
+    else if (b >= 0x80) {
+      charClass = b == 0xFA ? kClassPhoneticPair : kClassDoubleByte;
+      if (b == 0xFA) phoneticNext_ = true;
+    }
+    if (cls >= 0 && splits(cls, charClass)) flush(i);
+    if (cls < 0) cls = charClass;
+    i = b >= 0x81 ? std::min(i + 2, last) : i + 1;
+  }
+  flush(last);
+}
+
+void T1Parser::emitSubRun(const Byte* first, const Byte* last, int fontClass) {
+  if (first >= last) return;
+  const bool endsWithBreak = last - first >= 2 && last[-2] == '\r' && last[-1] == '\n';
+  if ((sampleK_ == 1 || sampleR_ == 1) && endsWithBreak) {
+    const bool onlyBreak = first[0] == '\r' && first + 1 < last && first[1] == '\n';
+    if (!onlyBreak) emitPlain(first, last - 2, fontClass);
+    TextStyle style = styleFor(fontClass);
+    if (options_.sampleShowState)
+      sink_.addSampleToggle(options_.samplesExpanded ? 1 : 0, style.indentMode, kFlagSampleBody);
+    addLineBreak(style.font, style.indentMode);
+    if (sampleK_ == 1) sampleK_ = 2;
+    if (sampleR_ == 1) sampleR_ = 2;
+    return;
+  }
+  emitPlain(first, last, fontClass);
+}
+
+void T1Parser::emitPlain(const Byte* first, const Byte* last, int fontClass) {
+  if (first >= last) return;
+  const bool sample = inSample();
+  const bool visible = options_.samplesExpanded || !sample;
+  const std::uint32_t flags = sample ? kFlagSampleBody : 0;
+  TextStyle style = styleFor(fontClass);
+  std::string_view text(reinterpret_cast<const char*>(first), std::size_t(last - first));
+  const bool forcedPhonetic = isPronunciation() && first[0] != 0xA3;
+  if (forcedPhonetic || (fontClass != kClassDoubleByte && phoneticNext_)) {
+    emitPhonetic(text, style, visible, sample);
+    phoneticNext_ = false;
+    return;
+  }
+  sink_.addText(text, style.font, style.colour, style.indentMode, visible, flags);
+}
+
+void T1Parser::emitPhonetic(std::string_view text, const TextStyle& style, bool visible, bool sample) {
+  const std::uint8_t source = options_.sourceLanguage;
+  const std::uint8_t runType = source == 1 ? 1 : 2;
+  const std::uint8_t language = source == 1 ? 1 : source == 2 ? 2 : 3;
+  sink_.addPhonetic(text, runType, language, style.glyphSize, style.colour, style.indentMode, visible,
+                    sample ? kFlagSampleBody : 0);
+}
+
+void T1Parser::addLineBreak(const LOGFONT& font, std::int8_t indentMode) {
+  sink_.addText("\r\n", font, colour_, indentMode, true, 0);
+}
+
+TextStyle T1Parser::styleFor(int fontClass) {
+  StyleInputs inputs;
+  inputs.styleLetter = state_.styleLetter;
+  inputs.savedStyle = state_.savedStyle;
+  inputs.fontClass = fontClass;
+  inputs.digitSmall = state_.digitSmall;
+  inputs.sourceLanguage = options_.sourceLanguage;
+  inputs.targetLanguage = options_.targetLanguage;
+  inputs.dpiY = options_.dpiY;
+  TextStyle style = t1Style(inputs);
+  colour_ = style.colour;
+  indentMode_ = style.indentMode;
+  glyphSize_ = style.glyphSize;
+  return style;
+}
+
+}  // namespace entryview
