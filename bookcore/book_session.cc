@@ -1,0 +1,289 @@
+#include "book_session.h"
+
+#include <cstring>
+
+#include "contents_tree.h"
+#include "page_table.h"
+
+namespace bookcore {
+
+using namespace layout;
+
+namespace {
+
+int asInt(uint32_t value) { return static_cast<int>(value); }
+
+int copyChosen(const ChosenString& chosen, char* buffer, uint32_t size) {
+    if (chosen.language != 0) copyText(chosen.text, buffer, size);
+    return asInt(chosen.language);
+}
+
+}  // namespace
+
+BookSession::BookSession(std::unique_ptr<Book> book, const SymbolTable& lex, const SymbolTable& memo,
+                         const void* handle, LanguageDefaults (*defaults)())
+    : book_(std::move(book)), lex_(lex), memo_(memo), handle_(handle), defaults_(defaults) {}
+
+BookSession::~BookSession() {
+    if (speller_ == nullptr) return;
+    using FreeHandle = int (*)(void*);
+    if (auto release = lex_.symbols().function<FreeHandle>("SCFreeHandle")) release(speller_);
+}
+
+uint32_t BookSession::resolve(int language) const {
+    return resolveLanguage(static_cast<uint32_t>(language), defaults_());
+}
+
+bool BookSession::isKind1() const {
+    auto h = book_->header();
+    return h && h->kind() == kKindDictionary;
+}
+
+Result<TableRecord> BookSession::tableOf(uint32_t table, bool wantKind1) const {
+    auto h = book_->header();
+    if (!h) return Fault(h.fault());
+    if ((h->kind() == kKindDictionary) != wantKind1) return Fault("table: not of this book kind");
+    return book_->table(table);
+}
+
+int BookSession::tableName(uint32_t table, int language, bool simple, char* buffer, uint32_t size) const {
+    auto record = book_->table(table);
+    if (!record) return 0;
+    uint32_t list = (*record)[kTableName];
+    if (simple && isKind1() && (*record)[kTableShortName] != 0) list = (*record)[kTableShortName];
+    return copyChosen(chooseString(book_->reader(), list, resolve(language)), buffer, size);
+}
+
+// ---- Keywords and table pages ----------------------------------------------
+
+int BookSession::tablePageCount(uint32_t table) const {
+    if (auto r = tableOf(table, true)) return asInt(DictTable(lex_, (*r)[kTableDictClass]).wordCount());
+    auto r = tableOf(table, false);
+    return r ? asInt((*r)[kTablePageCount]) : 0;
+}
+
+int BookSession::tablePageSize(uint32_t table, uint32_t page) const {
+    if (auto r = tableOf(table, true)) return asInt(DictTable(lex_, (*r)[kTableDictClass]).pageSize(page));
+    auto r = tableOf(table, false);
+    if (!r) return 0;
+    auto extent = PageTable(*book_, *r).page(page);
+    return extent ? asInt(extent->size) : 0;
+}
+
+int BookSession::tablePage(uint32_t table, uint32_t page, char* buffer, uint32_t size) const {
+    if (auto r = tableOf(table, true)) return DictTable(lex_, (*r)[kTableDictClass]).page(page, buffer, size);
+    auto r = tableOf(table, false);
+    if (!r || buffer == nullptr) return 0;
+    auto bytes = PageTable(*book_, *r).pageBytes(page, size);
+    if (!bytes) return 0;
+    if (!bytes->empty()) std::memcpy(buffer, bytes->data(), bytes->size());
+    return asInt(static_cast<uint32_t>(bytes->size()));
+}
+
+int BookSession::keyCount(uint32_t table) const {
+    if (auto r = tableOf(table, true)) return asInt(DictTable(lex_, (*r)[kTableDictClass]).wordCount());
+    auto r = tableOf(table, false);
+    return r ? asInt((*r)[kTableKeywordCount]) : 0;
+}
+
+int BookSession::keyWordLength(uint32_t table, uint32_t keyword) const {
+    if (auto r = tableOf(table, true)) return asInt(DictTable(lex_, (*r)[kTableDictClass]).keywordLength(keyword));
+    auto r = tableOf(table, false);
+    if (!r) return 0;
+    auto entry = PageTable(*book_, *r).keyword(keyword, false);
+    return entry ? asInt(keywordLength(entry->lengthWord)) : 0;
+}
+
+int BookSession::keyWord(uint32_t table, uint32_t keyword, char* buffer, uint32_t size) const {
+    if (auto r = tableOf(table, true)) return DictTable(lex_, (*r)[kTableDictClass]).keyword(keyword, buffer, size);
+    auto r = tableOf(table, false);
+    if (!r || buffer == nullptr || size == 0) return 0;
+    auto entry = PageTable(*book_, *r).keyword(keyword, true);
+    if (!entry) return 0;
+    copyText(entry->text, buffer, size);
+    return asInt(keywordType(entry->lengthWord));
+}
+
+int BookSession::keyPageNo(uint32_t table, uint32_t keyword) const {
+    if (auto r = tableOf(table, true)) return asInt(DictTable(lex_, (*r)[kTableDictClass]).keywordPage(keyword));
+    auto r = tableOf(table, false);
+    if (!r) return 0;
+    auto entry = PageTable(*book_, *r).keyword(keyword, false);
+    return entry ? asInt(entry->page) : 0;
+}
+
+int BookSession::keyPageOffset(uint32_t table, uint32_t keyword) const {
+    // Kind 1 has no form of its own: the stored keyword index is read as for page books.
+    auto r = book_->table(table);
+    if (!r) return 0;
+    auto entry = PageTable(*book_, *r).keyword(keyword, false);
+    return entry ? asInt(entry->pageOffset) : 0;
+}
+
+int BookSession::pageToKey(uint32_t table, uint32_t page) const {
+    if (auto r = tableOf(table, true)) return DictTable(lex_, (*r)[kTableDictClass]).pageToKey(page);
+    auto r = tableOf(table, false);
+    if (!r) return -1;
+    auto keyword = PageTable(*book_, *r).pageToKeyword(page);
+    return keyword ? asInt(*keyword) : -1;
+}
+
+int BookSession::searchKeyWord(uint32_t table, const char* key, int length) const {
+    if (key == nullptr || length < 1) return 0;
+    // The key is taken as a NUL-terminated copy of its first `length` bytes.
+    std::string copy(key, static_cast<size_t>(length));
+    copy.resize(std::strlen(copy.c_str()));
+    if (auto r = tableOf(table, true)) return asInt(DictTable(lex_, (*r)[kTableDictClass]).search(copy));
+    auto r = tableOf(table, false);
+    return r ? asInt(PageTable(*book_, *r).search(copy)) : 0;
+}
+
+int BookSession::isExistWord(uint32_t table, const char* word) const {
+    if (word == nullptr) return 0;
+    if (auto r = tableOf(table, true)) return DictTable(lex_, (*r)[kTableDictClass]).exists(word);
+    auto r = tableOf(table, false);
+    return r && PageTable(*book_, *r).exists(word) ? 1 : 0;
+}
+
+// ---- Sub pages ---------------------------------------------------------------
+
+int BookSession::subCount(uint32_t table) const {
+    auto r = book_->table(table);
+    return r ? asInt((*r)[kTableSubCount]) : 0;
+}
+
+int BookSession::subName(uint32_t table, uint32_t index, uint32_t* number, int language, char* buffer,
+                         uint32_t size) const {
+    auto r = book_->table(table);
+    if (!r || index >= (*r)[kTableSubCount]) return 0;
+    uint64_t at = uint64_t((*r)[kTableSubList]) + uint64_t(index) * kSubPageItemSize;
+    if ((*r)[kTableSubList] == 0) return 0;
+    auto subNumber = book_->reader().u32(at, "sub-page list");
+    auto nameOffset = book_->reader().u32(at + 4, "sub-page list");
+    if (!subNumber || !nameOffset) return 0;
+    if (number != nullptr) *number = *subNumber;
+    return copyChosen(chooseString(book_->reader(), *nameOffset, resolve(language)), buffer, size);
+}
+
+int64_t BookSession::memoBookPage(uint32_t table, uint32_t subPage, uint32_t page) const {
+    if (subPage != kMemoSubPage) return -1;
+    auto r = tableOf(table, false);
+    if (!r) return -1;
+    auto bookPage = PageTable(*book_, *r).bookPage(page);
+    return bookPage ? int64_t(*bookPage) : -1;
+}
+
+int BookSession::isExistSubPage(uint32_t table, uint32_t subPage, uint32_t page) const {
+    if (auto r = tableOf(table, true))
+        return DictTable(lex_, (*r)[kTableDictClass]).subPageExists(subPage, page);
+    int64_t bookPage = memoBookPage(table, subPage, page);
+    return bookPage < 0 ? 0 : memo_.exists(handle_, static_cast<uint32_t>(bookPage));
+}
+
+int BookSession::subPageSize(uint32_t table, uint32_t subPage, uint32_t page) const {
+    if (auto r = tableOf(table, true))
+        return asInt(DictTable(lex_, (*r)[kTableDictClass]).subPageSize(subPage, page));
+    int64_t bookPage = memoBookPage(table, subPage, page);
+    return bookPage < 0 ? 0 : asInt(memo_.size(handle_, static_cast<uint32_t>(bookPage)));
+}
+
+int BookSession::subPage(uint32_t table, uint32_t subPage, uint32_t page, char* buffer, uint32_t size) const {
+    if (auto r = tableOf(table, true))
+        return DictTable(lex_, (*r)[kTableDictClass]).subPage(subPage, page, buffer, size);
+    int64_t bookPage = memoBookPage(table, subPage, page);
+    return bookPage < 0 ? 0 : memo_.content(handle_, static_cast<uint32_t>(bookPage), buffer, size);
+}
+
+// ---- Contents tree -----------------------------------------------------------
+
+int BookSession::treeCount(uint32_t table) const {
+    auto r = book_->table(table);
+    return r ? asInt((*r)[kTableTreeCount]) : 0;
+}
+
+int BookSession::treeHasChildren(uint32_t table, uint32_t item) const {
+    auto r = book_->table(table);
+    return r && ContentsTree(book_->reader(), *r).hasChildren(item) ? 1 : 0;
+}
+
+int BookSession::treeChild(uint32_t table, uint32_t item) const {
+    auto r = book_->table(table);
+    return r ? asInt(ContentsTree(book_->reader(), *r).visibleChild(item)) : 0;
+}
+
+int BookSession::treeNextSibling(uint32_t table, uint32_t item) const {
+    auto r = book_->table(table);
+    return r ? asInt(ContentsTree(book_->reader(), *r).nextVisibleSibling(item)) : 0;
+}
+
+int BookSession::treeParent(uint32_t table, uint32_t item) const {
+    auto r = book_->table(table);
+    return r ? asInt(ContentsTree(book_->reader(), *r).parent(item)) : 0;
+}
+
+int BookSession::treeText(uint32_t table, uint32_t item, int language, char* buffer, uint32_t size) const {
+    auto r = book_->table(table);
+    if (!r) return 0;
+    return copyChosen(ContentsTree(book_->reader(), *r).text(item, resolve(language)), buffer, size);
+}
+
+int BookSession::treeItemToPage(uint32_t table, uint32_t item) const {
+    auto r = book_->table(table);
+    return r ? ContentsTree(book_->reader(), *r).page(item) : -1;
+}
+
+int BookSession::treePageToItem(uint32_t table, uint32_t page) const {
+    auto r = book_->table(table);
+    return r ? asInt(ContentsTree(book_->reader(), *r).itemOfPage(page)) : 0;
+}
+
+// ---- Table extras ------------------------------------------------------------
+
+int BookSession::isAddInApp(uint32_t table, uint32_t mask) const {
+    auto r = tableOf(table, true);
+    if (!r || (mask & (*r)[kTableFlags]) == 0) return 0;
+    return DictTable(lex_, (*r)[kTableDictClass]).available() ? 1 : 0;
+}
+
+int BookSession::levelInfo(uint32_t table, uint32_t index, void* block) const {
+    auto r = tableOf(table, true);
+    if (!r || block == nullptr) return 0;
+    auto offset = book_->reader().arrayWord((*r)[kTableLevelInfo], index, "level-information list");
+    if (!offset) return 0;
+    auto bytes = book_->reader().bytes(*offset, kLevelInfoSize, "level-information block");
+    if (!bytes) return 0;
+    std::memcpy(block, bytes->data(), kLevelInfoSize);
+    return 1;
+}
+
+void* BookSession::speller(uint32_t dictClass) const {
+    if (speller_ == nullptr) {
+        using CreateHandle = void* (*)(uint32_t);
+        if (auto create = lex_.symbols().function<CreateHandle>("SCCreateHandleEx")) speller_ = create(dictClass);
+    }
+    return speller_;
+}
+
+int BookSession::spell(uint32_t table, const char* entry, intptr_t a, intptr_t b, int byteValue,
+                       intptr_t d) const {
+    auto r = tableOf(table, true);
+    if (!r) return 0;
+    uint32_t dictClass = (*r)[kTableDictClass];
+    // Only English-headword dictionaries of series 1 in their main set have a speller.
+    if ((dictClass & 0xFF) != 1 || ((dictClass >> 16) & 0xFF) != 1 || (dictClass >> 24) != 0) return 0;
+    void* handle = speller(dictClass);
+    if (handle == nullptr) return 0;
+    auto low = static_cast<uint8_t>(byteValue);
+    if (std::strcmp(entry, "SCCorrection") == 0) {
+        auto f = lex_.symbols().function<int (*)(void*, intptr_t, intptr_t, uint8_t)>(entry);
+        return f ? f(handle, a, b, low) : 0;
+    }
+    if (std::strcmp(entry, "SCVerify") == 0) {
+        auto f = lex_.symbols().function<int (*)(void*, intptr_t, intptr_t)>(entry);
+        return f ? f(handle, a, b) : 0;
+    }
+    auto f = lex_.symbols().function<int (*)(void*, intptr_t, intptr_t, uint8_t, intptr_t)>("SCWildcard");
+    return f ? f(handle, a, b, low, d) : 0;
+}
+
+}  // namespace bookcore

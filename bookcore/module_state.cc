@@ -1,0 +1,72 @@
+#include "module_state.h"
+
+#include <mutex>
+
+#include "platform/library.h"
+#include "platform/registry.h"
+#include "platform/system_settings.h"
+
+namespace bookcore {
+
+namespace {
+
+class LibrarySymbols final : public SymbolTable {
+public:
+    explicit LibrarySymbols(platform::Library library) : library_(std::move(library)) {}
+    LibrarySymbols() = default;
+    void* find(const char* name) const override {
+        return library_.loaded() ? library_.symbol(name) : nullptr;
+    }
+
+private:
+    platform::Library library_;
+};
+
+uint32_t readRegistryLanguage() {
+    auto key = platform::RegistryKey::open(platform::RegistryRoot::kLocalMachine, "SOFTWARE\\Marvolen\\QuiboDict");
+    if (!key) return 0;
+    return key->readDword("DefaultLocale").valueOr(0);
+}
+
+LibrarySymbols loadByName(const char* name) {
+    auto library = platform::Library::load(name);
+    return library ? LibrarySymbols(std::move(library.value())) : LibrarySymbols();
+}
+
+// Everything the library holds for the process; built at load time.
+struct ModuleState {
+    LibrarySymbols lex = loadByName("LexCore.dll");
+    uint32_t registryLanguage = readRegistryLanguage();
+    std::once_flag memoOnce;
+    LibrarySymbols memo;
+};
+
+ModuleState& state() {
+    static ModuleState instance;
+    return instance;
+}
+
+// Loads LexCore and reads the registry when BookCore itself is loaded.
+[[maybe_unused]] const bool loadedAtStart = (state(), true);
+
+}  // namespace
+
+const SymbolTable& lexSymbols() { return state().lex; }
+
+const SymbolTable& memoSymbols() {
+    ModuleState& s = state();
+    std::call_once(s.memoOnce, [&s] {
+        // "BookMemo.dll" lives beside BookCore itself, not in the program's folder.
+        auto own = platform::modulePathOf(reinterpret_cast<const void*>(&memoSymbols));
+        if (own.empty()) return;
+        auto library = platform::Library::loadFrom(own.parent_path(), "BookMemo.dll");
+        if (library) s.memo = LibrarySymbols(std::move(library.value()));
+    });
+    return s.memo;
+}
+
+LanguageDefaults languageDefaults() {
+    return LanguageDefaults{state().registryLanguage, platform::ansiCodePage()};
+}
+
+}  // namespace bookcore
