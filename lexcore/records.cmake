@@ -1,0 +1,28 @@
+# Entry content, user records, new-word merge and owner-word files of LexCore.
+# Included by lexcore/CMakeLists.txt after the LexCore target exists.
+target_sources(LexCore PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/chunk_store.cc
+  ${CMAKE_CURRENT_LIST_DIR}/content_assembly.cc
+  ${CMAKE_CURRENT_LIST_DIR}/new_word_file.cc
+  ${CMAKE_CURRENT_LIST_DIR}/owner_word_file.cc
+  ${CMAKE_CURRENT_LIST_DIR}/owner_word_text.cc
+  ${CMAKE_CURRENT_LIST_DIR}/user_record_index.cc
+)
+
+function(lexcore_records_test name)
+  ws_add_test(${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}.cc ${ARGN} LIBS LexCore)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+endfunction()
+
+lexcore_records_test(chunk_store_test)
+lexcore_records_test(user_record_index_test)
+lexcore_records_test(content_assembly_test)
+lexcore_records_test(new_word_file_test)
+lexcore_records_test(owner_word_file_test)
+
+foreach(fuzzer new_word_file_fuzzer owner_word_file_fuzzer chunk_store_fuzzer)
+  ws_add_fuzzer(${fuzzer} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${fuzzer}.cc LIBS LexCore)
+  if(TARGET ${fuzzer})
+    target_include_directories(${fuzzer} PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+  endif()
+endforeach()
