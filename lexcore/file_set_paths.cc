@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "program_folder.h"
+#include "platform/folders.h"
 
 namespace lexcore {
 
@@ -13,7 +13,7 @@ std::string fileSetFileName(DictionaryId fileSetId, FileKind kind) {
   return std::string(digits) + kExtensions[static_cast<int>(kind)];
 }
 
-std::filesystem::path dictionaryFolder() { return programFolder() / "011300d2"; }
+std::filesystem::path dictionaryFolder() { return platform::programFolder() / "011300d2"; }
 
 std::filesystem::path fileSetPath(DictionaryId fileSetId, FileKind kind) {
   return dictionaryFolder() / fileSetFileName(fileSetId, kind);
