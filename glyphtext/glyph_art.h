@@ -1,9 +1,10 @@
 // The library's glyph artwork and metric tables, generated at build time by
 // tools/glyphgen from phonetic_codes.tsv and extension_sets.tsv.
 //
-// Images are monochrome, rows top-down, each row `stride` bytes, the leftmost
-// pixel in the high bit; a 1 bit is white and a 0 bit black, as in a 1-bit
-// bitmap whose palette is black, white. Metric pairs give the first and last
+// Images are monochrome, rows top-down, each row `stride` bytes (padded to
+// 16 bits, as CreateBitmap takes them), the leftmost pixel in the high bit; a
+// 1 bit is white and a 0 bit black, as in a 1-bit bitmap whose palette is
+// black, white. Metric pairs give the first and last
 // column (inclusive) of a glyph's cell in its bitmap row; the last column of
 // every cell is blank.
 #pragma once

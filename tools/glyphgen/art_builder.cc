@@ -188,9 +188,10 @@ std::string buildGlyphArt(const std::vector<PhoneticCode>& codes,
                           GlyphArt* art) {
   for (auto& pair : art->stripMetrics) pair = {-1, -1};
   if (auto error = buildPhonetic(codes, raster, art); !error.empty()) return error;
-  for (int x = 0; x < art->stripInverse.width; ++x) {
-    for (int y = 0; y < art->stripInverse.height; ++y) {
-      if (x >= art->strip.width || !art->strip.at(x, y)) art->stripInverse.set(x, y);
+  // White glyphs on black: the inverse canvas marks the white pixels.
+  for (int x = 0; x < art->strip.width; ++x) {
+    for (int y = 0; y < art->strip.height; ++y) {
+      if (art->strip.at(x, y)) art->stripInverse.set(x, y);
     }
   }
   std::array<Symbols, 8> sets;

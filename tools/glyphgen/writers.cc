@@ -10,8 +10,11 @@ namespace glyphgen {
 namespace {
 
 // 1 bits are white; `inkIsWhite` canvases (the inverse strip) keep ink as 1.
+// Rows are padded to 16 bits, the layout of a 1-bit device bitmap.
+int strideOf(const Canvas& canvas) { return (canvas.width + 15) / 16 * 2; }
+
 void writeImage(std::ostream& out, const char* name, const Canvas& canvas, bool inkIsWhite) {
-  int stride = (canvas.width + 7) / 8;
+  int stride = strideOf(canvas);
   out << "const std::uint8_t " << name << "Bits[] = {";
   int count = 0;
   for (int y = 0; y < canvas.height; ++y) {
@@ -76,7 +79,7 @@ std::string writeArtSource(const GlyphArt& art, const std::string& path) {
   out << "}  // namespace\n\n";
   auto image = [&](const char* name, const char* bits, const Canvas& c) {
     out << "const MonoImage " << name << "{" << c.width << ", " << c.height << ", "
-        << (c.width + 7) / 8 << ", " << bits << "};\n";
+        << strideOf(c) << ", " << bits << "};\n";
   };
   image("kPhoneticStrip", "kStripBits", art.strip);
   image("kPhoneticStripInverse", "kStripInverseBits", art.stripInverse);
