@@ -1,0 +1,287 @@
+// Drawing and measuring through the exported functions, on memory bitmaps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GlyphText.h"
+#include "glyph_art.h"
+#include "glyph_geometry.h"
+#include "platform/win_gdi.h"
+
+namespace {
+
+using glyphtext::kPhonetic16Metrics;
+using glyphtext::kStripMetrics;
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kBlack = 0x000000;
+
+// A colour memory bitmap in a memory context, filled with one colour.
+class Canvas {
+ public:
+  Canvas(int width, int height, COLORREF fill = kWhite) : width_(width), height_(height) {
+    dc_ = CreateCompatibleDC(nullptr);
+    bitmap_ = CreateCompatibleBitmap(dc_, width, height);
+    previous_ = SelectObject(dc_, bitmap_);
+    HBRUSH brush = CreateSolidBrush(fill);
+    RECT all{0, 0, width, height};
+    FillRect(dc_, &all, brush);
+    DeleteObject(brush);
+  }
+  ~Canvas() {
+    SelectObject(dc_, previous_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  HDC dc() const { return dc_; }
+  COLORREF at(int x, int y) const { return GetPixel(dc_, x, y) & 0xFFFFFF; }
+  // Pixels that are not `background`, as a bounding box; empty when none.
+  RECT inkBox(COLORREF background) const {
+    RECT box{width_, height_, 0, 0};
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        if (at(x, y) == background) continue;
+        box.left = std::min<LONG>(box.left, x);
+        box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1);
+        box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+    }
+    return box;
+  }
+  bool untouched(COLORREF background) const {
+    RECT box = inkBox(background);
+    return box.right <= box.left;
+  }
+
+ private:
+  int width_, height_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ previous_;
+};
+
+int stripWidth(int glyph) { return kStripMetrics[glyph].end - kStripMetrics[glyph].start + 1; }
+int span16(int glyph) { return kPhonetic16Metrics[glyph].end - kPhonetic16Metrics[glyph].start; }
+
+struct Size2 {
+  int result, width, height;
+};
+Size2 measure(HDC dc, const std::string& text, int runType, int language, int pointSize) {
+  int size[2] = {-1, -1};
+  int result = GetExtentTextLength(dc, text.data(), int(text.size()), runType, language, pointSize, size);
+  return {result, size[0], size[1]};
+}
+
+TEST(SimpleModeTest, BracketedCodeDrawsThreeStripGlyphs) {
+  Canvas canvas(120, 24);
+  const std::string text = "[\xFA" "d]";
+  const int expected = stripWidth(63) + stripWidth(37) + stripWidth(64);
+  EXPECT_EQ(ShowExtentText(canvas.dc(), 5, 3, text.data(), int(text.size()), 1, 1, 10, kBlack, kWhite),
+            expected);
+  // The middle glyph is strip glyph 37 copied unscaled, pixel for pixel.
+  const int left = 5 + stripWidth(63);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < stripWidth(37); ++x) {
+      const bool ink = !glyphtext::kPhoneticStrip.isWhite(kStripMetrics[37].start + x, 1 + y);
+      ASSERT_EQ(canvas.at(left + x, 3 + y), ink ? kBlack : kWhite) << x << "," << y;
+    }
+  }
+  EXPECT_FALSE(canvas.untouched(kWhite));
+  RECT box = canvas.inkBox(kWhite);
+  EXPECT_GE(box.left, 5);
+  EXPECT_LE(box.right, 5 + expected);
+  EXPECT_GE(box.top, 3);
+  EXPECT_LE(box.bottom, 3 + 16);
+
+  Size2 m = measure(canvas.dc(), text, 1, 1, 10);
+  EXPECT_EQ(m.result, 1);
+  EXPECT_EQ(m.width, expected);
+  EXPECT_EQ(m.height, 16);
+}
+
+TEST(SimpleModeTest, OnlyCodesWithoutGlyphDrawNothingAndReturnOne) {
+  Canvas canvas(60, 20);
+  const std::string text = "\xFA" "C\xFA" "w\xFA\x20";
+  EXPECT_EQ(ShowExtentText(canvas.dc(), 0, 0, text.data(), int(text.size()), 1, 1, 10, kBlack, kWhite), 1);
+  EXPECT_TRUE(canvas.untouched(kWhite));
+  Size2 m = measure(canvas.dc(), text, 1, 1, 10);
+  EXPECT_EQ(m.result, 0);
+  EXPECT_EQ(m.width, 0);
+  EXPECT_EQ(m.height, 0);
+}
+
+TEST(SimpleModeTest, ColouredTextUsesTheWhiteOnBlackStrip) {
+  Canvas canvas(40, 20);
+  const std::string text = "\xFA" "d";
+  ASSERT_EQ(ShowExtentText(canvas.dc(), 0, 0, text.data(), -1, 1, 1, 10, 0x0000FF, kWhite), 11);
+  // Background of the cell turns black, the glyph keeps the destination.
+  EXPECT_EQ(canvas.at(kStripMetrics[37].end - kStripMetrics[37].start, 8), kBlack);
+  int white = 0;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 11; ++x) white += canvas.at(x, y) == kWhite;
+  }
+  EXPECT_GT(white, 0);
+  EXPECT_LT(white, 11 * 16);
+}
+
+TEST(LengthTest, ZeroLengthAndMissingArguments) {
+  Canvas canvas(20, 20);
+  EXPECT_EQ(ShowExtentText(canvas.dc(), 0, 0, "[", 0, 1, 1, 10, kBlack, kWhite), 0);
+  Size2 m = measure(canvas.dc(), "", 1, 1, 10);
+  EXPECT_EQ(m.result, 0);
+  EXPECT_EQ(m.width, 0);
+  EXPECT_EQ(m.height, 0);
+  EXPECT_EQ(GetExtentTextLength(canvas.dc(), "[", 1, 1, 1, 10, nullptr), 0);
+  EXPECT_EQ(ShowExtentText(nullptr, 0, 0, "ab", 2, 2, 1, 10, kBlack, kWhite), 0);
+  int size[2] = {7, 7};
+  EXPECT_EQ(GetExtentTextLength(nullptr, "ab", 2, 2, 1, 10, size), 0);
+  EXPECT_EQ(size[0], 0);
+  EXPECT_TRUE(canvas.untouched(kWhite));
+}
+
+TEST(FullModeTest, PointSize12DrawsGlyphs16HighAtFullSourceWidth) {
+  Canvas canvas(200, 40);
+  const std::string text = "\xFA" "d\xFA@\xFA" "b";
+  const int expected = (span16(37) + 1) + (span16(1) + 1) + (span16(35) + 1);
+  EXPECT_EQ(ShowExtentText(canvas.dc(), 2, 4, text.data(), -1, 2, 1, 12, kBlack, kWhite), expected);
+  RECT box = canvas.inkBox(kWhite);
+  EXPECT_GE(box.top, 4);
+  EXPECT_LE(box.bottom, 4 + 16);
+  EXPECT_GE(box.left, 2);
+  EXPECT_LE(box.right, 2 + expected);
+  // Measured two pixels narrower per glyph than drawn.
+  Size2 m = measure(canvas.dc(), text, 2, 1, 12);
+  EXPECT_EQ(m.result, 1);
+  EXPECT_EQ(m.width, expected - 6);
+}
+
+TEST(FullModeTest, BlackGlyphsAreTransparent) {
+  const COLORREF red = 0x0000FF;
+  Canvas canvas(60, 30, red);
+  const std::string text = "\xFA" "d";
+  const int width = ShowExtentText(canvas.dc(), 0, 0, text.data(), -1, 2, 1, 10, kBlack, kWhite);
+  EXPECT_GT(width, 0);
+  int black = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      COLORREF c = canvas.at(x, y);
+      ASSERT_TRUE(c == red || c == kBlack) << x << "," << y << " " << std::hex << c;
+      black += c == kBlack;
+    }
+  }
+  EXPECT_GT(black, 0);
+}
+
+TEST(FullModeTest, ColouredGlyphsPaintTheirCell) {
+  const COLORREF blue = 0xFF0000, yellow = 0x00FFFF, grey = 0x808080;
+  Canvas canvas(60, 30, grey);
+  const std::string text = "\xFA" "d";
+  const int width = ShowExtentText(canvas.dc(), 0, 0, text.data(), -1, 2, 1, 10, blue, yellow);
+  ASSERT_GT(width, 0);
+  int blues = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      COLORREF c = canvas.at(x, y);
+      const bool inCell = x < width && y < 16;
+      if (inCell) {
+        ASSERT_TRUE(c == blue || c == yellow) << x << "," << y;
+        blues += c == blue;
+      } else {
+        ASSERT_EQ(c, grey) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(blues, 0);
+}
+
+TEST(FullModeTest, TextRunsAndGlyphsAddUp) {
+  Canvas canvas(300, 40);
+  const std::string word = "ab";
+  const std::string text = word + "\xFA" "d";
+  Size2 run = measure(canvas.dc(), word, 2, 1, 10);
+  ASSERT_EQ(run.result, 1);
+  EXPECT_GT(run.width, 0);
+  Size2 both = measure(canvas.dc(), text, 2, 1, 10);
+  ASSERT_EQ(both.result, 1);
+  // Point size 10: "Arial" 10 is 14-16 pixels high, taken as 16; the glyph adds end - start.
+  EXPECT_EQ(both.width, run.width + span16(37));
+  EXPECT_EQ(both.height, 16);
+  EXPECT_EQ(ShowExtentText(canvas.dc(), 0, 0, text.data(), -1, 2, 1, 10, kBlack, kWhite), both.width);
+  EXPECT_FALSE(canvas.untouched(kWhite));
+}
+
+TEST(FullModeTest, RunType3AddsTwoToTheHeight) {
+  Canvas canvas(100, 40);
+  Size2 c4 = measure(canvas.dc(), "\x01\x02", 4, 3, 12);
+  Size2 c3 = measure(canvas.dc(), "\x01\x02", 3, 3, 12);
+  ASSERT_EQ(c4.result, 1);
+  EXPECT_EQ(c4.width, 34);  // 17 a code glyph at point size 12
+  EXPECT_EQ(c3.width, 34);
+  EXPECT_EQ(c3.height, c4.height + 2);
+}
+
+TEST(FullModeTest, ExtensionGlyphsDraw) {
+  Canvas canvas(100, 30);
+  const std::string text = "a\x86!b";  // set 2 index 0 between Latin letters
+  const int width = ShowExtentText(canvas.dc(), 0, 0, text.data(), -1, 6, 1, 10, kBlack, kWhite);
+  Size2 m = measure(canvas.dc(), text, 6, 1, 10);
+  EXPECT_EQ(m.result, 1);
+  EXPECT_EQ(width, m.width);
+  EXPECT_FALSE(canvas.untouched(kWhite));
+}
+
+// Finds a Latin font height whose "ABC" is `want` pixels high, or 0.
+int fontHeightFor(HDC dc, int want) {
+  for (int height = 10; height < 40; ++height) {
+    LOGFONT request;
+    request.lfHeight = -height;
+    std::u16string face = u"Arial";
+    std::copy(face.begin(), face.end(), request.lfFaceName);
+    HFONT font = CreateFontIndirect(&request);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size;
+    GetTextExtentPoint32(dc, u"ABC", 3, &size);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    if (size.cy == want) return height;
+  }
+  return 0;
+}
+
+TEST(FullModeTest, JapaneseLatinBesideALargeFontIsNarrowAndRaised) {
+  Canvas narrow(120, 40), regular(120, 40);
+  const int height = fontHeightFor(narrow.dc(), 22);
+  if (height == 0) GTEST_SKIP() << "no font size gives \"ABC\" 22 pixels high";
+  LOGFONT request;
+  request.lfHeight = -height;
+  std::u16string face = u"Arial";
+  std::copy(face.begin(), face.end(), request.lfFaceName);
+  HFONT big = CreateFontIndirect(&request);
+  HGDIOBJ oldNarrow = SelectObject(narrow.dc(), big);
+  const int narrowWidth = ShowExtentText(narrow.dc(), 0, 10, "HHHH", -1, 5, 1, 12, kBlack, kWhite);
+  const int regularWidth = ShowExtentText(regular.dc(), 0, 10, "HHHH", -1, 5, 1, 12, kBlack, kWhite);
+  SelectObject(narrow.dc(), oldNarrow);
+  DeleteObject(big);
+  EXPECT_LT(narrowWidth, regularWidth);
+  EXPECT_EQ(narrow.inkBox(kWhite).top, regular.inkBox(kWhite).top - 3);
+}
+
+TEST(ContextStateTest, CallerStateIsKept) {
+  Canvas canvas(100, 30);
+  SetTextColor(canvas.dc(), 0x123456);
+  SetBkColor(canvas.dc(), 0x654321);
+  SetBkMode(canvas.dc(), OPAQUE);
+  HGDIOBJ font = GetStockObject(SYSTEM_FONT);
+  HGDIOBJ before = SelectObject(canvas.dc(), font);
+  const std::string text = "ab\xFA" "d";
+  ShowExtentText(canvas.dc(), 0, 0, text.data(), -1, 2, 1, 10, 0x0000FF, kWhite);
+  ShowExtentText(canvas.dc(), 0, 0, text.data(), -1, 1, 1, 10, kBlack, kWhite);
+  measure(canvas.dc(), text, 2, 1, 10);
+  EXPECT_EQ(GetTextColor(canvas.dc()), 0x123456u);
+  EXPECT_EQ(GetBkColor(canvas.dc()), 0x654321u);
+  EXPECT_EQ(GetBkMode(canvas.dc()), OPAQUE);
+  EXPECT_EQ(SelectObject(canvas.dc(), before), font);
+}
+
+}  // namespace
