@@ -1,0 +1,80 @@
+#include "platform/named_mutex.h"
+
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "named_presence.h"
+#include "runtime_object.h"
+
+namespace platform {
+
+using internal::PresenceHold;
+
+Result<NamedMutex> NamedMutex::create(std::string_view name) {
+  if (name.empty()) return Status(Fault::kInvalidArgument, "a named mutex needs a name");
+  Result<std::filesystem::path> ownerFile = internal::runtimeObjectPath("mutex-owner", name);
+  if (!ownerFile.ok()) return ownerFile.status();
+  Result<PresenceHold> hold = PresenceHold::join("mutex", name);
+  if (!hold.ok()) return hold.status();
+  NamedMutex mutex;
+  mutex.existed_ = hold->alreadyExisted();
+  mutex.hold_ = std::make_unique<PresenceHold>(std::move(hold).value());
+  mutex.ownerFile_ = ownerFile->string();
+  return mutex;
+}
+
+NamedMutex::NamedMutex() = default;
+
+NamedMutex::NamedMutex(NamedMutex&& other) noexcept
+    : hold_(std::move(other.hold_)),
+      existed_(other.existed_),
+      ownerFile_(std::move(other.ownerFile_)),
+      ownerFd_(other.ownerFd_) {
+  other.ownerFd_ = -1;
+}
+
+NamedMutex& NamedMutex::operator=(NamedMutex&& other) noexcept {
+  if (this != &other) {
+    unlock();
+    hold_ = std::move(other.hold_);
+    existed_ = other.existed_;
+    ownerFile_ = std::move(other.ownerFile_);
+    ownerFd_ = other.ownerFd_;
+    other.ownerFd_ = -1;
+  }
+  return *this;
+}
+
+NamedMutex::~NamedMutex() { unlock(); }
+
+Status NamedMutex::lock() { return takeOwnership(true); }
+
+Status NamedMutex::tryLock() { return takeOwnership(false); }
+
+Status NamedMutex::takeOwnership(bool wait) {
+  if (!hold_) return Status(Fault::kInvalidArgument, "lock of a mutex that was never created");
+  if (ownerFd_ >= 0) return Status(Fault::kInvalidArgument, "mutex already owned by this holder");
+  // A descriptor of our own per ownership, so two holders in one process
+  // exclude each other too.
+  Result<int> fd = internal::openRuntimeFile(ownerFile_);
+  if (!fd.ok()) return fd.status();
+  const int operation = LOCK_EX | (wait ? 0 : LOCK_NB);
+  while (flock(*fd, operation) != 0) {
+    if (errno == EINTR) continue;
+    const int err = errno;
+    ::close(*fd);
+    if (err == EWOULDBLOCK) return Status(Fault::kBusy, "mutex is owned elsewhere");
+    return Status::fromErrno(err, "cannot lock " + ownerFile_);
+  }
+  ownerFd_ = *fd;
+  return Status();
+}
+
+void NamedMutex::unlock() {
+  if (ownerFd_ >= 0) ::close(ownerFd_);
+  ownerFd_ = -1;
+}
+
+}  // namespace platform

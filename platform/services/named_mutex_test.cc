@@ -1,0 +1,84 @@
+#include "platform/named_mutex.h"
+
+#include <gtest/gtest.h>
+
+#include "test_env.h"
+#include "test_pipe.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kTitle = "Quibo \xE5\x8D\xB3\xE6\x99\x82\xE8\xBE\xAD\xE5\x85\xB8";
+
+TEST(NamedMutexTest, SecondCreateSaysItAlreadyExistedUntilTheFirstGoes) {
+  test::IsolatedFolders folders;
+  Result<NamedMutex> first = NamedMutex::create(kTitle);
+  ASSERT_TRUE(first.ok()) << first.status().describe();
+  EXPECT_FALSE(first->alreadyExisted());
+  {
+    Result<NamedMutex> second = NamedMutex::create(kTitle);
+    ASSERT_TRUE(second.ok());
+    EXPECT_TRUE(second->alreadyExisted());
+  }
+  *first = NamedMutex();  // let go
+  Result<NamedMutex> third = NamedMutex::create(kTitle);
+  ASSERT_TRUE(third.ok());
+  EXPECT_FALSE(third->alreadyExisted());
+  EXPECT_EQ(NamedMutex::create("").fault(), Fault::kInvalidArgument);
+}
+
+// Single instance across processes: a running instance makes the next one
+// see "already existed"; once it is killed the next one starts normally.
+TEST(NamedMutexTest, SingleInstanceAcrossProcessesSurvivesAKilledInstance) {
+  test::IsolatedFolders folders;
+  test::TurnPipe turns;
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Result<NamedMutex> mutex = NamedMutex::create("Quibo_WordNote");
+    turns.tellParent(mutex.ok() && !mutex->alreadyExisted() ? 'r' : 'n');
+    turns.fromParent();
+    _exit(0);
+  }
+  ASSERT_EQ(turns.fromChild(), 'r');
+  {
+    Result<NamedMutex> second = NamedMutex::create("Quibo_WordNote");
+    ASSERT_TRUE(second.ok());
+    EXPECT_TRUE(second->alreadyExisted());
+  }
+  test::killChild(child);
+  Result<NamedMutex> after = NamedMutex::create("Quibo_WordNote");
+  ASSERT_TRUE(after.ok());
+  EXPECT_FALSE(after->alreadyExisted());
+}
+
+TEST(NamedMutexTest, OwnershipExcludesOtherHoldersAndEndsWithTheProcess) {
+  test::IsolatedFolders folders;
+  test::TurnPipe turns;
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Result<NamedMutex> mutex = NamedMutex::create("image store");
+    turns.tellParent(mutex.ok() && mutex->lock().ok() ? 'l' : 'n');
+    turns.fromParent();
+    _exit(0);
+  }
+  ASSERT_EQ(turns.fromChild(), 'l');
+  Result<NamedMutex> mutex = NamedMutex::create("image store");
+  ASSERT_TRUE(mutex.ok());
+  EXPECT_EQ(mutex->tryLock().fault(), Fault::kBusy);
+  test::killChild(child);
+  {
+    NamedMutexLock held(*mutex);
+    ASSERT_TRUE(held.status().ok());
+    EXPECT_TRUE(mutex->owned());
+    Result<NamedMutex> other = NamedMutex::create("image store");
+    ASSERT_TRUE(other.ok());
+    EXPECT_EQ(other->tryLock().fault(), Fault::kBusy);  // another holder in this process
+  }
+  EXPECT_FALSE(mutex->owned());
+  EXPECT_TRUE(mutex->tryLock().ok());
+}
+
+}  // namespace
+}  // namespace platform
