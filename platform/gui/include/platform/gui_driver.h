@@ -1,0 +1,57 @@
+// Driving a program's user interface from a test, without a desktop.
+//
+// Works with either display, but is meant for WORDSEEK_DISPLAY=headless.
+// Everything here runs on the user-interface thread of the process whose
+// windows it touches. A program of another process is driven through
+// tools/ws-drive (inter-process endpoint), which calls these same functions
+// inside the target process.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/win_types.h"
+
+namespace platform::driver {
+
+// Dispatches every message that is ready now (posted messages, painting,
+// timers that are due) and returns how many were dispatched; never waits.
+// A WM_QUIT met on the way is kept for the program's own loop and stops it.
+int pump();
+// Dispatches messages for up to `ms` of scaled time (WORDSEEK_TIME_SCALE),
+// waiting for timers; stops early when WM_QUIT comes up (returns false).
+bool run_for(int ms);
+
+// Input as the device's keypad gives it: down, the character (for digits,
+// letters, space and '*'/'#'), up. Soft keys are VK_TSOFT1 / VK_TSOFT2,
+// Back is VK_TBACK. Delivered through the posted queue (call pump()).
+void press_key(unsigned vk);
+void type_text(const std::u16string& text);  // WM_CHAR each, as an input method gives them
+void click(HWND hwnd, int x, int y);         // left button down and up at a client point
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, rows top-down
+  std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+  // How many pixels satisfy colour == rgb.
+  int count(std::uint32_t rgb) const;
+  // Bounding box of the pixels that differ from background (empty when none).
+  RECT extent(std::uint32_t background) const;
+};
+
+// What a window shows now (pending painting is done first): its own
+// rectangle of its frame's surface.
+Image capture(HWND hwnd);
+// The whole phone screen of the frame that shows hwnd: status strip,
+// windows, soft-key bar.
+Image capture_screen(HWND hwnd);
+bool save_png(const Image& image, const std::string& path);
+
+// The window tree of this process as text, one window a line, indented by
+// depth: class, "text", visible/hidden, focus, rectangle, control id; then
+// the soft-key bar of each frame with its items and their states.
+std::string describe_windows();
+
+}  // namespace platform::driver

@@ -1,0 +1,197 @@
+// Windows, messages, timers, focus and the message loop.
+//
+// Every process has one user-interface thread: the thread that creates its
+// first window. All functions here must be called on it, except PostMessage
+// and PostThreadQuit, which any thread may call. Windows are owned by the
+// window system; a handle stays valid until DestroyWindow (which destroys
+// children first and sends WM_DESTROY to each). Handles of windows of other
+// processes (from FindWindow) may be given to SendMessage, PostMessage,
+// IsWindow, SetForegroundWindow and GetClassName/GetWindowText only.
+#pragma once
+
+#include "platform/win_messages.h"
+#include "platform/win_types.h"
+
+// Window styles (the ones the suite uses).
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_DISABLED = 0x08000000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD WS_HSCROLL = 0x00100000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_POPUP = 0x80000000;
+constexpr DWORD WS_CAPTION = 0x00C00000;
+constexpr DWORD WS_OVERLAPPED = 0x00000000;
+
+// Class styles.
+constexpr UINT CS_VREDRAW = 0x0001;
+constexpr UINT CS_HREDRAW = 0x0002;
+constexpr UINT CS_DBLCLKS = 0x0008;
+
+constexpr int CW_USEDEFAULT = std::int32_t(0x80000000);
+
+struct WNDCLASS {
+  UINT style = 0;
+  WNDPROC lpfnWndProc = nullptr;
+  int cbClsExtra = 0;
+  int cbWndExtra = 0;
+  HINSTANCE hInstance = nullptr;
+  HICON hIcon = nullptr;
+  HCURSOR hCursor = nullptr;
+  HBRUSH hbrBackground = nullptr;  // used by DefWindowProc's WM_ERASEBKGND
+  const WCHAR* lpszMenuName = nullptr;
+  const WCHAR* lpszClassName = nullptr;
+};
+
+// Registering a class name twice in a process fails (returns 0) unless the
+// procedure is the same, in which case the class is kept and 1 returned.
+ATOM RegisterClass(const WNDCLASS* wc);
+BOOL UnregisterClass(const WCHAR* className, HINSTANCE instance);
+
+// Top-level windows (no WS_CHILD) are placed at the screen's work area when
+// x or width is CW_USEDEFAULT. hMenu of a child is its control id. Sends
+// WM_CREATE (a -1 result destroys the window and returns null), then WM_SIZE.
+HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* title, DWORD style,
+                    int x, int y, int width, int height, HWND parent, HMENU menuOrId,
+                    HINSTANCE instance, void* createParam);
+inline HWND CreateWindow(const WCHAR* className, const WCHAR* title, DWORD style, int x, int y,
+                         int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
+                         void* createParam) {
+  return CreateWindowEx(0, className, title, style, x, y, width, height, parent, menuOrId,
+                        instance, createParam);
+}
+BOOL DestroyWindow(HWND hwnd);
+BOOL IsWindow(HWND hwnd);
+
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOW = 5;
+constexpr int SW_SHOWNA = 8;
+BOOL ShowWindow(HWND hwnd, int command);  // result: was it visible before
+BOOL IsWindowVisible(HWND hwnd);          // visible and every ancestor visible
+BOOL EnableWindow(HWND hwnd, BOOL enable);
+BOOL IsWindowEnabled(HWND hwnd);
+
+// Rectangles: a child's position is relative to its parent's client area
+// (the whole window: there are no non-client parts except scroll bars,
+// which take 0 pixels here — scroll position is the program's business).
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+constexpr UINT SWP_NOSIZE = 0x0001;
+constexpr UINT SWP_NOMOVE = 0x0002;
+constexpr UINT SWP_NOZORDER = 0x0004;
+constexpr UINT SWP_NOACTIVATE = 0x0010;
+constexpr UINT SWP_SHOWWINDOW = 0x0040;
+constexpr UINT SWP_HIDEWINDOW = 0x0080;
+inline constexpr HWND HWND_TOP = nullptr;
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
+BOOL GetClientRect(HWND hwnd, RECT* rect);  // (0, 0, width, height)
+BOOL GetWindowRect(HWND hwnd, RECT* rect);  // screen coordinates
+BOOL ScreenToClient(HWND hwnd, POINT* pt);
+BOOL ClientToScreen(HWND hwnd, POINT* pt);
+BOOL BringWindowToTop(HWND hwnd);
+
+HWND GetParent(HWND hwnd);
+HWND GetDlgItem(HWND parent, int id);
+int GetDlgCtrlID(HWND hwnd);
+constexpr UINT GW_HWNDFIRST = 0;
+constexpr UINT GW_HWNDNEXT = 2;
+constexpr UINT GW_CHILD = 5;
+HWND GetWindow(HWND hwnd, UINT relation);  // children in z-order, top first
+
+// Window text (UTF-16). GetWindowText copies at most maxCount-1 characters
+// and a NUL; the result is the number of characters copied.
+BOOL SetWindowText(HWND hwnd, const WCHAR* text);
+int GetWindowText(HWND hwnd, WCHAR* buffer, int maxCount);
+int GetWindowTextLength(HWND hwnd);
+int GetClassName(HWND hwnd, WCHAR* buffer, int maxCount);
+
+// Per-window values.
+constexpr int GWL_STYLE = -16;
+constexpr int GWL_EXSTYLE = -20;
+constexpr int GWL_ID = -12;
+constexpr int GWL_USERDATA = -21;
+constexpr int GWL_WNDPROC = -4;
+std::intptr_t GetWindowLong(HWND hwnd, int index);
+std::intptr_t SetWindowLong(HWND hwnd, int index, std::intptr_t value);  // returns the old value
+inline std::intptr_t GetWindowLongPtr(HWND h, int i) { return GetWindowLong(h, i); }
+inline std::intptr_t SetWindowLongPtr(HWND h, int i, std::intptr_t v) { return SetWindowLong(h, i, v); }
+
+// Messages. SendMessage calls the procedure now (for a window of another
+// process it waits for the answer while still answering messages sent to
+// this process). PostMessage queues; a null hwnd posts to this thread.
+LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// Registered messages: the same name gives the same number in every process
+// of the user, in WM_REGISTERED_FIRST..0xFFFF; 0 on failure.
+UINT RegisterWindowMessage(const WCHAR* name);
+
+// The message loop. GetMessage waits for the next message; it returns 0 for
+// WM_QUIT and -1 when the window system failed. Painting (WM_PAINT) and
+// timers (WM_TIMER) are produced when nothing is posted, as on the device.
+BOOL GetMessage(MSG* msg, HWND filter, UINT first, UINT last);
+constexpr UINT PM_NOREMOVE = 0;
+constexpr UINT PM_REMOVE = 1;
+BOOL PeekMessage(MSG* msg, HWND filter, UINT first, UINT last, UINT remove);
+BOOL TranslateMessage(const MSG* msg);  // key presses of printable keys are already WM_CHAR here
+LRESULT DispatchMessage(const MSG* msg);
+void PostQuitMessage(int exitCode);
+BOOL WaitMessage();
+
+// Painting. InvalidateRect(null rect) invalidates the whole client area;
+// erase asks for WM_ERASEBKGND at BeginPaint. BeginPaint gives a device
+// context clipped to the invalid part (children excluded) and validates it.
+struct PAINTSTRUCT {
+  HDC hdc = nullptr;
+  BOOL fErase = FALSE;
+  RECT rcPaint;
+};
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+BOOL ValidateRect(HWND hwnd, const RECT* rect);
+BOOL UpdateWindow(HWND hwnd);  // sends WM_PAINT now when something is invalid
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
+
+// Timers. The interval is scaled by the WORDSEEK_TIME_SCALE setting (2 =
+// twice as fast). Setting an existing id restarts it.
+UINT SetTimer(HWND hwnd, UINT id, UINT milliseconds, TIMERPROC proc);
+BOOL KillTimer(HWND hwnd, UINT id);
+
+// Keyboard focus: keys go to the focused window. SetFocus returns the window
+// that had it and sends WM_KILLFOCUS / WM_SETFOCUS.
+HWND SetFocus(HWND hwnd);
+HWND GetFocus();
+HWND GetActiveWindow();
+HWND GetForegroundWindow();
+BOOL SetForegroundWindow(HWND hwnd);  // also for a window of another process
+HWND SetCapture(HWND hwnd);
+BOOL ReleaseCapture();
+
+// Finds a visible or hidden top-level window, of this or another process of
+// the same user, by class name and (when not null) title.
+HWND FindWindow(const WCHAR* className, const WCHAR* title);
+
+// Screen metrics of the phone screen (WORDSEEK_SCREEN: 240 gives 240x320,
+// 176 gives 176x220).
+constexpr int SM_CXSCREEN = 0;
+constexpr int SM_CYSCREEN = 1;
+constexpr int SM_CYCAPTION = 4;   // the status strip at the top of the screen
+constexpr int SM_CYMENU = 15;     // the soft-key bar at the bottom
+constexpr int SM_CXVSCROLL = 2;
+int GetSystemMetrics(int index);
+// The part of the screen a full-screen frame covers: below the status strip,
+// above the soft-key bar.
+RECT GetWorkArea();
+
+// Cursors. The wait cursor is shown while set (on the desktop it is the
+// desktop's busy cursor; headless it is only recorded).
+inline HCURSOR const IDC_ARROW = reinterpret_cast<HCURSOR>(std::uintptr_t(32512));
+inline HCURSOR const IDC_WAIT = reinterpret_cast<HCURSOR>(std::uintptr_t(32514));
+HCURSOR LoadCursor(HINSTANCE instance, HCURSOR id);
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+
+DWORD GetTickCount();  // milliseconds, scaled like timers

@@ -1,0 +1,151 @@
+#include "platform/gui_driver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+
+#include "platform/code_page.h"
+#include "platform/win_user.h"
+#include "png_writer.h"
+#include "screen_metrics.h"
+#include "shell_state.h"
+#include "window_system.h"
+
+namespace platform::driver {
+
+using platform::gui::Window;
+using platform::gui::WindowSystem;
+
+int pump() {
+  WindowSystem& ws = WindowSystem::instance();
+  int n = 0;
+  MSG m;
+  for (int guard = 0; guard < 100000; ++guard) {
+    if (!ws.next_message(&m, nullptr, false, true)) break;
+    if (m.message == WM_QUIT) {
+      ws.post_quit(int(m.wParam));
+      break;
+    }
+    DispatchMessage(&m);
+    ++n;
+  }
+  return n;
+}
+
+bool run_for(int ms) {
+  WindowSystem& ws = WindowSystem::instance();
+  std::uint32_t end = ws.ticks() + std::uint32_t(ms);
+  MSG m;
+  while (std::int32_t(end - ws.ticks()) > 0) {
+    if (ws.next_message(&m, nullptr, false, true)) {
+      if (m.message == WM_QUIT) {
+        ws.post_quit(int(m.wParam));
+        return false;
+      }
+      DispatchMessage(&m);
+      continue;
+    }
+    ws.pump_sources(1);
+  }
+  pump();
+  return true;
+}
+
+void press_key(unsigned vk) {
+  WindowSystem& ws = WindowSystem::instance();
+  ws.key(vk, true);
+  char16_t c = 0;
+  if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z') || vk == ' ') c = char16_t(vk);
+  if (vk == VK_TSTAR) c = u'*';
+  if (vk == VK_TPOUND) c = u'#';
+  if (c) ws.character(c);
+  ws.key(vk, false);
+}
+
+void type_text(const std::u16string& text) {
+  for (char16_t c : text) WindowSystem::instance().character(c);
+}
+
+void click(HWND hwnd, int x, int y) {
+  WindowSystem& ws = WindowSystem::instance();
+  Window* w = ws.get(hwnd);
+  if (!w) return;
+  platform::gui::Rect r = ws.rect_in_top(w);
+  Window* top = ws.top_level_of(w);
+  ws.mouse(top, WM_LBUTTONDOWN, r.left + x, r.top + y, 1);
+  ws.mouse(top, WM_LBUTTONUP, r.left + x, r.top + y, 0);
+}
+
+int Image::count(std::uint32_t rgb) const {
+  return int(std::count(pixels.begin(), pixels.end(), rgb & 0xFFFFFF));
+}
+
+RECT Image::extent(std::uint32_t background) const {
+  RECT r{width, height, 0, 0};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (at(x, y) != (background & 0xFFFFFF)) {
+        r.left = std::min<LONG>(r.left, x);
+        r.top = std::min<LONG>(r.top, y);
+        r.right = std::max<LONG>(r.right, x + 1);
+        r.bottom = std::max<LONG>(r.bottom, y + 1);
+      }
+  if (r.right == 0) return RECT{};
+  return r;
+}
+
+Image capture(HWND hwnd) {
+  WindowSystem& ws = WindowSystem::instance();
+  ws.paint_all();
+  Image img;
+  Window* w = ws.get(hwnd);
+  if (!w) return img;
+  Window* top = ws.top_level_of(w);
+  platform::gui::Rect r = ws.rect_in_top(w).intersect(top->backing->bounds());
+  img.width = r.width();
+  img.height = r.height();
+  img.pixels.resize(std::size_t(img.width) * std::size_t(img.height));
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      img.pixels[std::size_t(y) * std::size_t(img.width) + std::size_t(x)] = top->backing->pixel(r.left + x, r.top + y);
+  return img;
+}
+
+Image capture_screen(HWND hwnd) {
+  WindowSystem& ws = WindowSystem::instance();
+  ws.paint_all();
+  Image img;
+  Window* w = ws.get(hwnd);
+  if (!w) return img;
+  platform::gui::Surface s = ws.compose_screen(ws.screen_root(w));
+  img.width = s.width();
+  img.height = s.height();
+  img.pixels.assign(s.data(), s.data() + std::size_t(s.width()) * std::size_t(s.height()));
+  return img;
+}
+
+bool save_png(const Image& image, const std::string& path) {
+  return platform::gui::write_png(path, image.width, image.height, image.pixels.data());
+}
+
+std::string describe_windows() {
+  WindowSystem& ws = WindowSystem::instance();
+  std::ostringstream out;
+  std::function<void(Window*, int)> walk = [&](Window* w, int depth) {
+    out << std::string(std::size_t(depth) * 2, ' ') << platform::utf8FromUtf16(w->cls->name) << " \""
+        << platform::utf8FromUtf16(w->text) << "\" " << (w->visible_flag() ? "visible" : "hidden");
+    if (ws.focus() == w) out << " focus";
+    if (w->style & WS_DISABLED) out << " disabled";
+    out << " (" << w->rect.left << "," << w->rect.top << "," << w->rect.right << "," << w->rect.bottom << ")";
+    if (w->control_id) out << " id=" << w->control_id;
+    out << "\n";
+    for (Window* c : w->children) walk(c, depth + 1);
+  };
+  for (Window* t : ws.top_levels()) walk(t, 0);
+  out << platform::gui::describe_softkey_bars();
+  return out.str();
+}
+
+}  // namespace platform::driver

@@ -1,0 +1,22 @@
+// Windows of other processes of the same user: found, sent to and posted to
+// through the inter-process endpoint (ipc_endpoint.cc). A remote window's
+// handle carries its process id and its handle there; such handles never
+// collide with this process's own.
+#pragma once
+
+#include <string>
+
+#include "platform/win_types.h"
+
+namespace platform::gui {
+
+bool is_remote(HWND h);
+HWND remote_find(const WCHAR* class_name, const WCHAR* title);
+bool remote_is_window(HWND h);
+std::u16string remote_text(HWND h);
+std::u16string remote_class(HWND h);
+LRESULT remote_send(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+bool remote_post(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+bool remote_to_front(HWND h);
+
+}  // namespace platform::gui

@@ -1,0 +1,5 @@
+#include "shell_state.h"
+
+namespace platform::gui {
+std::string describe_softkey_bars() { return {}; }
+}  // namespace platform::gui

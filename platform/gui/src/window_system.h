@@ -1,0 +1,179 @@
+// The window tree, the message queue and the timers of this process.
+//
+// One WindowSystem exists per process (instance()); it is used from the
+// user-interface thread only, except post() which any thread may call.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/win_user.h"
+#include "surface.h"
+
+namespace platform::gui {
+
+class Display;
+
+struct WindowClass {
+  std::u16string name;
+  WNDCLASS wc;
+};
+
+struct Window {
+  std::uint64_t id = 0;
+  HWND handle = nullptr;
+  const WindowClass* cls = nullptr;
+  WNDPROC proc = nullptr;
+  Window* parent = nullptr;  // for a child window
+  Window* owner = nullptr;   // for a top-level window created with a parent
+  std::vector<Window*> children;  // z-order, bottom first
+  Rect rect;                      // in the parent's client (child) or on the screen
+  DWORD style = 0;
+  DWORD ex_style = 0;
+  int control_id = 0;
+  std::intptr_t user_data = 0;
+  std::u16string text;
+  HINSTANCE instance = nullptr;
+  HGDIOBJ font = nullptr;
+  Rect invalid;          // client coordinates
+  bool erase = false;
+  bool destroying = false;
+  std::unique_ptr<Surface> backing;  // top-level windows only
+
+  bool is_child() const { return (style & WS_CHILD) != 0; }
+  bool visible_flag() const { return (style & WS_VISIBLE) != 0; }
+  int width() const { return rect.width(); }
+  int height() const { return rect.height(); }
+};
+
+class WindowSystem {
+ public:
+  static WindowSystem& instance();
+
+  // Classes.
+  bool register_class(const WNDCLASS& wc);
+  const WindowClass* find_class(const std::u16string& name) const;
+
+  // Windows.
+  Window* create(DWORD ex_style, const std::u16string& cls, const std::u16string& title, DWORD style,
+                 Rect rect, Window* parent, int control_id, HINSTANCE instance, void* param);
+  void destroy(Window* w);
+  Window* get(HWND h) const;  // local windows only
+  std::vector<Window*> top_levels() const { return top_levels_; }  // z-order, bottom first
+  Window* top_level_of(Window* w) const;
+  // The root of the owner chain: the frame whose desktop window shows w.
+  Window* screen_root(Window* w) const;
+  bool is_visible(const Window* w) const;
+  void set_visible(Window* w, bool visible);
+  void move(Window* w, Rect rect, bool repaint);
+  void raise(Window* w);
+  // Window position in its top-level backing surface, and the region of it
+  // that drawing may touch (children and higher siblings excluded).
+  Rect rect_in_top(const Window* w) const;
+  Region visible_region(const Window* w, bool exclude_children) const;
+  Rect screen_rect(const Window* w) const;
+
+  // Painting.
+  void invalidate(Window* w, const Rect* client_rect, bool erase);
+  void validate(Window* w, const Rect* client_rect);
+  Window* next_to_paint() const;
+  // Repaints every invalid visible window now (the headless driver and
+  // screenshots use this so that what they read is up to date).
+  void paint_all();
+  // Composes the phone screen of a frame: status strip, its windows in
+  // z-order, soft-key bar.
+  Surface compose_screen(Window* root);
+
+  // Messages.
+  LRESULT send(Window* w, UINT msg, WPARAM wp, LPARAM lp);
+  void post(HWND h, UINT msg, WPARAM wp, LPARAM lp);  // any thread
+  void post_quit(int code);
+  // One step of the loop: the next message, waiting when wait is set.
+  // Returns false when nothing came (only without wait).
+  bool next_message(MSG* out, HWND filter, bool wait, bool remove);
+  // Runs a nested loop until done() is true or WM_QUIT arrives (the quit is
+  // then posted again for the outer loop).
+  void modal_loop(const std::function<bool()>& done);
+
+  // Timers.
+  unsigned set_timer(HWND h, unsigned id, unsigned ms, TIMERPROC proc);
+  bool kill_timer(HWND h, unsigned id);
+
+  // Focus and capture.
+  Window* focus() const { return focus_; }
+  Window* set_focus(Window* w);
+  Window* capture() const { return capture_; }
+  void set_capture(Window* w) { capture_ = w; }
+  Window* active_top_level() const;
+
+  // Input from a display or a test driver, delivered as the device would.
+  void key(unsigned vk, bool down);
+  void character(char16_t c);
+  void mouse(Window* top, UINT msg, int x, int y, WPARAM keys);  // x, y: in top's rect
+
+  // Hooks of the shell: a filter offered each key first (true = consumed).
+  std::function<bool(unsigned vk, bool down)> key_filter;
+  // Draws the soft-key band of a screen (the shell fills it).
+  std::function<void(Window* root, Surface& screen)> draw_softkeys;
+
+  Display& display() const;
+  HCURSOR cursor() const { return cursor_; }
+  void set_cursor(HCURSOR c);
+  std::uint32_t ticks() const;
+
+  // Extra per-process message sources (the inter-process endpoint): polled
+  // with each wait. fd to wait on, and what to do when it is readable.
+  struct Source {
+    int fd;
+    std::function<void()> ready;
+  };
+  void add_source(Source s) { sources_.push_back(std::move(s)); }
+  void pump_sources(int timeout_ms);
+
+ private:
+  WindowSystem();
+  struct Timer {
+    HWND hwnd;
+    unsigned id;
+    unsigned interval_ms;
+    TIMERPROC proc;
+    std::chrono::steady_clock::time_point due;
+  };
+  bool take_posted(MSG* out, HWND filter, bool remove);
+  bool take_timer(MSG* out, HWND filter);
+  int wait_timeout_ms() const;
+  void wait(int timeout_ms);
+  void unlink(Window* w);
+  void free_window(Window* w);
+
+  std::map<std::u16string, WindowClass> classes_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<Window>> windows_;
+  std::vector<Window*> top_levels_;
+  std::uint64_t next_id_ = 0x10000;
+  Window* focus_ = nullptr;
+  Window* capture_ = nullptr;
+  HCURSOR cursor_ = nullptr;
+
+  std::mutex queue_mutex_;
+  std::deque<MSG> posted_;
+  bool quit_ = false;
+  int quit_code_ = 0;
+  int wake_fd_ = -1;
+
+  std::vector<Timer> timers_;
+  std::vector<Source> sources_;
+  std::chrono::steady_clock::time_point start_;
+  mutable std::unique_ptr<Display> display_;
+};
+
+inline HWND handle_of(const Window* w) { return w ? w->handle : nullptr; }
+
+}  // namespace platform::gui

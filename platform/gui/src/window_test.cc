@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/gui_driver.h"
+#include "platform/win_gdi.h"
+#include "platform/win_user.h"
+#include "test_env.h"
+
+namespace {
+
+// Records the messages a test window gets.
+std::vector<std::pair<HWND, UINT>> g_log;
+LRESULT g_create_result = 0;
+
+LRESULT CALLBACK_log(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m != WM_GETTEXT && m != WM_GETTEXTLENGTH) g_log.push_back({h, m});
+  if (m == WM_CREATE) return g_create_result;
+  return DefWindowProc(h, m, w, l);
+}
+
+const WCHAR* register_log_class() {
+  WNDCLASS wc;
+  wc.lpfnWndProc = CALLBACK_log;
+  wc.lpszClassName = u"LogWindow";
+  wc.hbrBackground = GetStockObject(WHITE_BRUSH);
+  RegisterClass(&wc);
+  return u"LogWindow";
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    register_log_class();
+    g_log.clear();
+    g_create_result = 0;
+  }
+  void TearDown() override {
+    for (HWND h : made_) DestroyWindow(h);
+    platform::driver::pump();
+  }
+  HWND frame() {
+    HWND h = CreateWindow(u"LogWindow", u"frame", WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
+                          nullptr, nullptr, nullptr);
+    made_.push_back(h);
+    return h;
+  }
+  HWND child(HWND parent, int id, int x, int y, int w, int h, DWORD extra = WS_VISIBLE) {
+    return CreateWindow(u"LogWindow", u"", WS_CHILD | extra, x, y, w, h, parent,
+                        reinterpret_cast<HMENU>(std::intptr_t(id)), nullptr, nullptr);
+  }
+  int count(HWND h, UINT m) const {
+    int n = 0;
+    for (auto& e : g_log) n += e.first == h && e.second == m;
+    return n;
+  }
+  std::vector<HWND> made_;
+};
+
+TEST_F(WindowTest, CreationSendsCreateThenSizeAndFrameFillsWorkArea) {
+  HWND f = frame();
+  ASSERT_NE(f, nullptr);
+  ASSERT_GE(g_log.size(), 2u);
+  EXPECT_EQ(g_log[0].second, UINT(WM_CREATE));
+  EXPECT_EQ(g_log[1].second, UINT(WM_SIZE));
+  RECT r;
+  GetWindowRect(f, &r);
+  RECT work = GetWorkArea();
+  EXPECT_EQ(r.top, work.top);
+  EXPECT_EQ(r.bottom - r.top, work.bottom - work.top);
+  EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXSCREEN));
+}
+
+TEST_F(WindowTest, CreateResultMinusOneFailsCreation) {
+  g_create_result = -1;
+  EXPECT_EQ(CreateWindow(u"LogWindow", u"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(CreateWindow(u"NoSuchClass", u"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(FindWindow(u"LogWindow", nullptr), nullptr);
+}
+
+TEST_F(WindowTest, SentIsImmediatePostedWaitsForTheLoopInOrder) {
+  HWND f = frame();
+  platform::driver::pump();
+  g_log.clear();
+  PostMessage(f, WM_USER + 1, 0, 0);
+  PostMessage(f, WM_USER + 2, 0, 0);
+  SendMessage(f, WM_USER + 3, 0, 0);
+  ASSERT_EQ(g_log.size(), 1u);
+  EXPECT_EQ(g_log[0].second, WM_USER + 3);
+  platform::driver::pump();
+  ASSERT_EQ(g_log.size(), 3u);
+  EXPECT_EQ(g_log[1].second, WM_USER + 1);
+  EXPECT_EQ(g_log[2].second, WM_USER + 2);
+}
+
+TEST_F(WindowTest, PaintComesOnlyForVisibleInvalidWindowsAndValidates) {
+  HWND f = frame();
+  HWND hidden = child(f, 1, 0, 0, 50, 50, 0);
+  platform::driver::pump();
+  EXPECT_EQ(count(f, WM_PAINT), 1);
+  EXPECT_EQ(count(hidden, WM_PAINT), 0);
+  g_log.clear();
+  RECT a{0, 0, 10, 10}, b{20, 20, 30, 30};
+  InvalidateRect(f, &a, FALSE);
+  InvalidateRect(f, &b, FALSE);
+  RECT u;
+  ASSERT_TRUE(GetUpdateRect(f, &u, FALSE));
+  EXPECT_EQ(u.left, 0);
+  EXPECT_EQ(u.bottom, 30);
+  platform::driver::pump();
+  EXPECT_EQ(count(f, WM_PAINT), 1);
+  EXPECT_FALSE(GetUpdateRect(f, &u, FALSE));
+  ShowWindow(hidden, SW_SHOW);
+  platform::driver::pump();
+  EXPECT_EQ(count(hidden, WM_PAINT), 1);
+}
+
+TEST_F(WindowTest, DestroyTakesChildrenAndDropsTheirPostedMessages) {
+  HWND f = frame();
+  HWND c = child(f, 7, 0, 0, 10, 10);
+  HWND gc = child(c, 8, 0, 0, 5, 5);
+  EXPECT_EQ(GetDlgItem(f, 7), c);
+  EXPECT_EQ(GetParent(gc), c);
+  PostMessage(gc, WM_USER + 9, 0, 0);
+  g_log.clear();
+  DestroyWindow(c);
+  EXPECT_EQ(count(c, WM_DESTROY), 1);
+  EXPECT_EQ(count(gc, WM_DESTROY), 1);
+  EXPECT_FALSE(IsWindow(c));
+  EXPECT_FALSE(IsWindow(gc));
+  platform::driver::pump();
+  EXPECT_EQ(count(gc, WM_USER + 9), 0);
+  EXPECT_EQ(GetDlgItem(f, 7), nullptr);
+}
+
+TEST_F(WindowTest, FocusMovesWithKillAndSetAndKeysGoToIt) {
+  HWND f = frame();
+  HWND a = child(f, 1, 0, 0, 10, 10);
+  HWND b = child(f, 2, 10, 0, 10, 10);
+  SetFocus(a);
+  g_log.clear();
+  EXPECT_EQ(SetFocus(b), a);
+  ASSERT_EQ(g_log.size(), 2u);
+  EXPECT_EQ(g_log[0], std::make_pair(a, UINT(WM_KILLFOCUS)));
+  EXPECT_EQ(g_log[1], std::make_pair(b, UINT(WM_SETFOCUS)));
+  EXPECT_EQ(GetFocus(), b);
+  platform::driver::press_key('5');
+  platform::driver::pump();
+  EXPECT_EQ(count(b, WM_KEYDOWN), 1);
+  EXPECT_EQ(count(b, WM_CHAR), 1);
+  EXPECT_EQ(count(b, WM_KEYUP), 1);
+  EXPECT_EQ(count(a, WM_KEYDOWN), 0);
+  // Hiding the focused window gives the focus to its parent.
+  ShowWindow(b, SW_HIDE);
+  EXPECT_EQ(GetFocus(), f);
+}
+
+TEST_F(WindowTest, TimersFireInTheLoopAndStopWhenKilled) {
+  HWND f = frame();
+  platform::driver::pump();
+  SetTimer(f, 5, 100000, nullptr);
+  platform::driver::pump();
+  EXPECT_EQ(count(f, WM_TIMER), 0);  // not due yet
+  SetTimer(f, 6, 1, nullptr);
+  platform::driver::run_for(30);
+  EXPECT_GE(count(f, WM_TIMER), 1);
+  KillTimer(f, 6);
+  KillTimer(f, 5);
+  g_log.clear();
+  platform::driver::run_for(10);
+  EXPECT_EQ(count(f, WM_TIMER), 0);
+}
+
+TEST_F(WindowTest, RegisteredMessagesAreStablePerName) {
+  UINT a = RegisterWindowMessage(u"WM_TEST_ONE");
+  UINT b = RegisterWindowMessage(u"WM_TEST_TWO");
+  EXPECT_GE(a, WM_REGISTERED_FIRST);
+  EXPECT_LE(b, 0xFFFFu);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(RegisterWindowMessage(u"WM_TEST_ONE"), a);
+  EXPECT_EQ(RegisterWindowMessage(u""), 0u);
+}
+
+TEST_F(WindowTest, WindowTextAndUserData) {
+  HWND f = frame();
+  SetWindowText(f, u"標題");
+  WCHAR buf[8];
+  EXPECT_EQ(GetWindowText(f, buf, 8), 2);
+  EXPECT_EQ(std::u16string(buf), u"標題");
+  EXPECT_EQ(GetWindowText(f, buf, 2), 1);  // cut to fit, NUL-terminated
+  EXPECT_EQ(std::u16string(buf), u"標");
+  SetWindowLongPtr(f, GWL_USERDATA, 42);
+  EXPECT_EQ(GetWindowLongPtr(f, GWL_USERDATA), 42);
+  EXPECT_EQ(FindWindow(u"LogWindow", u"標題"), f);
+  EXPECT_EQ(FindWindow(u"LogWindow", u"other"), nullptr);
+}
+
+// A parent's painting never draws over its visible children.
+LRESULT CALLBACK_fill(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    RECT r;
+    GetClientRect(h, &r);
+    HBRUSH b = CreateSolidBrush(COLORREF(GetWindowLongPtr(h, GWL_USERDATA)));
+    FillRect(dc, &r, b);
+    DeleteObject(b);
+    EndPaint(h, &ps);
+    return 0;
+  }
+  return DefWindowProc(h, m, w, l);
+}
+
+TEST_F(WindowTest, ChildrenAreClippedOutOfTheParent) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = CALLBACK_fill;
+  wc.lpszClassName = u"Fill";
+  RegisterClass(&wc);
+  HWND f = CreateWindow(u"Fill", u"", 0, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr, nullptr, nullptr, nullptr);
+  made_.push_back(f);
+  SetWindowLongPtr(f, GWL_USERDATA, RGB(255, 0, 0));
+  HWND c = CreateWindow(u"Fill", u"", WS_CHILD | WS_VISIBLE, 10, 10, 20, 20, f, nullptr, nullptr, nullptr);
+  SetWindowLongPtr(c, GWL_USERDATA, RGB(0, 0, 255));
+  ShowWindow(f, SW_SHOW);
+  platform::driver::pump();
+  InvalidateRect(f, nullptr, TRUE);  // the parent again, after the child
+  auto img = platform::driver::capture(f);
+  EXPECT_EQ(img.at(0, 0), 0xFF0000u);
+  EXPECT_EQ(img.at(15, 15), 0x0000FFu);
+  EXPECT_EQ(img.count(0x0000FF), 400);
+  auto child_img = platform::driver::capture(c);
+  EXPECT_EQ(child_img.width, 20);
+  EXPECT_EQ(child_img.count(0x0000FF), 400);
+}
+
+}  // namespace
