@@ -36,7 +36,8 @@ LibrarySymbols loadByName(const char* name) {
 // Everything the library holds for the process; built at load time.
 struct ModuleState {
     LibrarySymbols lex = loadByName("LexCore.dll");
-    uint32_t registryLanguage = readRegistryLanguage();
+    std::once_flag registryOnce;
+    uint32_t registryLanguage = 0;
     std::once_flag memoOnce;
     LibrarySymbols memo;
 };
@@ -46,7 +47,7 @@ ModuleState& state() {
     return instance;
 }
 
-// Loads LexCore and reads the registry when BookCore itself is loaded.
+// Loads LexCore when BookCore itself is loaded.
 [[maybe_unused]] const bool loadedAtStart = (state(), true);
 
 }  // namespace
@@ -66,7 +67,10 @@ const SymbolTable& memoSymbols() {
 }
 
 LanguageDefaults languageDefaults() {
-    return LanguageDefaults{state().registryLanguage, platform::ansiCodePage()};
+    ModuleState& s = state();
+    // Read once, before the first string-list request needs it.
+    std::call_once(s.registryOnce, [&s] { s.registryLanguage = readRegistryLanguage(); });
+    return LanguageDefaults{s.registryLanguage, platform::ansiCodePage()};
 }
 
 }  // namespace bookcore

@@ -1,7 +1,8 @@
 // Process-wide state of the BookCore library, set up when the library is
 // loaded and torn down when it is unloaded: the LexCore module (loaded by
 // name, "LexCore.dll"), the default language read from the registry value
-// "DefaultLocale" under HKEY_LOCAL_MACHINE\SOFTWARE\Marvolen\QuiboDict, and
+// "DefaultLocale" under HKEY_LOCAL_MACHINE\SOFTWARE\Marvolen\QuiboDict (read
+// once, on the first request that needs it), and
 // the BookMemo module, loaded from BookCore's own folder on first need.
 #pragma once
 
