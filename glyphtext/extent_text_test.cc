@@ -1,6 +1,7 @@
 // Drawing and measuring through the exported functions, on memory bitmaps.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "GlyphText.h"
@@ -231,8 +232,10 @@ TEST(FullModeTest, ExtensionGlyphsDraw) {
   EXPECT_FALSE(canvas.untouched(kWhite));
 }
 
-// Finds a Latin font height whose "ABC" is `want` pixels high, or 0.
-int fontHeightFor(HDC dc, int want) {
+// A Latin font whose "ABC" is `low`..`high` pixels high (22 preferred), or null.
+HFONT latinFontWithAbcHeight(HDC dc, int low, int high) {
+  HFONT found = nullptr;
+  int foundHeight = 0;
   for (int height = 10; height < 40; ++height) {
     LOGFONT request;
     request.lfHeight = -height;
@@ -243,28 +246,51 @@ int fontHeightFor(HDC dc, int want) {
     SIZE size;
     GetTextExtentPoint32(dc, u"ABC", 3, &size);
     SelectObject(dc, old);
-    DeleteObject(font);
-    if (size.cy == want) return height;
+    const bool better = size.cy >= low && size.cy <= high &&
+                        (!found || std::abs(size.cy - 22) < std::abs(foundHeight - 22));
+    if (better) {
+      if (found) DeleteObject(found);
+      found = font;
+      foundHeight = size.cy;
+    } else {
+      DeleteObject(font);
+    }
   }
-  return 0;
+  return found;
+}
+
+struct RunPicture {
+  int width;
+  RECT ink;
+};
+
+// "HHHH" as run type `runType`, Latin, drawn at y = 10 with `selected` in the context.
+RunPicture drawLatinBeside(HFONT selected, int runType) {
+  Canvas canvas(120, 40);
+  HGDIOBJ old = selected ? SelectObject(canvas.dc(), selected) : nullptr;
+  RunPicture picture;
+  picture.width = ShowExtentText(canvas.dc(), 0, 10, "HHHH", -1, runType, 1, 12, kBlack, kWhite);
+  if (selected) SelectObject(canvas.dc(), old);
+  picture.ink = canvas.inkBox(kWhite);
+  return picture;
 }
 
 TEST(FullModeTest, JapaneseLatinBesideALargeFontIsNarrowAndRaised) {
-  Canvas narrow(120, 40), regular(120, 40);
-  const int height = fontHeightFor(narrow.dc(), 22);
-  if (height == 0) GTEST_SKIP() << "no font size gives \"ABC\" 22 pixels high";
-  LOGFONT request;
-  request.lfHeight = -height;
-  std::u16string face = u"Arial";
-  std::copy(face.begin(), face.end(), request.lfFaceName);
-  HFONT big = CreateFontIndirect(&request);
-  HGDIOBJ oldNarrow = SelectObject(narrow.dc(), big);
-  const int narrowWidth = ShowExtentText(narrow.dc(), 0, 10, "HHHH", -1, 5, 1, 12, kBlack, kWhite);
-  const int regularWidth = ShowExtentText(regular.dc(), 0, 10, "HHHH", -1, 5, 1, 12, kBlack, kWhite);
-  SelectObject(narrow.dc(), oldNarrow);
-  DeleteObject(big);
-  EXPECT_LT(narrowWidth, regularWidth);
-  EXPECT_EQ(narrow.inkBox(kWhite).top, regular.inkBox(kWhite).top - 3);
+  Canvas probe(4, 4);
+  HFONT large = latinFontWithAbcHeight(probe.dc(), 20, 23);
+  HFONT larger = latinFontWithAbcHeight(probe.dc(), 24, 30);
+  ASSERT_TRUE(large && larger);
+  const RunPicture regular = drawLatinBeside(nullptr, 5);
+  const RunPicture narrow = drawLatinBeside(large, 5);
+  EXPECT_LT(narrow.width, regular.width);
+  EXPECT_EQ(narrow.ink.top, regular.ink.top - 3);
+  // Only run type 5, and only beside an "ABC" height of 20..23.
+  for (const RunPicture& same : {drawLatinBeside(large, 6), drawLatinBeside(larger, 5)}) {
+    EXPECT_EQ(same.width, regular.width);
+    EXPECT_EQ(same.ink.top, regular.ink.top);
+  }
+  DeleteObject(large);
+  DeleteObject(larger);
 }
 
 TEST(ContextStateTest, CallerStateIsKept) {
