@@ -1,5 +1,6 @@
 // A memory device context holding one of the library's monochrome images,
-// made when first needed and released with the object.
+// made when first needed and released with the object. The bitmap itself is
+// made once per image and kept (it is only ever selected inside a call).
 #pragma once
 
 #include "glyph_art.h"
@@ -22,7 +23,6 @@ class MonoImageDC {
   const MonoImage& image_;
   bool tried_ = false;
   HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
   HGDIOBJ previous_ = nullptr;
 };
 

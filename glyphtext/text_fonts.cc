@@ -1,6 +1,9 @@
 #include "text_fonts.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "platform/code_page.h"
 #include "platform/system_settings.h"
@@ -32,22 +35,70 @@ RunFont chooseRunFont(HDC hdc, int language, int runType) {
   return {u"Arial", DEFAULT_CHARSET, platform::kCodePageAnsi, 0};
 }
 
+namespace {
+
+int pixelHeight(HDC hdc, int pointSize) { return -(pointSize * GetDeviceCaps(hdc, LOGPIXELSY) / 72); }
+
+// Fonts made by earlier calls, by face, character set and height. The few
+// faces and sizes an entry uses keep the table small; it is bounded anyway.
+class FontTable {
+ public:
+  HFONT get(const std::u16string& face, BYTE charSet, int height) {
+    std::lock_guard lock(mutex_);
+    auto key = std::make_tuple(face, charSet, height);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (fonts_.size() >= kMaxFonts) clear();
+    LOGFONT request;
+    request.lfHeight = height;
+    request.lfWeight = FW_NORMAL;
+    request.lfCharSet = charSet;
+    const std::size_t length = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
+    std::copy_n(face.begin(), length, request.lfFaceName);
+    HFONT font = CreateFontIndirect(&request);
+    if (font) fonts_[key] = font;
+    return font;
+  }
+
+  // The "ABC" height of `font`, measured once.
+  int abcHeight(HDC hdc, HFONT font) {
+    {
+      std::lock_guard lock(mutex_);
+      if (auto it = heights_.find(font); it != heights_.end()) return it->second;
+    }
+    HGDIOBJ previous = SelectObject(hdc, font);
+    const int height = selectedAbcHeight(hdc);
+    if (previous) SelectObject(hdc, previous);
+    std::lock_guard lock(mutex_);
+    if (height > 0) heights_[font] = height;
+    return height;
+  }
+
+ private:
+  static constexpr std::size_t kMaxFonts = 48;
+  void clear() {
+    for (auto& [key, font] : fonts_) DeleteObject(font);
+    fonts_.clear();
+    heights_.clear();
+  }
+  std::mutex mutex_;
+  std::map<std::tuple<std::u16string, BYTE, int>, HFONT> fonts_;
+  std::map<HFONT, int> heights_;
+};
+
+FontTable& fontTable() {
+  static FontTable* table = new FontTable;  // lives as long as the process
+  return *table;
+}
+
+}  // namespace
+
 ScopedFont::ScopedFont(HDC hdc, const std::u16string& face, BYTE charSet, int pointSize)
-    : hdc_(hdc), font_(nullptr) {
-  LOGFONT request;
-  request.lfHeight = -(pointSize * GetDeviceCaps(hdc, LOGPIXELSY) / 72);
-  request.lfWeight = FW_NORMAL;
-  request.lfCharSet = charSet;
-  const std::size_t length = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
-  std::copy_n(face.begin(), length, request.lfFaceName);
-  font_ = CreateFontIndirect(&request);
+    : hdc_(hdc), font_(fontTable().get(face, charSet, pixelHeight(hdc, pointSize))) {
   if (font_) previous_ = SelectObject(hdc_, font_);
 }
 
 ScopedFont::~ScopedFont() {
-  if (!font_) return;
-  if (previous_) SelectObject(hdc_, previous_);
-  DeleteObject(font_);
+  if (font_ && previous_) SelectObject(hdc_, previous_);
 }
 
 int selectedAbcHeight(HDC hdc) {
@@ -57,9 +108,8 @@ int selectedAbcHeight(HDC hdc) {
 }
 
 int arialAbcHeight(HDC hdc, int pointSize) {
-  ScopedFont arial(hdc, u"Arial", DEFAULT_CHARSET, pointSize);
-  if (!arial.ok()) return 0;
-  return selectedAbcHeight(hdc);
+  HFONT arial = fontTable().get(u"Arial", DEFAULT_CHARSET, pixelHeight(hdc, pointSize));
+  return arial ? fontTable().abcHeight(hdc, arial) : 0;
 }
 
 }  // namespace glyphtext

@@ -28,7 +28,11 @@ struct RunFont {
 // "ABC" in the font selected in `hdc` now.
 RunFont chooseRunFont(HDC hdc, int language, int runType);
 
-// Creates, selects and on destruction deselects and deletes a font.
+// Selects a font of the face, character set and point size for the life of
+// the object. Fonts are kept by the library between calls (a few dozen at
+// most, never selected anywhere outside a call), because making a font
+// afresh costs the platform a face load of about a millisecond and the entry
+// view calls once per phonetic run.
 class ScopedFont {
  public:
   ScopedFont(HDC hdc, const std::u16string& face, BYTE charSet, int pointSize);
@@ -46,7 +50,7 @@ class ScopedFont {
 // The height of "ABC" in the font selected in `hdc` (0 when it cannot be measured).
 int selectedAbcHeight(HDC hdc);
 
-// The height of "ABC" in an "Arial" font of `pointSize`.
+// The height of "ABC" in an "Arial" font of `pointSize` (kept per pixel height).
 int arialAbcHeight(HDC hdc, int pointSize);
 
 }  // namespace glyphtext
