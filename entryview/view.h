@@ -1,0 +1,133 @@
+// The view object behind one "DictView1" window: content, layout, scrolling
+// and painting glued to the window. The exported view... functions are thin
+// calls into this class.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "element_builder.h"
+#include "element_model.h"
+#include "glyph_text_calls.h"
+#include "platform/win_types.h"
+
+namespace entryview {
+
+inline constexpr char16_t kViewClassName[] = u"DictView1";
+
+// Messages between the view and its parent.
+constexpr UINT kNotifyButton = 0x0C45;       // sent: wParam button message, lParam POINT*
+constexpr UINT kSetSamplesExpanded = 0x0C46;  // accepted: samples expanded := wParam
+
+// GlyphText's entry points and the image store, as loaded for the process.
+GlyphTextCalls& processGlyphText();
+ImageStore*& processImageStore();
+// The background colour last set by any view (phonetic glyph background).
+COLORREF& processBackground();
+
+// What the scroll bar shows. The window system keeps no scroll bar of its
+// own, so the view holds the values; `shown` mirrors the WS_VSCROLL style.
+struct ScrollBarState {
+  bool shown = false;
+  int max = 0;
+  int page = 0;
+  int position = 0;
+};
+
+class View {
+ public:
+  static constexpr int kScrollStep = 20;
+
+  // Builds the object and its window; the window may be null when it could
+  // not be created. Never null itself.
+  static View* create(HWND parent, int x, int y, int width, int height);
+  ~View();
+
+  HWND window() const { return window_; }
+  void setData(const void* data, int size);
+  void setType(const void* pageFontBlock, int kind, std::uint8_t source, std::uint8_t target);
+  void setRect(const RECT& rect);
+  void setBackground(COLORREF colour);
+  void toggleAllSamples();
+  // Shows or hides the block of the toggle element at `toggle`.
+  void toggleSample(int toggle);
+
+  // Scrolling; `fromBar` steps move the bar and scroll the pixels, key steps
+  // repaint everything.
+  void lineDown(bool fromBar);
+  void lineUp(bool fromBar);
+  void pageDown(bool fromBar);
+  void pageUp(bool fromBar);
+  void thumbTo(int position);
+  void jumpToElement(int element);
+
+  // The window procedure's entry into the object.
+  static LRESULT dispatch(View* view, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+  // Paints into `dc`; `clip` null paints everything.
+  void paint(HDC dc, const RECT* clip);
+
+  // State read by the exports and by tests.
+  const ElementModel& model() const { return model_; }
+  int scrollY() const { return scrollY_; }
+  int docHeight() const { return docHeight_; }
+  int clientHeight() const { return clientHeight_; }
+  int firstVisibleLine() const { return firstVisibleLine_; }
+  int paintedBottom() const { return paintedBottom_; }
+  const ScrollBarState& scrollBar() const { return bar_; }
+  bool samplesExpanded() const { return samplesExpanded_; }
+
+  int sampleShowState = 1;
+  int phoneShowState = 1;
+  int pageOffset = 0;
+  int oneTouch = 1;
+
+ private:
+  View() = default;
+  LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam);
+  void onPaint();
+  void onKeyDown(WPARAM key);
+  void onVScroll(int code, int position);
+  void onButton(UINT msg, LPARAM lParam);
+
+  void clear(bool repaint);
+  void parse(const char* text, int length);
+  void relayout();
+  void finishParse(int targetElement);
+  void updateScrollBar();
+  void updateFirstVisible();
+  int bottomScroll() const;
+  // Moves the content by `dy` pixels (positive: scrolled down) and paints the
+  // strip that came into view.
+  void scrollPixels(int dy);
+  void repaintAll();
+  void notifyParent(UINT msg, WPARAM wParam, LPARAM lParam);
+
+  HWND window_ = nullptr;
+  bool samplesExpanded_ = true;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+  int pageSteps_ = 0;
+  int paintedBottom_ = 0;
+  int docWidth_ = 0;
+  int docHeight_ = 0;
+  int firstVisibleLine_ = 1;
+  int firstLineOffset_ = 0;
+  int scrollY_ = 0;
+  std::array<std::uint8_t, 20> pageFontBlock_{};
+  int contentKind_ = 0;
+  std::uint8_t sourceLanguage_ = 0;
+  std::uint8_t targetLanguage_ = 0;
+  ElementModel model_;
+  HBRUSH background_ = nullptr;
+  COLORREF bkColour_ = 0x00FFFFFF;
+  RECT viewRect_{};
+  int hitKind_ = 2;
+  bool paintSuspended_ = false;
+  bool leftButtonDown_ = false;
+  POINT pointer_{};
+  ScrollBarState bar_;
+};
+
+}  // namespace entryview
