@@ -1,0 +1,219 @@
+// The storage and search functions through their C interface, on
+// dictionaries written by the dictionary writer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "LexCore.h"
+#include "test_dictionary_folder.h"
+
+namespace lexcore {
+namespace {
+
+using testing::entriesOf;
+using testing::TestDictionaryFolder;
+
+constexpr uint32_t kDict = 0x00010301;  // English headwords, Big5 explanations
+
+class WordSearch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.write(kDict, entriesOf({"cat", "bank@2", "apply", "banker", "apple", "bank"}));
+    dict_ = dicCreateHDICT(kDict);
+    ASSERT_NE(dict_, nullptr);
+  }
+  void TearDown() override { EXPECT_EQ(dicFreeHDICT(dict_), 1); }
+
+  std::string wordOf(HWORD word) {
+    char buffer[128];
+    return dicGetWord(word, buffer, sizeof buffer) ? buffer : "<none>";
+  }
+  uint32_t indexOf(HWORD word) {
+    uint32_t index = 0;
+    EXPECT_EQ(dicGetHandleInfo(word, DIC_INFO_INDEX, &index), 1);
+    return index;
+  }
+  // The word a search lands on, and its index.
+  std::pair<std::string, uint32_t> search(const std::string& key) {
+    HWORD word = dicSearchWord(dict_, key.c_str());
+    EXPECT_NE(word, nullptr) << key;
+    if (!word) return {"<null>", 0};
+    std::pair<std::string, uint32_t> landed{wordOf(word), indexOf(word)};
+    dicFreeHWORD(word);
+    return landed;
+  }
+
+  TestDictionaryFolder folder_;
+  HDICT dict_ = nullptr;
+};
+
+TEST_F(WordSearch, FileNamesAreUpperCaseHexInTheProgramFolder) {
+  EXPECT_EQ(fileSetFileName(0x00010301, FileKind::kData), "00010301.dat");
+  EXPECT_EQ(fileSetFileName(0xFF010301, FileKind::kIndex), "FF010301.idx");
+  EXPECT_EQ(fileSetFileName(0x7F0A0B0C, FileKind::kTables), "7F0A0B0C.dec");
+  EXPECT_EQ(fileSetPath(0x00010301, FileKind::kIndex), folder_.programFolder() / "011300d2" / "00010301.idx");
+  EXPECT_TRUE(std::filesystem::exists(folder_.path(0x7F010301, FileKind::kIndex)));
+  EXPECT_EQ(std::filesystem::file_size(folder_.path(0xFF010301, FileKind::kIndex)), 8u);
+  EXPECT_EQ(std::filesystem::file_size(folder_.path(0xFF010301, FileKind::kData)), 4u);
+}
+
+TEST_F(WordSearch, LandsOnTheWordOrItsNearestMatch) {
+  struct Case {
+    const char* key;
+    const char* word;
+    uint32_t index;
+  };
+  const Case cases[] = {
+      {"apple", "apple", 0},    {"bank@2", "bank@2", 3},  {"  bank  ", "bank", 2},  {"APPLE", "apple", 0},
+      {"appl", "apple", 0},     {"ban", "bank", 2},       {"banks", "bank", 2},     {"bankers", "banker", 4},
+      {"aaa", "apple", 0},      // before every headword
+      {"zzz", "apple", 0},      // shares no leading letter with its neighbours
+      {"\xC4\xAB", "apple", 0}, // rejected: not an English key
+      {"", "apple", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(search(c.key), std::make_pair(std::string(c.word), c.index)) << "key '" << c.key << "'";
+  }
+  EXPECT_EQ(search(std::string(128, 'c')).second, 0u);
+  EXPECT_EQ(dicSearchWord(nullptr, "apple"), nullptr);
+  HWORD word = dicSearchWord(dict_, nullptr);
+  EXPECT_EQ(indexOf(word), 0u);
+  dicFreeHWORD(word);
+}
+
+TEST_F(WordSearch, StepsThroughTheWordsInOrder) {
+  HWORD word = dicSearchRecord(dict_, 0);
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(dicPrev(word), 0);
+  std::vector<std::string> words{wordOf(word)};
+  while (dicNext(word)) words.push_back(wordOf(word));
+  EXPECT_EQ(words, (std::vector<std::string>{"apple", "apply", "bank", "bank@2", "banker", "cat"}));
+  EXPECT_EQ(indexOf(word), 5u);
+  EXPECT_EQ(dicNext(word), 0);
+  EXPECT_EQ(dicPrev(word), 1);
+  EXPECT_EQ(wordOf(word), "banker");
+  uint32_t recordId = 0;
+  EXPECT_EQ(dicGetHandleInfo(word, DIC_INFO_RECORD_ID, &recordId), 1);
+  EXPECT_EQ(recordId, kDict);
+  uint32_t value = 7;
+  EXPECT_EQ(dicGetHandleInfo(word, 3, &value), 0);
+  EXPECT_EQ(value, 0u);
+  EXPECT_EQ(dicGetHandleInfo(nullptr, DIC_INFO_INDEX, &value), 0);
+  EXPECT_EQ(dicFreeHWORD(word), 1);
+  EXPECT_EQ(dicFreeHWORD(nullptr), 0);
+  EXPECT_EQ(dicNext(nullptr), 0);
+  EXPECT_EQ(dicPrev(nullptr), 0);
+}
+
+TEST_F(WordSearch, RecordOutOfRangePositionsAtTheFirstWord) {
+  HWORD word = dicSearchRecord(dict_, 6);
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(wordOf(word), "apple");
+  dicFreeHWORD(word);
+}
+
+TEST_F(WordSearch, GetWordNeedsRoomForTheNul) {
+  HWORD word = dicSearchWord(dict_, "banker");
+  char buffer[8] = "xxxxxxx";
+  EXPECT_EQ(dicGetWordSize(word), 6u);
+  EXPECT_EQ(dicGetWord(word, buffer, 0), 0);
+  EXPECT_EQ(buffer[0], 'x');
+  EXPECT_EQ(dicGetWord(word, buffer, 6), 0);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(dicGetWord(word, buffer, 7), 1);
+  EXPECT_STREQ(buffer, "banker");
+  EXPECT_EQ(dicGetWord(nullptr, buffer, 7), 0);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(dicGetWordSize(nullptr), 0u);
+  dicFreeHWORD(word);
+}
+
+TEST_F(WordSearch, WordCountAndWordLists) {
+  EXPECT_EQ(dicGetWordCount(dict_), 6u);
+  EXPECT_EQ(dicGetWordCount(nullptr), 0u);
+  char out[64];
+  uint32_t written = 99;
+  ASSERT_EQ(dicGetWordList(dict_, 1, 3, out, sizeof out, &written), 1);
+  EXPECT_EQ(written, 3u);
+  EXPECT_EQ(std::string(out, 24), std::string("\0apply\0\0bank\0\0bank@2\0\0", 24));
+
+  // Each word needs its set byte, its NUL and 3 bytes more.
+  written = 99;
+  ASSERT_EQ(dicGetWordList(dict_, 1, 3, out, 7 + 5 + 3, &written), 1);
+  EXPECT_EQ(written, 1u);
+  EXPECT_EQ(std::string(out, 8), std::string("\0apply\0\0", 8));
+
+  std::memset(out, 'x', sizeof out);
+  EXPECT_EQ(dicGetWordList(dict_, 6, 3, out, sizeof out, &written), 0);
+  EXPECT_EQ(written, 0u);
+  EXPECT_EQ(out[0], '\0');
+
+  std::memset(out, 'x', sizeof out);
+  EXPECT_EQ(dicGetWordList(dict_, 0, 1, out, 3, &written), 0);  // too small for "apple"
+  EXPECT_EQ(written, 0u);
+  EXPECT_EQ(std::string(out, 2), std::string("\0\0", 2));
+  EXPECT_EQ(dicGetWordList(dict_, 0, 0, out, sizeof out, nullptr), 0);
+  EXPECT_EQ(dicGetWordList(dict_, 0, 1, out, 2, &written), 0);
+
+  // Counts past the end are cut to the end.
+  ASSERT_EQ(dicGetWordList(dict_, 4, 100, out, sizeof out, &written), 1);
+  EXPECT_EQ(written, 2u);
+}
+
+TEST(WordSearchFiles, MissingFilesAndChunkedSets) {
+  TestDictionaryFolder folder;
+  HDICT missing = dicCreateHDICT(kDict);
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(dicGetWordCount(missing), 0u);
+  EXPECT_EQ(dicSearchWord(missing, "apple"), nullptr);
+  EXPECT_EQ(dicIsExistWord(missing, "apple"), 0);
+  dicFreeHDICT(missing);
+  EXPECT_EQ(dicFreeHDICT(nullptr), 0);
+
+  folder.write(kDict, entriesOf({"apple"}));
+  HDICT user = dicCreateHDICT(0x7F010301);  // no .dec for the user-word set
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(dicGetWordCount(user), 0u);
+  dicFreeHDICT(user);
+}
+
+TEST(WordExists, ExactWordOrWithAHomographMark) {
+  TestDictionaryFolder folder;
+  folder.write(kDict, entriesOf({"apple@1", "banana", "cherry@x"}));
+  HDICT dict = dicCreateHDICT(kDict);
+  struct Case {
+    const char* key;
+    int exists;
+  };
+  const Case cases[] = {{"apple", 1},  {"apple@1", 1}, {"  banana ", 1}, {"Banana", 0}, {"banan", 0},
+                        {"cherry", 0}, {"", 0},        {"\xC4\xAB", 0}};
+  for (const Case& c : cases) EXPECT_EQ(dicIsExistWord(dict, c.key), c.exists) << c.key;
+  EXPECT_EQ(dicIsExistWord(dict, nullptr), 0);
+  EXPECT_EQ(dicIsExistWord(nullptr, "apple"), 0);
+  dicFreeHDICT(dict);
+}
+
+TEST(ChineseSearch, Big5HeadwordsOrderAndSearch) {
+  TestDictionaryFolder folder;
+  constexpr uint32_t kChinese = 0x00010103;  // Big5 headwords
+  folder.write(kChinese, entriesOf({"\xA5\x40", "a\xA4\x41", "\xA4\x40", "\xA4\x40\xA4\x41"}));
+  HDICT dict = dicCreateHDICT(kChinese);
+  char buffer[128];
+  HWORD word = dicSearchWord(dict, "\xA4\x40 \xA4\x42");
+  ASSERT_NE(word, nullptr);
+  ASSERT_EQ(dicGetWord(word, buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "\xA4\x40");  // the nearest match shares one character
+  dicFreeHWORD(word);
+  word = dicSearchWord(dict, "abc");  // ASCII only: rejected, lands on index 0
+  uint32_t index = 9;
+  dicGetHandleInfo(word, DIC_INFO_INDEX, &index);
+  EXPECT_EQ(index, 0u);
+  dicFreeHWORD(word);
+  EXPECT_EQ(dicIsExistWord(dict, "a\xA4\x41"), 1);
+  dicFreeHDICT(dict);
+}
+
+}  // namespace
+}  // namespace lexcore

@@ -1,0 +1,29 @@
+// Reading the dictionary source format (docs/dictionary-source.md): UTF-8
+// text in blocks separated by blank lines; a header block of directives,
+// then one block per entry (headword line, then markup lines). Text is
+// converted to the code pages of the dictionary's languages; "\\" and
+// "\xHH" escapes give a backslash and raw bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary_writer.h"
+
+namespace lexcompile {
+
+struct ParsedSource {
+  lexcore::DictionaryId id = 0;
+  std::vector<lexcore::SourceEntry> entries;
+};
+
+// Parses the whole source. Every problem found is appended to *problems as
+// "line N: ..."; the result is usable only when none was added.
+ParsedSource parseSource(std::string_view text, std::vector<std::string>* problems);
+
+// The Windows code page of a language code (1 -> 1252, 2 -> 936, 3 -> 950,
+// 4 -> 932, 5 -> 949); 0 for an unknown language.
+uint32_t codePageOf(uint8_t language);
+
+}  // namespace lexcompile
