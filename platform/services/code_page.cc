@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <utility>
@@ -72,17 +73,26 @@ iconv_t converter(const char* to, const char* from) {
 
 // Runs iconv over [in, in + size) into `out`, stopping at the first sequence
 // it cannot convert. Returns the bytes consumed and the errno that stopped it
-// (0 when all was converted).
+// (0 when all was converted). Input goes in small slices: on an error, glibc
+// re-runs the earlier steps of a multi-step conversion over the whole slice,
+// so long slices would make text with many bad bytes quadratic.
 std::pair<size_t, int> convertRun(iconv_t cd, const char* in, size_t size, std::string& out) {
+  constexpr size_t kSlice = 256;
   char* source = const_cast<char*>(in);
   size_t left = size;
-  char buffer[1024];
+  char buffer[4 * kSlice + 16];
   while (left > 0) {
+    size_t slice = std::min(left, kSlice);
+    const size_t sliceStart = slice;
     char* target = buffer;
     size_t room = sizeof buffer;
-    size_t result = iconv(cd, &source, &left, &target, &room);
+    size_t result = iconv(cd, &source, &slice, &target, &room);
     out.append(buffer, static_cast<size_t>(target - buffer));
-    if (result == static_cast<size_t>(-1) && errno != E2BIG) return {size - left, errno};
+    left -= sliceStart - slice;
+    if (result != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    // A character cut by the end of the slice is finished by the next one.
+    if (errno == EINVAL && slice < left) continue;
+    return {size - left, errno};
   }
   return {size, 0};
 }

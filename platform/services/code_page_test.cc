@@ -58,6 +58,25 @@ TEST(CodePageTest, UndecodableBytesBecomeOneReplacementEachWithoutSwallowingAsci
   }
 }
 
+// Long texts are converted in slices; characters straddling a slice edge and
+// bad bytes far into the text are handled as anywhere else.
+TEST(CodePageTest, LongTextsConvertAcrossSliceEdges) {
+  std::string bytes = "a";
+  std::u16string text = u"a";
+  for (int i = 0; i < 700; ++i) {
+    bytes += "\xA4\xA4";
+    text += u"\u4E2D";
+    if (i % 97 == 0) {
+      bytes += "\xFA\x41";  // a user-defined pair every so often
+      text += u"\uFFFD";
+    }
+  }
+  EXPECT_EQ(*toUtf16(950, bytes), text);
+  std::u16string astral;
+  for (int i = 0; i < 300; ++i) astral += u"x\U0001F600";
+  EXPECT_EQ(utf16FromUtf8(utf8FromUtf16(astral)), astral);
+}
+
 TEST(CodePageTest, Every1252ByteRoundTrips) {
   std::string all;
   for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));

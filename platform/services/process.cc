@@ -38,6 +38,9 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view tail) {
     _exit(1);
   }
   if (grandchild > 0) _exit(0);  // the program is adopted by init
+  // Nothing of ours leaks into the program: a descriptor some library left
+  // inheritable could otherwise keep a lock or a named object alive.
+  close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
   char* const argv[] = {const_cast<char*>(file), nullptr};
   execv(file, argv);
   int err = errno;

@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,9 @@ TEST(ProcessTest, DeviceProgramNamesMapToOurExecutables) {
 TEST(ProcessTest, StartsAProgramOfTheProgramFolderDetachedWithoutArguments) {
   test::IsolatedFolders folders;
   const fs::path marker = folders.root() / "started";
+  // An inheritable descriptor the program must not receive.
+  const int leaky = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(leaky, 0);
   ::setenv("WORDSEEK_TEST_MARKER", marker.c_str(), 1);
   ::setenv("WORDSEEK_PROGRAM_DIR", PLATFORM_TEST_CHILD_DIR, 1);
   Status started = startProgram("platform_test_child.exe");
@@ -36,9 +40,12 @@ TEST(ProcessTest, StartsAProgramOfTheProgramFolderDetachedWithoutArguments) {
   std::ifstream report(marker);
   int argc = 0;
   long session = 0;
-  ASSERT_TRUE(report >> argc >> session) << "the started program did not report";
+  int inherited = -1;
+  ASSERT_TRUE(report >> argc >> session >> inherited) << "the started program did not report";
   EXPECT_EQ(argc, 1);
   EXPECT_NE(session, static_cast<long>(getsid(0)));
+  EXPECT_EQ(inherited, 0);
+  ::close(leaky);
   ::unsetenv("WORDSEEK_TEST_MARKER");
 }
 
