@@ -2,11 +2,18 @@
 # Included by lexcore/CMakeLists.txt after the LexCore target exists.
 target_sources(LexCore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chunk_store.cc
+  ${CMAKE_CURRENT_LIST_DIR}/content_access.cc
   ${CMAKE_CURRENT_LIST_DIR}/content_assembly.cc
+  ${CMAKE_CURRENT_LIST_DIR}/lexcore_c_content.cc
+  ${CMAKE_CURRENT_LIST_DIR}/lexcore_c_records.cc
   ${CMAKE_CURRENT_LIST_DIR}/new_word_file.cc
+  ${CMAKE_CURRENT_LIST_DIR}/new_word_merge.cc
+  ${CMAKE_CURRENT_LIST_DIR}/new_word_writer.cc
   ${CMAKE_CURRENT_LIST_DIR}/owner_word_file.cc
   ${CMAKE_CURRENT_LIST_DIR}/owner_word_text.cc
+  ${CMAKE_CURRENT_LIST_DIR}/owner_word_transfer.cc
   ${CMAKE_CURRENT_LIST_DIR}/user_record_index.cc
+  ${CMAKE_CURRENT_LIST_DIR}/user_record_store.cc
 )
 
 function(lexcore_records_test name)
@@ -26,3 +33,12 @@ foreach(fuzzer new_word_file_fuzzer owner_word_file_fuzzer chunk_store_fuzzer)
     target_include_directories(${fuzzer} PRIVATE ${CMAKE_CURRENT_LIST_DIR})
   endif()
 endforeach()
+
+function(lexcore_engine_test name)
+  lexcore_records_test(${name})
+  target_link_libraries(${name} PRIVATE platform_services)
+endfunction()
+lexcore_engine_test(content_access_test)
+lexcore_engine_test(user_record_test)
+lexcore_engine_test(new_word_merge_test)
+lexcore_engine_test(owner_word_transfer_test)

@@ -1,0 +1,181 @@
+#include "user_record_store.h"
+
+#include "chunk_store.h"
+#include "chunk_store_platform_file.h"
+#include "file_set_paths.h"
+#include "index_file.h"
+#include "plain_record_text.h"
+#include "user_record_index.h"
+#include "word_search.h"
+
+namespace lexcore {
+namespace {
+
+Status indexStatus(IndexFault fault, DictionaryId set) {
+  if (fault == IndexFault::kNone) return Status();
+  return Status(fault == IndexFault::kIo ? Fault::kIo : Fault::kDamaged,
+                std::string(indexFaultName(fault)) + ": " + fileSetFileName(set, FileKind::kIndex));
+}
+
+Status chunkStatus(ChunkFault fault, DictionaryId set) {
+  if (fault == ChunkFault::kNone) return Status();
+  return Status(fault == ChunkFault::kIo ? Fault::kIo : Fault::kDamaged,
+                std::string(chunkFaultName(fault)) + ": " + fileSetFileName(set, FileKind::kData));
+}
+
+std::unique_ptr<PlatformStoreFile> openForUpdate(DictionaryId set, FileKind kind) {
+  return PlatformStoreFile::open(fileSetPath(set, kind), platform::FileAccess::kUpdate);
+}
+
+Status missing(DictionaryId set, FileKind kind) {
+  return Status(Fault::kNotFound, "cannot open " + fileSetFileName(set, kind));
+}
+
+}  // namespace
+
+std::optional<UpdateLock> UpdateLock::acquire(DictionaryId id) {
+  // One lock per dictionary number, named after its main index, guards
+  // every file set of the dictionary.
+  auto lock = platform::FileLock::acquire(fileSetPath(withFileSet(id, kMainSet), FileKind::kIndex));
+  if (!lock) return std::nullopt;
+  return UpdateLock(std::move(lock.value()));
+}
+
+UserRecordStore::UserRecordStore(Dictionary& dict)
+    : dict_(dict), session_(std::make_unique<FileSession>()) {}
+
+Result<Location> UserRecordStore::locateIn(DictionaryId set, std::string_view key) {
+  const std::string k(key);
+  return locate(*session_, dict_, set, k.c_str());
+}
+
+Status UserRecordStore::insertEntry(DictionaryId set, uint32_t position, uint32_t entry,
+                                    uint32_t size) {
+  auto file = openForUpdate(set, FileKind::kIndex);
+  if (!file) return missing(set, FileKind::kIndex);
+  return indexStatus(IndexEditor(*file).insert(position, entry, size), set);
+}
+
+Status UserRecordStore::removeEntry(DictionaryId set, uint32_t position) {
+  auto file = openForUpdate(set, FileKind::kIndex);
+  if (!file) return missing(set, FileKind::kIndex);
+  return indexStatus(IndexEditor(*file).remove(position), set);
+}
+
+Status UserRecordStore::overwriteEntry(DictionaryId set, uint32_t position, uint32_t entry) {
+  auto file = openForUpdate(set, FileKind::kIndex);
+  if (!file) return missing(set, FileKind::kIndex);
+  return indexStatus(IndexEditor(*file).overwrite(position, entry), set);
+}
+
+Status UserRecordStore::raiseLargest(DictionaryId set, uint32_t size) {
+  auto file = openForUpdate(set, FileKind::kIndex);
+  if (!file) return missing(set, FileKind::kIndex);
+  return indexStatus(IndexEditor(*file).raiseLargest(size), set);
+}
+
+Result<uint32_t> UserRecordStore::writeChunked(DictionaryId set, std::string_view text) {
+  auto file = openForUpdate(set, FileKind::kData);
+  if (!file) return missing(set, FileKind::kData);
+  uint32_t first = 0;
+  if (auto f = ChunkStore(*file).write(text, first); f != ChunkFault::kNone)
+    return chunkStatus(f, set);
+  return (set & 0xFF000000u) | first;
+}
+
+Status UserRecordStore::rewriteChunked(DictionaryId set, uint32_t entry, std::string_view text) {
+  auto file = openForUpdate(set, FileKind::kData);
+  if (!file) return missing(set, FileKind::kData);
+  return chunkStatus(ChunkStore(*file).rewrite(entryOffset(entry), text), set);
+}
+
+Status UserRecordStore::freeChunked(DictionaryId set, uint32_t entry) {
+  auto file = openForUpdate(set, FileKind::kData);
+  if (!file) return missing(set, FileKind::kData);
+  return chunkStatus(ChunkStore(*file).free(entryOffset(entry)), set);
+}
+
+Result<std::string> UserRecordStore::readChunked(DictionaryId set, uint32_t entry) {
+  auto file = PlatformStoreFile::open(fileSetPath(set, FileKind::kData), platform::FileAccess::kRead);
+  if (!file) return missing(set, FileKind::kData);
+  std::string text;
+  if (auto f = ChunkStore(*file).read(entryOffset(entry), text); f != ChunkFault::kNone)
+    return chunkStatus(f, set);
+  return text;
+}
+
+Status UserRecordStore::addUserWord(std::string_view key, std::string_view content) {
+  Result<Location> main = locateIn(mainSet(), key);
+  if (!main) return main.status();
+  if (main->match && fileSetOf(*main->match) != kUserWordSet)
+    return Status(Fault::kInvalid, "a dictionary word cannot be redefined");
+  Result<Location> user = locateIn(userSet(), key);
+  if (!user) return user.status();
+
+  std::string text(key);
+  text.push_back('\n');
+  text.append(content);
+  const uint32_t size = static_cast<uint32_t>(key.size() + content.size() + 2);
+
+  uint32_t entry = 0;
+  if (!user->match) {
+    Result<uint32_t> written = writeChunked(userSet(), text);
+    if (!written) return written.status();
+    entry = *written;
+    if (Status s = insertEntry(userSet(), user->position, entry, size); !s.ok()) return s;
+  } else {
+    entry = *user->match;
+    // The user-word index sizes the buffers of user-word handles, so a
+    // longer rewrite must raise it as well.
+    if (Status s = raiseLargest(userSet(), size); !s.ok()) return s;
+    if (Status s = rewriteChunked(userSet(), entry, text); !s.ok()) return s;
+  }
+  if (!main->match) return insertEntry(mainSet(), main->position, entry, size);
+  if (Status s = raiseLargest(mainSet(), size); !s.ok()) return s;
+  if (*main->match != entry) return overwriteEntry(mainSet(), main->position, entry);
+  return Status();
+}
+
+Status UserRecordStore::deleteUserWord(uint32_t position) {
+  Result<uint32_t> entry = readIndexEntry(*session_, mainSet(), position);
+  if (!entry) return entry.status();
+  if (fileSetOf(*entry) != kUserWordSet) return Status(Fault::kInvalid, "not a user-defined word");
+  Result<std::string> text = readChunked(userSet(), *entry);
+  if (!text) return text.status();
+  char headword[kHeadwordCapacity];
+  if (auto h = plainHeadword(text->data(), text->size(), headword, sizeof headword); !h)
+    return h.status();
+  Result<Location> user = locateIn(userSet(), headword);
+  if (!user) return user.status();
+  if (!user->match) return Status(Fault::kNotFound, "user-defined word missing from its index");
+  if (Status s = removeEntry(mainSet(), position); !s.ok()) return s;
+  if (Status s = removeEntry(userSet(), user->position); !s.ok()) return s;
+  return freeChunked(userSet(), *user->match);
+}
+
+Status UserRecordStore::putMemo(std::string_view headword, std::string_view memo) {
+  Result<Location> at = locateIn(memoSet(), headword);
+  if (!at) return at.status();
+  std::string text(headword);
+  text.push_back('\n');
+  text.append(memo);
+  const uint32_t size = static_cast<uint32_t>(headword.size() + memo.size() + 2);
+  if (!at->match) {
+    Result<uint32_t> written = writeChunked(memoSet(), text);
+    if (!written) return written.status();
+    return insertEntry(memoSet(), at->position, *written, size);
+  }
+  if (Status s = raiseLargest(memoSet(), size); !s.ok()) return s;
+  return rewriteChunked(memoSet(), *at->match, text);
+}
+
+Status UserRecordStore::deleteMemo(std::string_view headword) {
+  Result<Location> at = locateIn(memoSet(), headword);
+  if (!at) return at.status();
+  if (!at->match) return Status(Fault::kNotFound, "the word has no memo");
+  // The entry goes first: a chain on the free list must not stay named.
+  if (Status s = removeEntry(memoSet(), at->position); !s.ok()) return s;
+  return freeChunked(memoSet(), *at->match);
+}
+
+}  // namespace lexcore

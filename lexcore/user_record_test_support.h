@@ -1,0 +1,59 @@
+// Test-only helpers shared by the user-record, merge and owner-word tests:
+// reading index and chunk files back, and UTF-16 paths for the C interface.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "LexCore.h"
+#include "test_dictionary_folder.h"
+
+namespace lexcore::testing {
+
+inline uint32_t u32At(const std::vector<unsigned char>& b, size_t at) {
+  return uint32_t(b.at(at)) | uint32_t(b.at(at + 1)) << 8 | uint32_t(b.at(at + 2)) << 16 |
+         uint32_t(b.at(at + 3)) << 24;
+}
+
+// The entries of an index file.
+inline std::vector<uint32_t> indexEntries(const TestDictionaryFolder& folder, DictionaryId set) {
+  const auto bytes = folder.read(set, FileKind::kIndex);
+  std::vector<uint32_t> entries;
+  for (uint32_t i = 0; i < u32At(bytes, 0); ++i) entries.push_back(u32At(bytes, 8 + 4 * i));
+  return entries;
+}
+
+// Offsets of the free chunks of a chunked data file, head first.
+inline std::vector<uint32_t> freeChunks(const TestDictionaryFolder& folder, DictionaryId set) {
+  const auto bytes = folder.read(set, FileKind::kData);
+  std::vector<uint32_t> chunks;
+  for (uint32_t at = u32At(bytes, 0); at != 0 && chunks.size() < 1000; at = u32At(bytes, at))
+    chunks.push_back(at);
+  return chunks;
+}
+
+inline std::vector<LexWChar> widePath(const std::filesystem::path& path) {
+  std::vector<LexWChar> out;
+  for (char c : path.string()) out.push_back(static_cast<unsigned char>(c));
+  out.push_back(0);
+  return out;
+}
+
+// The current headword and a content part of a handle, as strings.
+inline std::string wordOf(HWORD word) {
+  std::string out(dicGetWordSize(word) + 1, '\0');
+  dicGetWord(word, out.data(), static_cast<uint32_t>(out.size()));
+  out.resize(out.find('\0'));
+  return out;
+}
+inline std::string contentOf(HWORD word, uint32_t id) {
+  const uint32_t size = dicGetContentSize(word, id);
+  std::string out(size + 1, '\0');
+  if (!dicGetContent(word, id, out.data(), size + 1)) return "<none>";
+  out.resize(size);
+  return out;
+}
+
+}  // namespace lexcore::testing
