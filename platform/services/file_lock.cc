@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "held_locks.h"
 #include "runtime_object.h"
 
 namespace platform {
@@ -30,6 +31,7 @@ Result<FileLock> FileLock::acquire(const fs::path& guarded, LockWait wait) {
                      std::to_string(internal::stableHash(key));
   Result<fs::path> lockPath = internal::runtimeObjectPath("lock", name);
   if (!lockPath.ok()) return lockPath.status();
+  if (Status mine = internal::checkNotHeldByThisThread(lockPath->string()); !mine.ok()) return mine;
   Result<int> fd = internal::openRuntimeFile(*lockPath);
   if (!fd.ok()) return fd.status();
   const int operation = LOCK_EX | (wait == LockWait::kTryOnce ? LOCK_NB : 0);
@@ -40,15 +42,17 @@ Result<FileLock> FileLock::acquire(const fs::path& guarded, LockWait wait) {
     if (err == EWOULDBLOCK) return Status(Fault::kBusy, "lock on " + key + " is held elsewhere");
     return Status::fromErrno(err, "cannot lock " + key);
   }
-  return FileLock(*fd);
+  internal::noteHeld(lockPath->string());
+  return FileLock(*fd, lockPath->string());
 }
 
-FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_), key_(std::move(other.key_)) { other.fd_ = -1; }
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
   if (this != &other) {
     release();
     fd_ = other.fd_;
+    key_ = std::move(other.key_);
     other.fd_ = -1;
   }
   return *this;
@@ -57,7 +61,9 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
 FileLock::~FileLock() { release(); }
 
 void FileLock::release() {
-  if (fd_ >= 0) ::close(fd_);  // closing the descriptor drops the flock
+  if (fd_ < 0) return;
+  ::close(fd_);  // closing the descriptor drops the flock
+  internal::noteReleased(key_);
   fd_ = -1;
 }
 

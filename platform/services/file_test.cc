@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -185,14 +186,30 @@ TEST(FileLockTest, ExcludesOtherProcessesAndDiesWithItsHolder) {
   close(fromChild[1]);
 }
 
-TEST(FileLockTest, TwoHoldersInOneProcessExcludeEachOther) {
+TEST(FileLockTest, TwoThreadsOfOneProcessExcludeEachOther) {
   test::IsolatedFolders folders;
   const fs::path guarded = folders.root() / "notebook.wrd";
   Result<FileLock> first = FileLock::acquire(guarded);
   ASSERT_TRUE(first.ok());
-  EXPECT_EQ(FileLock::acquire(guarded, LockWait::kTryOnce).fault(), Fault::kBusy);
+  Fault seenByOtherThread = Fault::kNone;
+  std::thread([&] { seenByOtherThread = FileLock::acquire(guarded, LockWait::kTryOnce).fault(); }).join();
+  EXPECT_EQ(seenByOtherThread, Fault::kBusy);
   first->release();
-  EXPECT_TRUE(FileLock::acquire(guarded, LockWait::kTryOnce).ok());
+  std::thread([&] { seenByOtherThread = FileLock::acquire(guarded, LockWait::kTryOnce).fault(); }).join();
+  EXPECT_EQ(seenByOtherThread, Fault::kNone);
+}
+
+// Waiting for a lock the same thread holds would never end; it fails at once.
+TEST(FileLockTest, AskingAgainOnTheSameThreadFailsInsteadOfHanging) {
+  test::IsolatedFolders folders;
+  const fs::path guarded = folders.root() / "set.idx";
+  Result<FileLock> first = FileLock::acquire(guarded);
+  ASSERT_TRUE(first.ok());
+  EXPECT_EQ(FileLock::acquire(guarded).fault(), Fault::kInvalidArgument);
+  FileLock moved = std::move(first).value();
+  EXPECT_EQ(FileLock::acquire(guarded).fault(), Fault::kInvalidArgument);
+  moved.release();
+  EXPECT_TRUE(FileLock::acquire(guarded).ok());
 }
 
 }  // namespace

@@ -87,10 +87,16 @@ void* Library::symbol(const char* name) const {
 
 fs::path modulePathOf(const void* address) {
   Dl_info info{};
-  if (dladdr(address, &info) == 0 || info.dli_fname == nullptr || *info.dli_fname == '\0') return {};
+  link_map* map = nullptr;
+  if (dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0) return {};
   std::error_code error;
+  // The main program's link map has no name; the host knows its file.
+  if (map != nullptr && (map->l_name == nullptr || *map->l_name == '\0')) {
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : exe;
+  }
+  if (info.dli_fname == nullptr || *info.dli_fname == '\0') return {};
   fs::path path(info.dli_fname);
-  // The main program is reported by the name it was started with.
   fs::path absolute = fs::canonical(path, error);
   return error ? path : absolute;
 }

@@ -65,8 +65,13 @@ TEST(LibraryTest, MissingLibrariesAreNotFound) {
   ::unsetenv("WORDSEEK_PROGRAM_DIR");
 }
 
-TEST(LibraryTest, ModulePathOfTheProgramItself) {
+void functionOfTheTestProgram() {}
+
+TEST(LibraryTest, ModulePathOfALibraryAndOfTheProgramItself) {
   EXPECT_EQ(modulePathOf(reinterpret_cast<const void*>(&modulePathOf)).filename(), "libplatform_services.so");
+  EXPECT_EQ(modulePathOf(reinterpret_cast<const void*>(&functionOfTheTestProgram)), fs::canonical("/proc/self/exe"));
+  int onTheStack = 0;
+  EXPECT_TRUE(modulePathOf(&onTheStack).empty());
 }
 
 }  // namespace

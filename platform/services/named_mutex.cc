@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "held_locks.h"
 #include "named_presence.h"
 #include "runtime_object.h"
 
@@ -56,6 +57,7 @@ Status NamedMutex::tryLock() { return takeOwnership(false); }
 Status NamedMutex::takeOwnership(bool wait) {
   if (!hold_) return Status(Fault::kInvalidArgument, "lock of a mutex that was never created");
   if (ownerFd_ >= 0) return Status(Fault::kInvalidArgument, "mutex already owned by this holder");
+  if (Status mine = internal::checkNotHeldByThisThread(ownerFile_); !mine.ok()) return mine;
   // A descriptor of our own per ownership, so two holders in one process
   // exclude each other too.
   Result<int> fd = internal::openRuntimeFile(ownerFile_);
@@ -69,11 +71,14 @@ Status NamedMutex::takeOwnership(bool wait) {
     return Status::fromErrno(err, "cannot lock " + ownerFile_);
   }
   ownerFd_ = *fd;
+  internal::noteHeld(ownerFile_);
   return Status();
 }
 
 void NamedMutex::unlock() {
-  if (ownerFd_ >= 0) ::close(ownerFd_);
+  if (ownerFd_ < 0) return;
+  ::close(ownerFd_);
+  internal::noteReleased(ownerFile_);
   ownerFd_ = -1;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/named_mutex.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "test_env.h"
@@ -74,7 +76,10 @@ TEST(NamedMutexTest, OwnershipExcludesOtherHoldersAndEndsWithTheProcess) {
     EXPECT_TRUE(mutex->owned());
     Result<NamedMutex> other = NamedMutex::create("image store");
     ASSERT_TRUE(other.ok());
-    EXPECT_EQ(other->tryLock().fault(), Fault::kBusy);  // another holder in this process
+    Fault seenByOtherThread = Fault::kNone;
+    std::thread([&] { seenByOtherThread = other->tryLock().fault(); }).join();
+    EXPECT_EQ(seenByOtherThread, Fault::kBusy);  // another holder in this process
+    EXPECT_EQ(other->lock().fault(), Fault::kInvalidArgument);  // this thread owns it already
   }
   EXPECT_FALSE(mutex->owned());
   EXPECT_TRUE(mutex->tryLock().ok());

@@ -5,13 +5,15 @@
 // the runtime folder, named after the absolute path it guards, so it can be
 // taken before the guarded file is opened, created, truncated or replaced by a
 // rename. Every process and every FileLock object competes for it, including
-// two in the same process (take it once per thread of work, it is not
-// recursive). The host drops the lock when the process ends however it ends.
+// two in the same process. It is not recursive: a thread asking again for a
+// lock it holds gets kInvalidArgument at once rather than waiting for itself.
+// The host drops the lock when the process ends however it ends.
 //
 // Only cooperating code is held off: readers that do not lock still read.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/status.h"
 
@@ -36,8 +38,9 @@ class FileLock {
   void release();
 
  private:
-  explicit FileLock(int fd) : fd_(fd) {}
+  FileLock(int fd, std::string key) : fd_(fd), key_(std::move(key)) {}
   int fd_ = -1;
+  std::string key_;
 };
 
 }  // namespace platform

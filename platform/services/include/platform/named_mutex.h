@@ -9,8 +9,9 @@
 // Here a NamedMutex holds a shared lock on the name's file in the runtime
 // folder for its whole life (the "exists" part), and lock() takes an
 // exclusive lock on a second file (the "owned" part). Both vanish with the
-// process. Unlike the device's mutex, ownership is not recursive: lock() twice
-// without unlock() in between blocks for ever.
+// process. Unlike the device's mutex, ownership is not recursive: a thread
+// that owns the mutex (through any NamedMutex of that name) and asks again
+// gets kInvalidArgument at once instead of waiting for itself.
 #pragma once
 
 #include <memory>
