@@ -1,0 +1,181 @@
+"""Composing one English -> Chinese entry from an ECDICT row and its helpers.
+
+The entry's lines, in the order the dictionary engine cuts them into parts:
+
+    headword                      the record's first line (the search key)
+    ~-headword                    the header line the entry view shows
+    ~M<KK codes>  ~N<DJ codes>    pronunciations (codes of phonetic_codes)
+    ~L<marks>                     Collins stars, Oxford 3000, exams, frequency
+    ~#n. ~C<sense>                one group per part of speech; several
+    ~C@1 <sense>                  senses are numbered with small digits
+    ~K<example>                   a foldable block of WordNet examples
+    ~OA / ~OB / ~OC <forms>       word forms: plural, verb, adjective
+    ~Y<text>                      base form of an inflected word, English definitions
+    ~*C / ~*D <words>             synonyms and antonyms
+"""
+from __future__ import annotations
+
+import dataclasses
+
+from . import ecdict
+from .markup import header_text, plain, sense_number
+from .wordnet import LemmaInfo
+
+MAX_SENSES = 12
+MAX_EXAMPLES_PER_GROUP = 2
+MAX_EXAMPLE_LENGTH = 110
+MAX_SYNONYMS = 10
+MAX_ANTONYMS = 6
+MAX_DEFINITION_LINES = 4
+
+EXAM_NAMES = {"zk": "中考", "gk": "高考", "cet4": "四級", "cet6": "六級", "ky": "考研",
+              "toefl": "托福", "ielts": "雅思", "gre": "GRE"}
+# Labels of exchange codes for the base-form line of an inflected word.
+FORM_NAMES = {"p": "過去式", "d": "過去分詞", "i": "現在分詞", "3": "第三人稱單數",
+              "s": "複數", "r": "比較級", "t": "最高級"}
+DOMAIN_NAMES = {"[网络]": "[網路]"}
+# Parts of speech of our labels that WordNet examples can illustrate.
+WORDNET_POS = {"n.": "n.", "v.": "v.", "vt.": "v.", "vi.": "v.", "adj.": "adj.", "adv.": "adv."}
+
+
+@dataclasses.dataclass
+class EnglishEntry:
+    headword: str
+    lines: list[str]
+
+
+@dataclasses.dataclass
+class SenseGroup:
+    label: str | None        # part of speech, '' unknown, None for domain/plain lines
+    senses: list[str]
+
+
+def group_senses(translation_lines: list[str]) -> list[SenseGroup]:
+    """Groups Traditional-Chinese translation lines by part-of-speech label,
+    in the order the labels first appear. Lines without a label stay groups
+    of their own. Senses are the '；'-separated pieces of each line."""
+    groups: list[SenseGroup] = []
+    by_label: dict[str, SenseGroup] = {}
+    for line in translation_lines:
+        label, text = ecdict.split_pos(line)
+        senses = [s.strip(" ;；") for s in text.replace(";", "；").split("；")]
+        senses = [s for s in senses if s]
+        if not senses:
+            continue
+        if label:
+            group = by_label.get(label)
+            if group is None:
+                group = by_label[label] = SenseGroup(label, [])
+                groups.append(group)
+            group.senses.extend(senses)
+        elif label == "":
+            groups.append(SenseGroup("", senses))
+        else:
+            groups.append(SenseGroup(None, [text]))
+    return groups
+
+
+def _group_lines(group: SenseGroup) -> list[str]:
+    senses = [plain(s) for s in group.senses[:MAX_SENSES]]
+    if group.label is None:
+        text = senses[0]
+        for domain, shown in DOMAIN_NAMES.items():
+            text = text.replace(domain, shown, 1) if text.startswith(domain) else text
+        if text.startswith("[") and "]" in text:
+            domain, rest = text.split("]", 1)
+            return ["~H%s] ~C%s" % (domain, rest.strip())]
+        return ["~C" + text]
+    head = "~#" + plain(group.label) + " " if group.label else ""
+    if len(senses) == 1:
+        return [(head or "") + "~C" + senses[0]]
+    lines = [head.rstrip()] if head else []
+    lines += ["~C%s %s" % (sense_number(i + 1), s) for i, s in enumerate(senses)]
+    return lines
+
+
+def _marks_line(row: ecdict.Row) -> str | None:
+    marks = []
+    if row.collins:
+        marks.append("★" * row.collins)
+    if row.oxford:
+        marks.append("牛津3000")
+    exams = [EXAM_NAMES[t] for t in row.tags if t in EXAM_NAMES]
+    if exams:
+        marks.append(" ".join(exams))
+    rank = row.frequency_rank()
+    if rank:
+        marks.append("詞頻 %d" % rank)
+    return "~L" + "  ".join(marks) if marks else None
+
+
+def _form_lines(forms: dict[str, str]) -> list[str]:
+    def listed(codes):
+        return ", ".join("%s %s" % (FORM_NAMES[c], plain(forms[c])) for c in codes if c in forms)
+    lines = []
+    if "s" in forms:
+        lines.append("~OA " + plain(forms["s"]))
+    verb = listed("pdi3")
+    if verb:
+        lines.append("~OB " + verb)
+    adjective = listed("rt")
+    if adjective:
+        lines.append("~OC " + adjective)
+    return lines
+
+
+def _base_form_line(headword: str, forms: dict[str, str]) -> str | None:
+    lemma = forms.get("0")
+    if not lemma or lemma == headword:
+        return None
+    kinds = "、".join(FORM_NAMES[c] for c in forms.get("1", "") if c in FORM_NAMES)
+    return "~Y原形 %s%s" % (plain(lemma), "（%s）" % kinds if kinds else "")
+
+
+def _definition_lines(definition: str) -> list[str]:
+    lines = [plain(l) for l in definition.split("\\n")]
+    lines = [l for l in lines if l and not l.startswith(">")]
+    return ["~Y" + l for l in lines[:MAX_DEFINITION_LINES]]
+
+
+def _examples(info: LemmaInfo | None, label: str | None, used: set[str]) -> list[str]:
+    wordnet_pos = WORDNET_POS.get(label or "")
+    if info is None or wordnet_pos is None or wordnet_pos in used:
+        return []
+    used.add(wordnet_pos)
+    chosen = [e for e in info.examples.get(wordnet_pos, []) if len(e) <= MAX_EXAMPLE_LENGTH]
+    return ["~K" + plain(e) for e in chosen[:MAX_EXAMPLES_PER_GROUP]]
+
+
+def compose(row: ecdict.Row, traditional_lines: list[str], kk_codes: str | None,
+            dj_codes: str | None, info: LemmaInfo | None) -> EnglishEntry:
+    """Builds the entry of one row.
+
+    traditional_lines are the row's translation lines already converted to
+    Traditional Chinese; kk_codes and dj_codes are stored phonetic codes or
+    None; info is what WordNet knows of the word, or None.
+    """
+    headword = row.word
+    lines = ["~-" + header_text(headword)]
+    if kk_codes:
+        lines.append("~M" + kk_codes)
+    if dj_codes:
+        lines.append("~N" + dj_codes)
+    marks = _marks_line(row)
+    if marks:
+        lines.append(marks)
+    used_examples: set[str] = set()
+    for group in group_senses(traditional_lines):
+        lines += _group_lines(group)
+        lines += _examples(info, group.label, used_examples)
+    forms = ecdict.parse_exchange(row.exchange)
+    lines += _form_lines(forms)
+    base = _base_form_line(headword, forms)
+    if base:
+        lines.append(base)
+    lines += _definition_lines(row.definition)
+    if info is not None:
+        if info.synonyms:
+            lines.append("~*C " + plain(", ".join(info.synonyms[:MAX_SYNONYMS])))
+        if info.antonyms:
+            lines.append("~*D " + plain(", ".join(info.antonyms[:MAX_ANTONYMS])))
+    return EnglishEntry(headword=headword, lines=lines)

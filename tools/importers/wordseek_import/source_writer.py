@@ -1,0 +1,73 @@
+"""Writing the dictionary compiler's source format (docs/dictionary-source.md).
+
+UTF-8 text; a header block of directives, then one block per entry (the
+headword line, then the stored lines), blocks separated by a blank line. The
+backslash is the format's escape character.
+"""
+from __future__ import annotations
+
+from typing import Callable, Iterable, TextIO
+
+
+class SourceError(ValueError):
+    pass
+
+
+def escape(text: str) -> str:
+    return text.replace("\\", "\\\\")
+
+
+def _headword(text: str) -> str:
+    # A first line starting with '!' would be read as a directive.
+    text = escape(text)
+    return "\\x21" + text[1:] if text.startswith("!") else text
+
+
+def raw_escapes(encode: Callable[[str], bytes | None]) -> Callable[[str], str]:
+    """A line writer that stores every non-ASCII character as the raw bytes
+    that `encode` gives it (\\xHH escapes), so that the compiler keeps them
+    unconverted. Used when the lines' bytes belong to another code page than
+    the dictionary's explanation language (Big5 text in an English-explained
+    dictionary)."""
+    def write(line: str) -> str:
+        out = []
+        for ch in escape(line):
+            if ch.isascii():
+                out.append(ch)
+                continue
+            data = encode(ch)
+            if data is None:
+                raise SourceError("character %r has no bytes in the target code page" % ch)
+            out.append("".join("\\x%02X" % b for b in data))
+        return "".join(out)
+    return write
+
+
+def write_source(out: TextIO, dictionary_id: int, entries: Iterable[tuple[str, list[str]]],
+                 comments: Iterable[str] = (),
+                 write_line: Callable[[str], str] = escape) -> int:
+    """Writes a header for dictionary_id and every (headword, lines) entry;
+    returns the number of entries. write_line turns a line into its source
+    form (escape by default; see raw_escapes). Raises SourceError for an
+    entry that the format cannot hold (an empty line, a line starting '~!',
+    a line break inside a line)."""
+    for comment in comments:
+        out.write("# %s\n" % comment)
+    out.write("!dictionary 0x%08X\n" % dictionary_id)
+    count = 0
+    for headword, lines in entries:
+        for line in [headword, *lines]:
+            if not line or "\n" in line or "\r" in line:
+                raise SourceError("entry %r: empty line or line break inside a line" % headword)
+            if line.startswith("~!"):
+                raise SourceError("entry %r: a line may not start with ~!" % headword)
+        out.write("\n" + _headword(headword) + "\n")
+        written = [write_line(line) for line in lines]
+        if written and written[-1].endswith("\\x7E"):
+            # A raw double-byte character whose trail byte is 0x7E would end
+            # the record with what reads as a lone '~'; a space keeps it whole.
+            written[-1] += " "
+        for line in written:
+            out.write(line + "\n")
+        count += 1
+    return count

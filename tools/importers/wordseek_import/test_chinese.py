@@ -1,0 +1,84 @@
+import os
+import unittest
+
+from wordseek_import import cedict, chinese_entry, zhuyin
+
+SAMPLE = os.path.join(os.path.dirname(__file__), "testdata", "cedict.sample.js")
+
+
+class ZhuyinTest(unittest.TestCase):
+    CASES = [
+        ("hao3", "ㄏㄠˇ"),
+        ("shu1", "ㄕㄨ"),
+        ("yin2 hang2", "ㄧㄣˊ ㄏㄤˊ"),
+        ("le5", "˙ㄌㄜ"),
+        ("lu:e4", "ㄌㄩㄝˋ"),      # u: is ü
+        ("nu:3", "ㄋㄩˇ"),
+        ("jue2", "ㄐㄩㄝˊ"),       # u after j is ü
+        ("qu4", "ㄑㄩˋ"),
+        ("zhi1 chi2 shi4 ri4 zi3 ci2 si1", "ㄓ ㄔˊ ㄕˋ ㄖˋ ㄗˇ ㄘˊ ㄙ"),
+        ("xiong2", "ㄒㄩㄥˊ"),
+        ("gui4 niu2 dun1", "ㄍㄨㄟˋ ㄋㄧㄡˊ ㄉㄨㄣ"),
+        ("er2 r5", "ㄦˊ ˙ㄦ"),
+        ("Shu1", "ㄕㄨ"),
+        ("ka3 la1 O K", "ㄎㄚˇ ㄌㄚ O K"),  # Latin letters stay
+        ("AA zhi4", "AA ㄓˋ"),
+        ("ng2", "ng2"),            # ㄫ is not in Big5: pinyin stays
+        ("xx5", "xx5"),
+    ]
+
+    def test_cases(self):
+        for pinyin, expected in self.CASES:
+            with self.subTest(pinyin=pinyin):
+                self.assertEqual(zhuyin.to_zhuyin(pinyin), expected)
+
+
+class CedictTest(unittest.TestCase):
+    def test_sample_parses_with_references(self):
+        readings = cedict.load(SAMPLE)
+        shu = [r for r in readings if r.traditional == "書" and r.pinyin == "shu1"][0]
+        self.assertEqual(shu.senses, ["book", "letter", "document", "to write"])
+        self.assertEqual([c.traditional for c in shu.classifiers], ["本", "冊", "部"])
+        liao = [r for r in readings if r.pinyin == "liao3"][0]
+        self.assertEqual([(v.traditional, v.pinyin) for v in liao.variants], [("瞭", "liao3")])
+
+    def test_group_puts_common_readings_before_names(self):
+        groups = cedict.group_by_headword(cedict.load(SAMPLE))
+        self.assertEqual([r.pinyin for r in groups["書"]], ["shu1", "Shu1"])
+        self.assertEqual([r.pinyin for r in groups["好"]], ["hao3", "hao4"])
+
+    def test_damaged_files_are_errors(self):
+        cases = [
+            "module.exports = {}",
+            "export default {",
+            'export default {"all": [], "variantLookup": []}',
+            'export default {"all": [["a"]], "variantLookup": [], "classifierLookup": []}',
+            'export default {"all": [["書","书","shu1","book",[4],[]]], '
+            '"variantLookup": [], "classifierLookup": []}',
+        ]
+        for text in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(cedict.CedictError):
+                    cedict.parse_all_js(text)
+
+
+class ChineseEntryTest(unittest.TestCase):
+    def test_entry_of_a_headword_with_two_readings(self):
+        groups = cedict.group_by_headword(cedict.load(SAMPLE))
+        lines = chinese_entry.compose("書", groups["書"])
+        self.assertEqual(lines, [
+            "~-書",
+            "~G[shu1] ~Fㄕㄨ",
+            "~C@1 book", "~C@2 letter", "~C@3 document", "~C@4 to write",
+            "~L量詞: 本[ben3], 冊[ce4], 部[bu4]",
+            "~G[Shu1] ~Fㄕㄨ",
+            "~Cabbr. for 書經[Shu1 jing1]",
+        ])
+
+    def test_cross_references_keep_the_traditional_form(self):
+        self.assertEqual(chinese_entry.gloss("variant of 瞭|了[liao3]"), "variant of 瞭[liao3]")
+        self.assertEqual(chinese_entry.gloss("see 無|无[wu2], 不[bu4]"), "see 無[wu2], 不[bu4]")
+
+
+if __name__ == "__main__":
+    unittest.main()

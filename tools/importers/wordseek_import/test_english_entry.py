@@ -1,0 +1,87 @@
+import unittest
+
+from wordseek_import import ecdict, english_entry
+from wordseek_import.wordnet import LemmaInfo
+
+
+def row(**fields):
+    return ecdict.Row(**{"word": "run", "translation": "", **fields})
+
+
+class GroupSensesTest(unittest.TestCase):
+    def test_lines_of_one_label_join_and_others_stay_apart(self):
+        groups = english_entry.group_senses([
+            "n. 跑；賽跑", "vt. 經營", "n. 趨向", "[醫] 執行", "un. 未知；其他", "純文字",
+        ])
+        self.assertEqual([(g.label, g.senses) for g in groups], [
+            ("n.", ["跑", "賽跑", "趨向"]),
+            ("vt.", ["經營"]),
+            (None, ["[醫] 執行"]),
+            ("", ["未知", "其他"]),
+            (None, ["純文字"]),
+        ])
+
+
+class ComposeTest(unittest.TestCase):
+    def compose(self, r, lines, kk="rVn", dj="rVn", info=None):
+        return english_entry.compose(r, lines, kk, dj, info).lines
+
+    def test_parts_come_in_the_order_the_engine_cuts_them(self):
+        info = LemmaInfo(synonyms=["sprint", "dash"], antonyms=["walk"],
+                         examples={"v.": ["run to the store", "x" * 200]})
+        r = row(collins=5, oxford=True, tags=("cet4",), frq=202,
+                exchange="p:ran/d:run/i:running/3:runs/s:runs",
+                definition="v. move fast\\n> a quoted line\\nn. a score")
+        lines = self.compose(r, ["n. 跑；賽跑", "vi. 跑", "[網路] 跑步"], info=info)
+        self.assertEqual(lines, [
+            "~-run",
+            "~MrVn",
+            "~NrVn",
+            "~L★★★★★  牛津3000  四級  詞頻 202",
+            "~#n.",
+            "~C@1 跑",
+            "~C@2 賽跑",
+            "~#vi. ~C跑",
+            "~Krun to the store",          # the over-long example is left out
+            "~H[網路] ~C跑步",
+            "~OA runs",
+            "~OB 過去式 ran, 過去分詞 run, 現在分詞 running, 第三人稱單數 runs",
+            "~Yv. move fast",
+            "~Yn. a score",
+            "~*C sprint, dash",
+            "~*D walk",
+        ])
+
+    def test_one_pronunciation_line_of_each_kind(self):
+        # The view hides pronunciations when an entry holds "~M" twice.
+        lines = self.compose(row(), ["n. 跑"], kk="rVn", dj=None)
+        self.assertEqual([l[:2] for l in lines].count("~M"), 1)
+        self.assertNotIn("~N", [l[:2] for l in lines])
+        lines = self.compose(row(), ["n. 跑"], kk=None, dj=None)
+        self.assertFalse(any(l.startswith(("~M", "~N")) for l in lines))
+
+    def test_marks_in_text_are_doubled(self):
+        lines = self.compose(row(word="a~b"), ["n. 50% @2 ~的"], kk=None, dj=None)
+        self.assertEqual(lines[0], "~-a~b")  # a header line is shown as it stands
+        self.assertEqual(lines[1], "~#n. ~C50%% @@2 ~~的")
+
+    def test_many_senses_are_numbered_with_small_digits(self):
+        lines = self.compose(row(), ["n. " + "；".join("義%d" % i for i in range(1, 12))],
+                             kk=None, dj=None)
+        self.assertEqual(lines[2], "~C@1 義1")
+        self.assertEqual(lines[-1], "~C@1@1 義11")
+
+    def test_inflected_form_names_its_base(self):
+        lines = self.compose(row(word="ran", exchange="0:run/1:p"), ["v. 跑"], kk=None, dj=None)
+        self.assertIn("~Y原形 run（過去式）", lines)
+        lines = self.compose(row(word="run", exchange="0:run/1:d"), ["v. 跑"], kk=None, dj=None)
+        self.assertFalse(any(l.startswith("~Y") for l in lines))
+
+    def test_adjective_forms(self):
+        lines = self.compose(row(word="good", exchange="r:better/t:best"), ["a. 好的"],
+                             kk=None, dj=None)
+        self.assertIn("~OC 比較級 better, 最高級 best", lines)
+
+
+if __name__ == "__main__":
+    unittest.main()
