@@ -173,4 +173,13 @@ Result<std::string> readWholeFile(const fs::path& path) {
   return content;
 }
 
+Status removeFile(const fs::path& path) {
+  if (path.empty()) return Status(Fault::kInvalidArgument, "empty file name");
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return Status::fromErrno(errno, "cannot delete " + path.string());
+  if (S_ISDIR(info.st_mode)) return Status(Fault::kInvalidArgument, path.string() + " is a folder, not a file");
+  if (::unlink(path.c_str()) != 0) return Status::fromErrno(errno, "cannot delete " + path.string());
+  return Status();
+}
+
 }  // namespace platform

@@ -118,6 +118,20 @@ TEST(FileTest, MovedFileKeepsItsDescriptor) {
   EXPECT_EQ(*other.size(), 1u);
 }
 
+TEST(FileTest, RemoveFileDeletesFilesOnly) {
+  test::IsolatedFolders folders;
+  const fs::path path = folders.root() / "abc.dnw";
+  writeText(path, "x");
+  Result<File> open = File::open(path, FileAccess::kRead);
+  ASSERT_TRUE(open.ok());
+  ASSERT_TRUE(removeFile(path).ok());
+  EXPECT_FALSE(fs::exists(path));
+  char byte = 0;
+  EXPECT_EQ(*open->readAt(0, &byte, 1), 1u);  // still readable through the open file
+  EXPECT_EQ(removeFile(path).fault(), Fault::kNotFound);
+  EXPECT_EQ(removeFile(folders.root()).fault(), Fault::kInvalidArgument);
+}
+
 TEST(FileFaultInjectionTest, FailsExactlyTheNthWriteAndCountsWithoutArming) {
   test::IsolatedFolders folders;
   testing::ScopedWriteFaults scoped;

@@ -80,4 +80,8 @@ class File {
 // Convenience for small files: the whole content, or a failure.
 Result<std::string> readWholeFile(const std::filesystem::path& path);
 
+// Deletes a file (never a folder), as the device's delete-file call did;
+// kNotFound when it is not there. Open descriptors of it stay usable.
+Status removeFile(const std::filesystem::path& path);
+
 }  // namespace platform

@@ -35,4 +35,10 @@ uint32_t systemDefaultLocale();
 // The device clock's speed relative to real time (> 0).
 double timeScale();
 
+// The operating system's platform identifier as the device's version query
+// reported it. We stand in for the handheld system, so this is always
+// kPlatformIdHandheld (3), never the desktop values 1 or 2.
+inline constexpr uint32_t kPlatformIdHandheld = 3;
+inline constexpr uint32_t osPlatformId() { return kPlatformIdHandheld; }
+
 }  // namespace platform
