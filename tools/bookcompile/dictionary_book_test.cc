@@ -78,6 +78,7 @@ protected:
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "011300d2");
         ::setenv("WORDSEEK_PROGRAM_DIR", folder_.c_str(), 1);
+        ::setenv("WORDSEEK_CONFIG_DIR", (folder_ / "config").c_str(), 1);  // no "DefaultLocale"
         write(folder_ / "dictionary.txt", kDictionarySource);
         write(folder_ / "book.txt", kBookDescription);
         ASSERT_EQ(run(LEXCOMPILE_PROGRAM, folder_ / "dictionary.txt", folder_ / "011300d2"), 0);
