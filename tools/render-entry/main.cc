@@ -1,0 +1,228 @@
+// render-entry: shows one entry in a real EntryView on the headless display
+// and saves what the view shows as a PNG.
+//
+//   render-entry --markup FILE [options] --out PICTURE.png
+//   render-entry --word WORD --dictionary ID [options] --out PICTURE.png
+//
+// Options: --width 240|176 (view width, default 240), --height N (view height,
+// default 260; 0 = as tall as the entry), --offset N (scroll down N pixels,
+// in the view's 20-pixel steps), --collapsed (example blocks folded),
+// --source N / --target N (languages, default 1 and 3), --zoom N (pixel
+// zoom of the picture, default 1), --code-page N (of a markup file's text,
+// default 950). The markup file is in the authoring form of
+// docs/entry-markup.md; a word is looked up in the installed dictionary ID
+// (hexadecimal, e.g. 0x00000301) in the program folder's "011300d2".
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "EntryView.h"
+#include "LexCore.h"
+#include "markup_source.h"
+#include "platform/file.h"
+#include "platform/gui_driver.h"
+#include "platform/win_gdi.h"
+#include "platform/win_user.h"
+
+namespace {
+
+struct Options {
+  std::string markupFile;
+  std::string word;
+  std::uint32_t dictionary = 0;
+  int width = 240;
+  int height = 260;
+  int offset = 0;
+  bool collapsed = false;
+  int source = 1;
+  int target = 3;
+  int zoom = 1;
+  std::uint32_t codePage = 950;
+  std::string out;
+};
+
+int usage(const char* problem) {
+  std::fprintf(stderr, "render-entry: %s\n", problem);
+  std::fprintf(stderr,
+               "usage: render-entry (--markup FILE | --word WORD --dictionary ID) [--width 240|176]\n"
+               "       [--height N] [--offset N] [--collapsed] [--source N] [--target N] [--zoom N]\n"
+               "       [--code-page N] --out PICTURE.png\n");
+  return 2;
+}
+
+bool parseArguments(int argc, char** argv, Options& options, std::string& problem) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        problem = arg + " needs a value";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    auto number = [&](int& into) {
+      const char* v = value();
+      if (!v) return false;
+      char* end = nullptr;
+      long n = std::strtol(v, &end, 0);
+      if (!end || *end || n < 0 || n > 100000) {
+        problem = "bad number for " + arg + ": " + v;
+        return false;
+      }
+      into = int(n);
+      return true;
+    };
+    if (arg == "--markup") {
+      const char* v = value();
+      if (!v) return false;
+      options.markupFile = v;
+    } else if (arg == "--word") {
+      const char* v = value();
+      if (!v) return false;
+      options.word = v;
+    } else if (arg == "--out") {
+      const char* v = value();
+      if (!v) return false;
+      options.out = v;
+    } else if (arg == "--dictionary") {
+      const char* v = value();
+      if (!v) return false;
+      options.dictionary = std::uint32_t(std::strtoul(v, nullptr, 0));
+    } else if (arg == "--collapsed") {
+      options.collapsed = true;
+    } else if (arg == "--width" || arg == "--height" || arg == "--offset" || arg == "--source" ||
+               arg == "--target" || arg == "--zoom" || arg == "--code-page") {
+      int n = 0;
+      if (!number(n)) return false;
+      if (arg == "--width") options.width = n;
+      else if (arg == "--height") options.height = n;
+      else if (arg == "--offset") options.offset = n;
+      else if (arg == "--source") options.source = n;
+      else if (arg == "--target") options.target = n;
+      else if (arg == "--zoom") options.zoom = n;
+      else options.codePage = std::uint32_t(n);
+    } else {
+      problem = "unknown argument " + arg;
+      return false;
+    }
+  }
+  if (options.out.empty()) problem = "--out is missing";
+  else if (options.markupFile.empty() == options.word.empty()) problem = "give either --markup or --word";
+  else if (!options.word.empty() && options.dictionary == 0) problem = "--word needs --dictionary";
+  else if (options.width < 32 || options.zoom < 1 || options.zoom > 8) problem = "bad --width or --zoom";
+  return problem.empty();
+}
+
+bool loadMarkup(const Options& options, std::string& content) {
+  auto text = platform::readWholeFile(options.markupFile);
+  if (!text.ok()) {
+    std::fprintf(stderr, "render-entry: %s\n", text.status().describe().c_str());
+    return false;
+  }
+  auto bytes = render_entry::entryBytesFromAuthoring(text.value(), options.codePage);
+  if (!bytes.ok()) {
+    std::fprintf(stderr, "render-entry: %s: %s\n", options.markupFile.c_str(), bytes.status().describe().c_str());
+    return false;
+  }
+  content = std::move(bytes).value();
+  return true;
+}
+
+bool lookUp(const Options& options, std::string& content) {
+  HDICT dict = dicCreateHDICT(options.dictionary);
+  if (!dict) {
+    std::fprintf(stderr, "render-entry: dictionary %08x cannot be opened\n", options.dictionary);
+    return false;
+  }
+  bool found = false;
+  if (HWORD word = dicSearchWord(dict, options.word.c_str())) {
+    std::vector<char> headword(dicGetWordSize(word) + 1);
+    dicGetWord(word, headword.data(), std::uint32_t(headword.size()));
+    if (options.word != headword.data())
+      std::fprintf(stderr, "render-entry: \"%s\" is not in the dictionary; showing \"%s\"\n",
+                   options.word.c_str(), headword.data());
+    const std::uint32_t part = options.dictionary & 0x00FFFFFF;
+    const std::uint32_t size = dicGetContentSize(word, part);
+    std::vector<char> buffer(size + 1);
+    if (size > 0 && dicGetContent(word, part, buffer.data(), size + 1)) {
+      content.assign(buffer.data(), size);
+      found = true;
+    }
+    dicFreeHWORD(word);
+  }
+  dicFreeHDICT(dict);
+  if (!found) std::fprintf(stderr, "render-entry: no entry for \"%s\"\n", options.word.c_str());
+  return found;
+}
+
+HWND createParent(int width, int height) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = u"RenderEntryFrame";
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  RegisterClass(&wc);
+  return CreateWindowEx(0, u"RenderEntryFrame", u"", WS_VISIBLE, 0, 0, width, height, nullptr, nullptr, nullptr,
+                        nullptr);
+}
+
+platform::driver::Image cropToInk(const platform::driver::Image& image, std::uint32_t background) {
+  RECT ink = image.extent(background);
+  const int height = ink.bottom > ink.top ? std::min(image.height, int(ink.bottom) + 6) : 20;
+  platform::driver::Image out;
+  out.width = image.width;
+  out.height = height;
+  out.pixels.assign(image.pixels.begin(), image.pixels.begin() + std::ptrdiff_t(image.width) * height);
+  return out;
+}
+
+platform::driver::Image zoomed(const platform::driver::Image& image, int zoom) {
+  if (zoom == 1) return image;
+  platform::driver::Image out;
+  out.width = image.width * zoom;
+  out.height = image.height * zoom;
+  out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) out.pixels[std::size_t(y) * out.width + x] = image.at(x / zoom, y / zoom);
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::string problem;
+  if (!parseArguments(argc, argv, options, problem)) return usage(problem.c_str());
+  setenv("WORDSEEK_DISPLAY", "headless", 0);
+
+  std::string content;
+  if (!(options.word.empty() ? loadMarkup(options, content) : lookUp(options, content))) return 1;
+
+  const bool fit = options.height == 0;
+  const int viewHeight = fit ? 8000 : options.height;
+  HWND parent = createParent(options.width, viewHeight);
+  HVIEW view = viewCreate(parent, 0, 0, options.width, viewHeight);
+  if (!view || !viewGetWindow(view)) {
+    std::fprintf(stderr, "render-entry: the view window cannot be created\n");
+    return 1;
+  }
+  viewSetType(view, nullptr, 1, BYTE(options.source), BYTE(options.target));
+  viewSetData(view, nullptr, 0);
+  if (options.collapsed) SendMessage(viewGetWindow(view), VIEW_MSG_SET_SAMPLES, 0, 0);
+  ViewContent record{content.data(), int(content.size()), 0};
+  viewSetData(view, &record, int(sizeof record));
+  for (int scrolled = 0; scrolled < options.offset; scrolled += 20)
+    SendMessage(viewGetWindow(view), WM_VSCROLL, SB_LINEDOWN, 0);
+
+  platform::driver::Image image = platform::driver::capture(viewGetWindow(view));
+  if (fit) image = cropToInk(image, GetSysColor(COLOR_WINDOW) == 0xFFFFFF ? 0xFFFFFF : 0xFFFFFF);
+  const bool saved = platform::driver::save_png(zoomed(image, options.zoom), options.out);
+  viewDestroy(view);
+  DestroyWindow(parent);
+  if (!saved) {
+    std::fprintf(stderr, "render-entry: %s cannot be written\n", options.out.c_str());
+    return 1;
+  }
+  return 0;
+}
