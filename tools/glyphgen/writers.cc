@@ -45,7 +45,7 @@ std::string cEscape(const std::string& text) {
     if (c == '\\' || c == '"') {
       out += '\\';
       out += char(c);
-    } else if (c < 0x20 || c >= 0x7F) {
+    } else if (c < 0x20 || c == 0x7F) {  // UTF-8 stays readable
       char buffer[8];
       std::snprintf(buffer, sizeof buffer, "\\%03o", c);
       out += buffer;
