@@ -1,0 +1,123 @@
+#include "entry_text.h"
+
+#include "glyphtext/phonetic_code_table.h"
+#include "platform/code_page.h"
+
+namespace wslookup {
+namespace {
+
+constexpr unsigned char kPhoneticPrefix = 0xFA;
+
+std::vector<std::string_view> lines(std::string_view content) {
+  std::vector<std::string_view> out;
+  size_t start = 0;
+  while (start < content.size()) {
+    size_t end = content.find('\n', start);
+    if (end == std::string_view::npos) end = content.size();
+    std::string_view line = content.substr(start, end - start);
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    out.push_back(line);
+    start = end + 1;
+  }
+  return out;
+}
+
+// The text of a markup line without its codes.
+std::string stripCodes(std::string_view line) {
+  std::string out;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c >= 0x80 && i + 1 < line.size()) {  // a double-byte character is never a code
+      out.push_back(line[i]);
+      out.push_back(line[++i]);
+      continue;
+    }
+    if (c == '~' && i + 1 < line.size()) {
+      const auto code = static_cast<unsigned char>(line[i + 1]);
+      if (code == '~') {
+        out.push_back('~');
+        ++i;
+        continue;
+      }
+      if (code > 0 && code < 0x7F) {
+        ++i;
+        continue;
+      }
+    }
+    out.push_back(line[i]);
+  }
+  return out;
+}
+
+std::string trimmed(std::string s) {
+  const size_t first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+uint32_t codePageOf(uint32_t language) {
+  switch (language) {
+    case 2: return 936;
+    case 3: return 950;
+    case 4: return 932;
+    case 5: return 949;
+    default: return 1252;
+  }
+}
+
+std::string toUtf8(std::string_view bytes, uint32_t codePage) {
+  auto wide = platform::toUtf16(codePage, bytes);
+  if (!wide) return std::string(bytes);
+  return platform::utf8FromUtf16(*wide);
+}
+
+std::string phoneticIpa(std::string_view transcription) {
+  std::string out;
+  for (size_t i = 0; i < transcription.size(); ++i) {
+    auto c = static_cast<unsigned char>(transcription[i]);
+    if (c == kPhoneticPrefix && i + 1 < transcription.size()) c = static_cast<unsigned char>(transcription[++i]);
+    bool known = false;
+    for (const auto& code : glyphtext::kPhoneticCodes) {
+      if (code.byte == c) {
+        out.append(code.ipa);
+        known = true;
+        break;
+      }
+    }
+    // Bytes without a glyph are not drawn by the view either.
+    if (!known && c < 0x80 && c != '[' && c != ']' && (c < 64 || c > 127)) out.push_back(static_cast<char>(c));
+  }
+  return out;
+}
+
+std::vector<std::string> renderEntry(std::string_view content, uint32_t dictionaryId) {
+  const uint32_t headwordPage = codePageOf(dictionaryId & 0xFF);
+  const uint32_t textPage = codePageOf((dictionaryId >> 8) & 0xFF);
+  std::vector<std::string> out;
+  bool first = true;
+  for (std::string_view line : lines(content)) {
+    if (line.substr(0, 2) == "~!") break;
+    if (first) {
+      out.push_back(toUtf8(trimmed(stripCodes(line)), headwordPage));
+      first = false;
+      continue;
+    }
+    if (line.size() >= 2 && line[0] == '~' && (line[1] == 'M' || line[1] == 'N')) {
+      std::string_view rest = line.substr(2);
+      if (!rest.empty() && rest.front() == '[') rest.remove_prefix(1);
+      if (!rest.empty() && rest.back() == ']') rest.remove_suffix(1);
+      const std::string ipa = phoneticIpa(rest);
+      if (!ipa.empty()) out.push_back("/" + ipa + "/");
+      continue;
+    }
+    const std::string text = trimmed(stripCodes(line));
+    if (text.empty()) continue;
+    const bool sample = line.size() >= 2 && line[0] == '~' && (line[1] == 'K' || line[1] == 'R');
+    out.push_back((sample ? "    " : "  ") + toUtf8(text, textPage));
+  }
+  return out;
+}
+
+}  // namespace wslookup

@@ -1,0 +1,30 @@
+// Readable UTF-8 text of an assembled dictionary entry, for the terminal.
+//
+// The entry markup is 8-bit text in the dictionary's code pages with tilde
+// codes. Here each line loses its codes: phonetic lines ("~M", "~N", with
+// each transcription byte after 0xFA) become IPA between slashes through the
+// product's phonetic code table, "~~" shows one tilde, and the text stops at
+// the end mark "~!" that begins a line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wslookup {
+
+// The code page of a language code (1 English ... 5 Korean); 1252 for others.
+uint32_t codePageOf(uint32_t language);
+
+// Bytes in `codePage` as UTF-8 (unknown characters become U+FFFD).
+std::string toUtf8(std::string_view bytes, uint32_t codePage);
+
+// The IPA of a phonetic transcription, its bytes each after 0xFA.
+std::string phoneticIpa(std::string_view transcription);
+
+// The readable lines of an entry: the headword first, then one line per
+// markup line that shows anything. `dictionaryId` gives the code pages.
+std::vector<std::string> renderEntry(std::string_view content, uint32_t dictionaryId);
+
+}  // namespace wslookup

@@ -1,0 +1,278 @@
+// wslookup: looks words up in the installed dictionaries from a terminal.
+//
+//   wslookup [-d ID] [-p PROGRAM_DIR] [-l N] [-r] WORD...
+//   wslookup [-d ID] [-p PROGRAM_DIR] -b < words.txt
+//
+// Each word goes through the engine's own search, so a word that is not in
+// the dictionary lands on its nearest match, as in the lookup program.
+// Exit status: 0 when every word was found exactly, 1 when some landed on a
+// nearest match only, 2 on a usage error or when no dictionary opens.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "LexCore.h"
+#include "entry_text.h"
+
+namespace {
+
+constexpr const char* kProgram = "wslookup";
+
+struct Options {
+  std::vector<uint32_t> dictionaries;
+  std::vector<std::string> words;
+  uint32_t neighbours = 0;
+  bool batch = false;
+  bool raw = false;
+};
+
+void usage(std::ostream& out) {
+  out << "usage: " << kProgram << " [options] WORD...\n"
+      << "       " << kProgram << " [options] -b < WORDS\n"
+      << "Looks words up in the dictionaries installed in the program folder.\n\n"
+      << "  -d, --dictionary ID   use only this dictionary (hexadecimal, e.g. 00010301)\n"
+      << "  -p, --program-dir DIR the program folder holding 011300d2 (default: this program's)\n"
+      << "  -l, --list N          also list N headwords before and after the word found\n"
+      << "  -b, --batch           read words from standard input, one result line per word:\n"
+      << "                        WORD TAB exact|nearest TAB HEADWORD TAB TEXT\n"
+      << "  -r, --raw             print the entry markup as stored\n"
+      << "  -h, --help            show this help\n\n"
+      << "Exit status: 0 all words found, 1 some only approximately, 2 trouble.\n";
+}
+
+bool parseId(const std::string& text, uint32_t& id) {
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(text.c_str(), &end, 16);
+  if (text.empty() || *end != '\0' || value > 0xFFFFFFFFul || (value >> 24) != 0) return false;
+  id = static_cast<uint32_t>(value);
+  return true;
+}
+
+// Main sets installed in the program folder: "00xxxxxx.idx" files.
+std::vector<uint32_t> installedDictionaries(const std::filesystem::path& folder) {
+  std::vector<uint32_t> ids;
+  std::error_code error;
+  for (const auto& file : std::filesystem::directory_iterator(folder / "011300d2", error)) {
+    const std::string name = file.path().filename().string();
+    uint32_t id = 0;
+    if (name.size() == 12 && name.substr(8) == ".idx" && parseId(name.substr(0, 8), id)) ids.push_back(id);
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+std::filesystem::path programFolder() {
+  if (const char* dir = std::getenv("WORDSEEK_PROGRAM_DIR"); dir && *dir) return dir;
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+struct Found {
+  bool exact = false;
+  std::string headword;
+  std::vector<std::string> lines;
+  std::string raw;
+  uint32_t index = 0;
+};
+
+std::string headwordOf(HWORD word) {
+  std::string out(dicGetWordSize(word) + 1, '\0');
+  dicGetWord(word, out.data(), static_cast<uint32_t>(out.size()));
+  out.resize(out.find('\0'));
+  return out;
+}
+
+std::string contentOf(HWORD word, uint32_t id) {
+  const uint32_t size = dicGetContentSize(word, id);
+  std::string out(size + 1, '\0');
+  if (!dicGetContent(word, id, out.data(), size + 1)) return {};
+  out.resize(size);
+  return out;
+}
+
+// The main part and, where the dictionary cuts its entries into parts, the
+// word forms, the Y part and the synonyms joined behind it.
+std::string wholeEntry(HWORD word, uint32_t id) {
+  std::string entry = contentOf(word, id);
+  for (uint32_t top : {0x81u, 0x82u, 0x84u}) {
+    const uint32_t part = id | top << 24;
+    if (!dicIsExistContent(word, part)) continue;
+    const std::string text = contentOf(word, part);
+    if (entry.size() >= 2 && entry.compare(entry.size() - 2, 2, "~!") == 0) entry.resize(entry.size() - 2);
+    entry += text.substr(text.compare(0, 2, "\r\n") == 0 ? 2 : 0);
+  }
+  return entry;
+}
+
+bool lookUp(HDICT dict, uint32_t id, const std::string& key, Found& found) {
+  HWORD word = dicSearchWord(dict, key.c_str());
+  if (word == nullptr) return false;
+  found.headword = headwordOf(word);
+  found.exact = dicIsExistWord(dict, key.c_str()) != 0;
+  dicGetHandleInfo(word, DIC_INFO_INDEX, &found.index);
+  found.raw = wholeEntry(word, id);
+  found.lines = wslookup::renderEntry(found.raw, id);
+  dicFreeHWORD(word);
+  return true;
+}
+
+void printNeighbours(HDICT dict, uint32_t id, const Found& found, uint32_t n) {
+  const uint32_t first = found.index > n ? found.index - n : 0;
+  std::vector<char> list(64 * 1024);
+  uint32_t written = 0;
+  dicGetWordList(dict, first, 2 * n + 1, list.data(), static_cast<uint32_t>(list.size()), &written);
+  const char* p = list.data();
+  for (uint32_t i = 0; i < written; ++i) {
+    const bool user = static_cast<unsigned char>(*p) == 0x7F;
+    const std::string word(p + 1);
+    p += word.size() + 2;
+    std::cout << (first + i == found.index ? "> " : "  ")
+              << wslookup::toUtf8(word, wslookup::codePageOf(id & 0xFF)) << (user ? "  (user word)" : "") << "\n";
+  }
+}
+
+std::string oneLine(const Found& found) {
+  std::string text;
+  for (size_t i = 1; i < found.lines.size(); ++i) {
+    std::string line = found.lines[i];
+    line.erase(0, line.find_first_not_of(' '));
+    if (!text.empty()) text += " | ";
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::filesystem::path folder;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "-h" || a == "--help") {
+      usage(std::cout);
+      return 0;
+    } else if (a == "-b" || a == "--batch") {
+      options.batch = true;
+    } else if (a == "-r" || a == "--raw") {
+      options.raw = true;
+    } else if (a == "-d" || a == "--dictionary") {
+      uint32_t id = 0;
+      if (!value(v) || !parseId(v, id)) {
+        std::cerr << kProgram << ": -d needs a main dictionary identifier in hexadecimal\n";
+        return 2;
+      }
+      options.dictionaries.push_back(id);
+    } else if (a == "-p" || a == "--program-dir") {
+      if (!value(v)) {
+        std::cerr << kProgram << ": -p needs a folder\n";
+        return 2;
+      }
+      folder = v;
+    } else if (a == "-l" || a == "--list") {
+      if (!value(v) || v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 4) {
+        std::cerr << kProgram << ": -l needs a count (0-9999)\n";
+        return 2;
+      }
+      options.neighbours = static_cast<uint32_t>(std::stoul(v));
+    } else if (a == "--") {
+      options.words.insert(options.words.end(), args.begin() + static_cast<long>(i) + 1, args.end());
+      break;
+    } else if (!a.empty() && a[0] == '-') {
+      std::cerr << kProgram << ": unknown option '" << a << "'\n";
+      usage(std::cerr);
+      return 2;
+    } else {
+      options.words.push_back(a);
+    }
+  }
+  if (options.batch == !options.words.empty()) {
+    usage(std::cerr);
+    return 2;
+  }
+  if (!folder.empty()) setenv("WORDSEEK_PROGRAM_DIR", folder.c_str(), 1);
+  else folder = programFolder();
+  if (options.dictionaries.empty()) options.dictionaries = installedDictionaries(folder);
+  struct Open {
+    uint32_t id;
+    HDICT dict;
+  };
+  std::vector<Open> open;
+  for (uint32_t id : options.dictionaries) {
+    HDICT dict = dicCreateHDICT(id);
+    if (dict != nullptr && dicGetWordCount(dict) > 0) open.push_back({id, dict});
+    else if (dict != nullptr) dicFreeHDICT(dict);
+  }
+  if (open.empty()) {
+    std::cerr << kProgram << ": no dictionary found in " << (folder / "011300d2").string() << "\n";
+    return 2;
+  }
+
+  bool allExact = true;
+  auto best = [&](const std::string& key, Found& found, const Open*& from) {
+    bool any = false;
+    for (const Open& o : open) {
+      Found f;
+      if (!lookUp(o.dict, o.id, key, f)) continue;
+      if (!any || (f.exact && !found.exact)) found = f, from = &o, any = true;
+      if (found.exact) break;
+    }
+    return any;
+  };
+
+  if (options.batch) {
+    std::string key;
+    while (std::getline(std::cin, key)) {
+      if (!key.empty() && key.back() == '\r') key.pop_back();
+      Found found;
+      const Open* from = nullptr;
+      if (key.empty() || !best(key, found, from)) {
+        std::cout << key << "\tnone\t\t\n";
+        allExact = false;
+        continue;
+      }
+      allExact = allExact && found.exact;
+      std::cout << key << '\t' << (found.exact ? "exact" : "nearest") << '\t'
+                << (found.lines.empty() ? found.headword : found.lines[0]) << '\t' << oneLine(found) << '\n';
+    }
+  } else {
+    for (const std::string& key : options.words) {
+      Found found;
+      const Open* from = nullptr;
+      if (!best(key, found, from)) {
+        std::cerr << kProgram << ": cannot look up '" << key << "'\n";
+        allExact = false;
+        continue;
+      }
+      if (!found.exact) {
+        std::cerr << kProgram << ": '" << key << "' not found; nearest entry shown\n";
+        allExact = false;
+      }
+      if (options.raw) {
+        std::cout << found.raw << "\n";
+      } else {
+        for (const std::string& line : found.lines) std::cout << line << "\n";
+      }
+      if (options.neighbours > 0) {
+        std::cout << "\n";
+        printNeighbours(from->dict, from->id, found, options.neighbours);
+      }
+      if (&key != &options.words.back()) std::cout << "\n";
+    }
+  }
+  for (const Open& o : open) dicFreeHDICT(o.dict);
+  return allExact ? 0 : 1;
+}

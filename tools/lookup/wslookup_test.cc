@@ -1,0 +1,99 @@
+// The terminal rendering of entries, and wslookup run on a dictionary made
+// by the dictionary writer.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "entry_text.h"
+#include "test_dictionary_folder.h"
+
+namespace {
+
+using lexcore::testing::TestDictionaryFolder;
+
+TEST(EntryText, MarkupBecomesReadableText) {
+  const std::string content =
+      "apple\r\n~M[\xFA\x60\xFA" "a\xFA" "b]\r\n~Cn. ~Bfruit~~s\r\n~*\xA6\x50\xB8\x71:pome\r\n"
+      "~KAn apple a day.\r\n~!\r\nnot shown\r\n~!";
+  const auto lines = wslookup::renderEntry(content, 0x00010301);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "apple");
+  EXPECT_EQ(lines[1], "/\xCB\x88" "ab/");  // primary stress, a, b
+  EXPECT_EQ(lines[2], "  n. fruit~s");
+  EXPECT_EQ(lines[3], "  \xE5\x90\x8C\xE7\xBE\xA9:pome");  // the Big5 label as UTF-8
+  EXPECT_EQ(lines[4], "    An apple a day.");
+}
+
+TEST(EntryText, EmptyTranscriptionsShowNothing) {
+  EXPECT_EQ(wslookup::renderEntry("w\r\n~M[]\r\n~!", 0x00010301), std::vector<std::string>{"w"});
+  EXPECT_EQ(wslookup::renderEntry("", 0x00010301), std::vector<std::string>{});
+}
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+};
+
+RunResult run(const std::string& args, const std::string& input = "") {
+  const std::string in = std::string(::testing::TempDir()) + "/wslookup-in.txt";
+  std::ofstream(in) << input;
+  const std::string command = std::string(WSLOOKUP_PATH) + " " + args + " < " + in + " 2>&1";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+class Lookup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.write(0x00010301, {{"apple", {"~M\x60" "ab", "~Cn. fruit", "~*Cpome"}, 1, 1},
+                               {"apply", {"~Cv. use"}, 1, 2},
+                               {"bank", {"~Cn. shore"}, 1, 3}});
+    dir_ = "-p " + folder_.programFolder().string();
+  }
+  TestDictionaryFolder folder_;
+  std::string dir_;
+};
+
+TEST_F(Lookup, AWordFoundExactly) {
+  const RunResult r = run(dir_ + " apple");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "apple\n/\xCB\x88" "ab/\n  n. fruit\n  \xE5\x90\x8C\xE7\xBE\xA9:pome\n");
+}
+
+TEST_F(Lookup, NearestMatchAndNeighbours) {
+  const RunResult r = run(dir_ + " -l 1 appl");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("'appl' not found; nearest entry shown"), std::string::npos);
+  EXPECT_NE(r.out.find("> apple\n  apply\n"), std::string::npos);
+}
+
+TEST_F(Lookup, BatchGivesOneLinePerWord) {
+  const RunResult r = run(dir_ + " -b", "bank\nzzz\n\napply\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "bank\texact\tbank\tn. shore\n"
+            "zzz\tnearest\tapple\t/\xCB\x88" "ab/ | n. fruit | \xE5\x90\x8C\xE7\xBE\xA9:pome\n"
+            "\tnone\t\t\n"
+            "apply\texact\tapply\tv. use\n");
+}
+
+TEST_F(Lookup, UsageAndMissingDictionaries) {
+  EXPECT_EQ(run(dir_).status, 2);
+  EXPECT_EQ(run(dir_ + " --bogus apple").status, 2);
+  EXPECT_EQ(run(dir_ + " -d zz apple").status, 2);
+  EXPECT_EQ(run(dir_ + " -b apple").status, 2);
+  const RunResult missing = run("-p " + folder_.programFolder().string() + "/nowhere apple");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.out.find("no dictionary found"), std::string::npos);
+  EXPECT_EQ(run(dir_ + " --help").status, 0);
+}
+
+}  // namespace
