@@ -7,6 +7,8 @@
 // Options: --width 240|176 (view width, default 240), --height N (view height,
 // default 260; 0 = as tall as the entry), --offset N (scroll down N pixels,
 // in the view's 20-pixel steps), --collapsed (example blocks folded),
+// --click X,Y (a click at a client point before scrolling, e.g. on a fold
+// toggle; may be repeated),
 // --source N / --target N (languages, default 1 and 3), --zoom N (pixel
 // zoom of the picture, default 1), --code-page N (of a markup file's text,
 // default 950). The markup file is in the authoring form of
@@ -40,6 +42,7 @@ struct Options {
   int target = 3;
   int zoom = 1;
   std::uint32_t codePage = 950;
+  std::vector<POINT> clicks;
   std::string out;
 };
 
@@ -47,8 +50,9 @@ int usage(const char* problem) {
   std::fprintf(stderr, "render-entry: %s\n", problem);
   std::fprintf(stderr,
                "usage: render-entry (--markup FILE | --word WORD --dictionary ID) [--width 240|176]\n"
-               "       [--height N] [--offset N] [--collapsed] [--source N] [--target N] [--zoom N]\n"
-               "       [--code-page N] --out PICTURE.png\n");
+               "       [--height N] [--offset N] [--collapsed] [--click X,Y] [--source N] [--target N]\n"
+               "       [--zoom N]"
+               " [--code-page N] --out PICTURE.png\n");
   return 2;
 }
 
@@ -90,6 +94,15 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& proble
       const char* v = value();
       if (!v) return false;
       options.dictionary = std::uint32_t(std::strtoul(v, nullptr, 0));
+    } else if (arg == "--click") {
+      const char* v = value();
+      if (!v) return false;
+      POINT point;
+      if (std::sscanf(v, "%d,%d", &point.x, &point.y) != 2) {
+        problem = std::string("bad point for --click: ") + v;
+        return false;
+      }
+      options.clicks.push_back(point);
     } else if (arg == "--collapsed") {
       options.collapsed = true;
     } else if (arg == "--width" || arg == "--height" || arg == "--offset" || arg == "--source" ||
@@ -212,11 +225,15 @@ int main(int argc, char** argv) {
   if (options.collapsed) SendMessage(viewGetWindow(view), VIEW_MSG_SET_SAMPLES, 0, 0);
   ViewContent record{content.data(), int(content.size()), 0};
   viewSetData(view, &record, int(sizeof record));
+  for (const POINT& point : options.clicks) {
+    SendMessage(viewGetWindow(view), WM_LBUTTONDOWN, 0, MAKELPARAM(point.x, point.y));
+    SendMessage(viewGetWindow(view), WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+  }
   for (int scrolled = 0; scrolled < options.offset; scrolled += 20)
     SendMessage(viewGetWindow(view), WM_VSCROLL, SB_LINEDOWN, 0);
 
   platform::driver::Image image = platform::driver::capture(viewGetWindow(view));
-  if (fit) image = cropToInk(image, GetSysColor(COLOR_WINDOW) == 0xFFFFFF ? 0xFFFFFF : 0xFFFFFF);
+  if (fit) image = cropToInk(image, 0xFFFFFF);
   const bool saved = platform::driver::save_png(zoomed(image, options.zoom), options.out);
   viewDestroy(view);
   DestroyWindow(parent);
