@@ -242,6 +242,36 @@ TEST_F(CatalogueTest, BookWithoutListsAnswersZero) {
     EXPECT_EQ(EBDPageToKey(book.get(), 0, 0), -1);
 }
 
+TEST_F(CatalogueTest, DevicePathsStayInsideTheDeviceRoot) {
+    std::filesystem::create_directories(folder_.path() / "device" / "Books");
+    write(catalogueBook(), "device/Books/Fruit.ebd");
+    ::setenv("WORDSEEK_DEVICE_ROOT", (folder_.path() / "device").c_str(), 1);
+    struct Case {
+        const char* path;
+        int expected;
+    } cases[] = {
+        {"\\Books\\Fruit.ebd", EBD_OK},
+        {"\\BOOKS\\fruit.EBD", EBD_OK},  // the device ignored letter case
+        {"\\..\\Books\\Fruit.ebd", EBD_ERR_OPEN},  // climbing above the root is refused
+        {"\\Books\\..\\Books\\Fruit.ebd", EBD_OK},
+        {"\\Books\\Missing.ebd", EBD_ERR_OPEN},
+        {"\\\\host\\share\\Fruit.ebd", EBD_ERR_OPEN},
+    };
+    for (const auto& c : cases) {
+        std::vector<EBDWChar> wide(c.path, c.path + std::strlen(c.path));
+        wide.push_back(0);
+        HEBDBOOK book = nullptr;
+        EXPECT_EQ(EBDOpenBook(wide.data(), &book), c.expected) << c.path;
+        if (book != nullptr) {
+            char name[64];
+            EBDGetFileName(book, name, sizeof name);
+            EXPECT_STREQ(name, c.path);  // kept as the caller wrote it
+            EBDCloseBook(book);
+        }
+    }
+    ::unsetenv("WORDSEEK_DEVICE_ROOT");
+}
+
 TEST(CatalogueNullHandle, EveryFunctionFails) {
     char buffer[8];
     uint32_t value = 0;

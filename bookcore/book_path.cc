@@ -3,8 +3,19 @@
 #include <algorithm>
 
 #include "platform/code_page.h"
+#include "platform/device_path.h"
 
 namespace bookcore {
+
+std::filesystem::path hostPathOf(std::string utf8) {
+    if (!utf8.empty() && utf8.front() == '\\') {
+        // A device path, rooted at "\": only inside the device root.
+        auto host = platform::hostPathFromDevice(utf8);
+        return host ? platform::resolveCase(*host) : std::filesystem::path();
+    }
+    std::replace(utf8.begin(), utf8.end(), '\\', '/');
+    return platform::resolveCase(utf8);
+}
 
 BookPath BookPath::fromUtf16(const EBDWChar* path) {
     BookPath result;
@@ -15,9 +26,7 @@ BookPath BookPath::fromUtf16(const EBDWChar* path) {
         result.ansi_ = *ansi;
         result.converted_ = true;
     }
-    std::string utf8 = platform::utf8FromUtf16(text);
-    std::replace(utf8.begin(), utf8.end(), '\\', '/');
-    result.host_ = utf8;
+    result.host_ = hostPathOf(platform::utf8FromUtf16(text));
     return result;
 }
 

@@ -10,9 +10,15 @@
 
 namespace bookcore {
 
+// The host file for a path as callers write it: a device path rooted at "\"
+// maps into the device root (empty when it would leave it); any other path
+// is a host path in which "\" separates folders as "/" does. Letter case is
+// matched against existing files, as the device's file system ignored it.
+std::filesystem::path hostPathOf(std::string utf8);
+
 class BookPath {
 public:
-    // From a NUL-terminated UTF-16 path. Both "\" and "/" separate folders.
+    // From a NUL-terminated UTF-16 path (see hostPathOf).
     static BookPath fromUtf16(const EBDWChar* path);
 
     const std::string& ansi() const { return ansi_; }

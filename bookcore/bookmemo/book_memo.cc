@@ -8,6 +8,7 @@
 #include "BookMemo.h"
 #include "memo_file.h"
 #include "platform/code_page.h"
+#include "platform/device_path.h"
 
 struct BookMemoHandle {
     std::string text;
@@ -20,6 +21,7 @@ std::filesystem::path bookPathOf(const void* book) {
     const auto* record = static_cast<const EBDBookRecord*>(book);
     std::string ansi(record->path, strnlen(record->path, sizeof record->path));
     std::string utf8 = platform::utf8FromCodePage(platform::kCodePageAnsi, ansi).valueOr(ansi);
+    if (!utf8.empty() && utf8.front() == '\\') return platform::hostPathFromDevice(utf8).valueOr({});
     std::replace(utf8.begin(), utf8.end(), '\\', '/');
     return utf8;
 }

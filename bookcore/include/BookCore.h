@@ -74,8 +74,10 @@ typedef EBDBookRecord* HEBDBOOK;
 
 /* ---- Book file and catalogue ------------------------------------------ */
 
-/* Opens the book at `path` (NUL-terminated UTF-16; a host path, "\" and "/"
- * both separate folders) and stores the handle in *book. 0, or
+/* Opens the book at `path` (NUL-terminated UTF-16) and stores the handle in
+ * *book. A path rooted at "\" is a device path inside the device root
+ * (WORDSEEK_DEVICE_ROOT); any other is a host path, in which "\" separates
+ * folders like "/". Letter case need not match. 0, or
  * EBD_ERR_OPEN / EBD_ERR_KIND / EBD_ERR_MEMORY with *book untouched. */
 BOOKCORE_API int EBDOpenBook(const EBDWChar* path, HEBDBOOK* book);
 /* Closes the file and frees the handle. 1 (0 for a null handle). */
