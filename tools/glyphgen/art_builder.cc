@@ -13,6 +13,10 @@ constexpr int kStripWidth = 662;
 constexpr int kPhonetic16Top = 420;
 constexpr int kPhonetic12Top = 452;
 constexpr int kFirstCGlyph = 64;  // set 1 index of run-type "C" glyph code 1
+// Em sizes at most, so that glyphs in a 16- or 12-row cell look like text
+// whose line is that high (a font's line is about 1.15 em).
+constexpr int kMaxEm16 = 14;
+constexpr int kMaxEm12 = 10;
 
 int extensionTop16(int set) { return 16 * (set - 1); }
 int extensionTop12(int set) { return 12 * set + 228; }
@@ -82,7 +86,7 @@ std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& r
     if (code.glyph <= 64) rowOnly[code.glyph] = code.codepoints;
   }
   // 16 px: the strip and the sheet's 16-px row share their columns.
-  for (int maxEm = 16;; --maxEm) {
+  for (int maxEm = kMaxEm16;; --maxEm) {
     Band band;
     std::vector<std::map<int, Ink>> inks;
     if (auto error = renderBand({&all}, raster, 16, maxEm, &band, &inks); !error.empty()) return error;
@@ -106,7 +110,7 @@ std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& r
     }
     break;
   }
-  for (int maxEm = 12;; --maxEm) {
+  for (int maxEm = kMaxEm12;; --maxEm) {
     Band band;
     std::vector<std::map<int, Ink>> inks;
     if (auto error = renderBand({&rowOnly}, raster, 12, maxEm, &band, &inks); !error.empty()) {
@@ -138,7 +142,7 @@ std::string buildExtensionSize(const std::array<Symbols, 8>& sets, GlyphRaster& 
                                int* emUsed) {
   std::vector<const Symbols*> groups;
   for (int set = 1; set <= 7; ++set) groups.push_back(&sets[size_t(set)]);
-  for (int maxEm = height;; --maxEm) {
+  for (int maxEm = height == 16 ? kMaxEm16 : kMaxEm12;; --maxEm) {
     Band band;
     std::vector<std::map<int, Ink>> inks;
     if (auto error = renderBand(groups, raster, height, maxEm, &band, &inks); !error.empty()) {
