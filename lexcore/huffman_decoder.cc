@@ -1,7 +1,6 @@
 #include "huffman_decoder.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
 #include "read_file.h"
 
@@ -105,11 +104,17 @@ Result<std::unique_ptr<DecodingTables>> DecodingTables::parse(const unsigned cha
 Result<std::unique_ptr<DecodingTables>> DecodingTables::load(const std::filesystem::path& path) {
   Result<ReadFile> file = ReadFile::open(path);
   if (!file) return file.status();
-  // Three u16 sizes bound the file's useful part to 6 + 3 * 65535 bytes.
-  std::vector<unsigned char> bytes(6 + 3 * 65535);
-  Result<size_t> got = file->readAt(0, bytes.data(), bytes.size());
-  if (!got) return got.status();
-  return parse(bytes.data(), *got);
+  unsigned char header[6];
+  if (!file->readExactlyAt(0, header, sizeof header).ok()) {
+    return Status(Fault::kDamaged, "decoding-table header is truncated");
+  }
+  size_t tableBytes = size_t{loadU16(header)} + loadU16(header + 2) + loadU16(header + 4);
+  std::vector<unsigned char> bytes(sizeof header + tableBytes);
+  std::copy(header, header + sizeof header, bytes.begin());
+  if (!file->readExactlyAt(sizeof header, bytes.data() + sizeof header, tableBytes).ok()) {
+    return Status(Fault::kDamaged, "decoding tables past the file");
+  }
+  return parse(bytes.data(), bytes.size());
 }
 
 namespace {
@@ -137,13 +142,23 @@ class Output {
 Status damaged() { return Status(Fault::kDamaged, "coded text does not decode with its tables"); }
 Status tooLong() { return Status(Fault::kTooLarge, "decoded text does not fit its buffer"); }
 
-// Double-byte mode: lead/trail pairs until the lead 0xFF. False on failure,
-// with *status set.
-bool copyDoubleBytes(const DecodingTables& tables, BitReader& reader, Output& output, Status* status) {
+// Double-byte mode: lead/trail pairs until the lead 0xFF. `bitsAtSwitch` is
+// what was left before the symbol that switched here: tables whose switch
+// symbols take no bits would otherwise flip modes forever. False on
+// failure, with *status set.
+bool copyDoubleBytes(const DecodingTables& tables, BitReader& reader, size_t bitsAtSwitch,
+                     Output& output, Status* status) {
+  bool first = true;
   while (true) {
     int lead = tables.lead().decode(reader);
     if (lead < 0) return *status = damaged(), false;
-    if (lead == kModeSwitch) return true;
+    if (lead == kModeSwitch) {
+      if (first && reader.bitsLeft() == bitsAtSwitch) {
+        return *status = Status(Fault::kDamaged, "mode switches that take no bits never end"), false;
+      }
+      return true;
+    }
+    first = false;
     if (!output.put(lead)) return *status = tooLong(), false;
     int trail = tables.trail().decode(reader);
     if (trail < 0) return *status = damaged(), false;
@@ -157,19 +172,21 @@ Result<size_t> decodeText(const DecodingTables& tables, const unsigned char* bod
   Status status;
   bool lineStart = true;  // no tilde pair seen on this line yet
   while (true) {
+    size_t bitsBefore = reader.bitsLeft();
     int symbol = tables.single().decode(reader);
     if (symbol < 0) return damaged();
     if (symbol == kModeSwitch) {
-      if (!copyDoubleBytes(tables, reader, output, &status)) return status;
+      if (!copyDoubleBytes(tables, reader, bitsBefore, output, &status)) return status;
       continue;
     }
     if (symbol == 0) return output.finish();
     if (!output.put(symbol)) return tooLong();
     if (symbol == '~') {
+      size_t bitsAtSecond = reader.bitsLeft();
       int second = tables.single().decode(reader);
       if (second < 0) return damaged();
       if (second == kModeSwitch) {
-        if (!copyDoubleBytes(tables, reader, output, &status)) return status;
+        if (!copyDoubleBytes(tables, reader, bitsAtSecond, output, &status)) return status;
         continue;
       }
       if (!output.put(second)) return tooLong();
@@ -193,10 +210,11 @@ Result<size_t> decodeHeadword(const DecodingTables& tables, const unsigned char*
   Output output(out, capacity);
   Status status;
   while (true) {
+    size_t bitsBefore = reader.bitsLeft();
     int symbol = tables.single().decode(reader);
     if (symbol < 0) return damaged();
     if (symbol == kModeSwitch) {
-      if (!copyDoubleBytes(tables, reader, output, &status)) return status;
+      if (!copyDoubleBytes(tables, reader, bitsBefore, output, &status)) return status;
       continue;
     }
     if (symbol == '\r' || symbol == '\n') return output.finish();

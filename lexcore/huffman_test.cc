@@ -209,5 +209,16 @@ TEST(MeasureContent, EndlessTextIsBounded) {
   EXPECT_FALSE(decodeHeadword(*tables, nullptr, 0, out, sizeof out).ok());
 }
 
+// Switch symbols that take no bits in both modes would flip modes forever
+// without storing anything.
+TEST(DecodeContent, ModeSwitchesWithoutBitsAreDamage) {
+  auto tables = parsed(decFile({kLeafFlag | 0xFF}, {kLeafFlag | 0xFF}, {kLeafFlag}));
+  const unsigned char body[] = {0x12, 0x34};
+  char out[64];
+  EXPECT_FALSE(decodeHeadword(*tables, body, sizeof body, out, sizeof out).ok());
+  EXPECT_FALSE(decodeContent(*tables, body, sizeof body, out, sizeof out).ok());
+  EXPECT_FALSE(measureContent(*tables, body, sizeof body).ok());
+}
+
 }  // namespace
 }  // namespace lexcore

@@ -137,7 +137,8 @@ TEST_F(WordSearch, WordCountAndWordLists) {
   uint32_t written = 99;
   ASSERT_EQ(dicGetWordList(dict_, 1, 3, out, sizeof out, &written), 1);
   EXPECT_EQ(written, 3u);
-  EXPECT_EQ(std::string(out, 24), std::string("\0apply\0\0bank\0\0bank@2\0\0", 24));
+  const char expected[] = "\0apply\0\0bank\0\0bank@2\0";  // and the list's final NUL
+  EXPECT_EQ(std::string(out, sizeof expected), std::string(expected, sizeof expected));
 
   // Each word needs its set byte, its NUL and 3 bytes more.
   written = 99;
