@@ -1,6 +1,8 @@
 #include "contents_tree.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "string_list.h"
 
@@ -51,9 +53,23 @@ uint32_t ContentsTree::visibleChild(uint32_t number) const {
     }
 }
 
+// A walk ends at an item it has seen before (the links loop) or after as many
+// steps as the file could hold item records, whichever comes first.
+class ContentsTree::Walk {
+public:
+    explicit Walk(const ContentsTree& tree)
+        : limit_(std::min<uint64_t>(tree.count(), tree.reader_.size() / kTreeItemHeader)) {}
+    bool visit(uint32_t item) { return steps_++ < limit_ && seen_.insert(item).second; }
+
+private:
+    uint64_t limit_;
+    uint64_t steps_ = 0;
+    std::unordered_set<uint32_t> seen_;
+};
+
 uint32_t ContentsTree::nextVisibleSibling(uint32_t number) const {
     uint32_t current = number;
-    for (uint32_t steps = 0; steps < count(); ++steps) {
+    for (Walk walk(*this); walk.visit(current);) {
         auto it = item(current);
         if (!it || it->next == 0) return 0;
         switch (hidden(it->next)) {
@@ -67,7 +83,7 @@ uint32_t ContentsTree::nextVisibleSibling(uint32_t number) const {
 
 uint32_t ContentsTree::parent(uint32_t number) const {
     uint32_t left = number;
-    for (uint32_t steps = 0; steps < count(); ++steps) {
+    for (Walk walk(*this); walk.visit(left);) {
         auto it = item(left);
         if (!it || it->previous == 0) return 0;
         auto reached = item(it->previous);

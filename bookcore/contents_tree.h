@@ -4,8 +4,9 @@
 // sibling, its first child and its name list. Items whose English name is the
 // hidden marker are passed over by the visible-child walk.
 //
-// Links come from the file and may form cycles: every walk takes at most as
-// many steps as the tree has items, so it always ends.
+// Links come from the file and may form cycles: a walk stops at the first
+// item it reaches twice, and never takes more steps than the tree has items
+// or the file could hold, so it always ends, and soon.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,7 @@ public:
     uint32_t itemOfPage(uint32_t bookPage) const;
 
 private:
+    class Walk;
     // 1 hidden, 0 visible, -1 no name could be read.
     int hidden(uint32_t number) const;
 

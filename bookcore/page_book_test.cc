@@ -180,6 +180,8 @@ TEST_F(PageBookTest, LinkCyclesEndTheWalks) {
     test::patchWord(bytes, items[5 - 1] + layout::kTreeFirstChild, 0);
     test::patchWord(bytes, items[3 - 1] + layout::kTreePrevious, 4);
     test::patchWord(bytes, items[4 - 1] + layout::kTreePrevious, 3);
+    // A huge item count must not lengthen the walks round the loops.
+    test::patchWord(bytes, written_.tableRecords[0] + 4 * layout::kTableTreeCount, 0xFFFFFFFF);
     test::writeFile(path, bytes);
     OpenedBook book(path);
     EXPECT_EQ(EBDVPGetNextSiblingItem(book.get(), 0, 4), 0);
