@@ -5,6 +5,7 @@
 
 #include "image_store_adapter.h"
 #include "platform/code_page.h"
+#include "platform/device_path.h"
 #include "platform/library.h"
 #include "platform/named_mutex.h"
 #include "platform/registry.h"
@@ -77,7 +78,13 @@ std::filesystem::path imageStoreFolder() {
   if (!value.ok()) return {};
   std::u16string folder = value.value();
   if (folder.size() > 300) folder.resize(300);
-  return std::filesystem::path(platform::utf8FromUtf16(folder));
+  const std::string text = platform::utf8FromUtf16(folder);
+  // A device path ("\\Program Files\\...") lies under the device root.
+  if (!text.empty() && text[0] == '\\') {
+    auto host = platform::hostPathFromDevice(text);
+    return host.ok() ? host.value() : std::filesystem::path();
+  }
+  return std::filesystem::path(text);
 }
 
 void loadGlyphText(State& s, const std::filesystem::path& ownFolder) {
