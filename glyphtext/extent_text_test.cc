@@ -293,6 +293,19 @@ TEST(FullModeTest, JapaneseLatinBesideALargeFontIsNarrowAndRaised) {
   DeleteObject(larger);
 }
 
+TEST(LengthTest, AbsurdPointSizesAndRunTypesStayInBounds) {
+  Canvas canvas(40, 20);
+  const std::string text = "a\xFA" "d\x85!\x01";
+  for (int pointSize : {0, -5, 1, 1 << 30, -(1 << 30)}) {
+    for (int runType : {1, 2, 3, 5, 0x7FFFFFFF, -1}) {
+      int size[2];
+      GetExtentTextLength(canvas.dc(), text.data(), int(text.size()), runType, 1, pointSize, size);
+      ShowExtentText(canvas.dc(), 0, 0, text.data(), int(text.size()), runType, 1, pointSize, 0x00FF00, 0);
+      EXPECT_GE(size[0], 0);
+    }
+  }
+}
+
 TEST(ContextStateTest, CallerStateIsKept) {
   Canvas canvas(100, 30);
   SetTextColor(canvas.dc(), 0x123456);

@@ -37,7 +37,13 @@ RunFont chooseRunFont(HDC hdc, int language, int runType) {
 
 namespace {
 
-int pixelHeight(HDC hdc, int pointSize) { return -(pointSize * GetDeviceCaps(hdc, LOGPIXELSY) / 72); }
+// Point sizes beyond any screen's use are held at a size that cannot overflow.
+constexpr long long kMaxPixelHeight = 2048;
+
+int pixelHeight(HDC hdc, int pointSize) {
+  const long long pixels = (long long)pointSize * GetDeviceCaps(hdc, LOGPIXELSY) / 72;
+  return -int(std::clamp(pixels, -kMaxPixelHeight, kMaxPixelHeight));
+}
 
 // Fonts made by earlier calls, by face, character set and height. The few
 // faces and sizes an entry uses keep the table small; it is bounded anyway.
