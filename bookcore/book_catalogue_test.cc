@@ -242,6 +242,22 @@ TEST_F(CatalogueTest, BookWithoutListsAnswersZero) {
     EXPECT_EQ(EBDPageToKey(book.get(), 0, 0), -1);
 }
 
+TEST_F(CatalogueTest, EveryCallReadsTheFileAfresh) {
+    auto path = write(catalogueBook());
+    OpenedBook book(path);
+    ASSERT_EQ(book.result(), EBD_OK);
+    EXPECT_EQ(EBDGetTableCount(book.get()), 1);
+    std::filesystem::resize_file(path, 100);  // cut while open: the header is gone
+    uint32_t serial = 5;
+    EXPECT_EQ(EBDBookSerial(book.get(), &serial), EBD_ERR_HEADER);
+    EXPECT_EQ(serial, 5u);
+    EXPECT_EQ(EBDGetTableCount(book.get()), 0);
+    char buffer[8];
+    EXPECT_EQ(EBDGetBkName(book.get(), 1, buffer, sizeof buffer), 0);
+    EXPECT_EQ(EBDGetPage(book.get(), 0, buffer, sizeof buffer), 0);
+    EXPECT_EQ(EBDSearchKeyWord(book.get(), 0, "a", 1), 0);
+}
+
 TEST_F(CatalogueTest, DevicePathsStayInsideTheDeviceRoot) {
     std::filesystem::create_directories(folder_.path() / "device" / "Books");
     write(catalogueBook(), "device/Books/Fruit.ebd");
