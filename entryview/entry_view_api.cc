@@ -1,6 +1,7 @@
 // The exported view... functions: each checks the handle and calls the View.
 #include "EntryView.h"
 
+#include "gdi_text.h"
 #include "optional_libraries.h"
 #include "platform/library.h"
 #include "view.h"
@@ -24,6 +25,7 @@ __attribute__((constructor)) void onLibraryLoad() {
 __attribute__((destructor)) void onLibraryUnload() {
   entryview::unloadOptionalLibraries();
   entryview::releaseLibraryResources();
+  entryview::releaseCachedFonts();
 }
 
 }  // namespace

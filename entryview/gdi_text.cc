@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "platform/win_gdi.h"
@@ -47,21 +48,50 @@ std::u16string toWindowText(BYTE charSet, std::string_view bytes) {
   return std::move(text).value();
 }
 
-GdiMeasurer::~GdiMeasurer() {
-  if (font_) {
-    SelectObject(dc_, previous_);
-    DeleteObject(font_);
+namespace {
+
+struct CachedFont {
+  LOGFONT logical;
+  HFONT font;
+};
+std::vector<CachedFont>& fontCache() {
+  static std::vector<CachedFont> cache;
+  return cache;
+}
+constexpr std::size_t kFontCacheSize = 32;
+
+}  // namespace
+
+HFONT cachedFont(const LOGFONT& font) {
+  std::vector<CachedFont>& cache = fontCache();
+  for (std::size_t i = 0; i < cache.size(); ++i)
+    if (sameFont(cache[i].logical, font)) {
+      if (i > 0) std::swap(cache[i], cache[i - 1]);  // often used fonts drift to the front
+      return cache[i > 0 ? i - 1 : 0].font;
+    }
+  if (cache.size() == kFontCacheSize) {
+    DeleteObject(cache.back().font);
+    cache.pop_back();
   }
+  cache.push_back({font, CreateFontIndirect(&font)});
+  return cache.back().font;
+}
+
+void releaseCachedFonts() {
+  for (CachedFont& entry : fontCache()) DeleteObject(entry.font);
+  fontCache().clear();
+}
+
+GdiMeasurer::~GdiMeasurer() {
+  if (font_) SelectObject(dc_, previous_);
 }
 
 void GdiMeasurer::selectFont(const LOGFONT& font) {
-  if (font_ && sameFont(font, current_)) return;
-  HFONT made = CreateFontIndirect(&font);
-  HGDIOBJ old = SelectObject(dc_, made);
-  if (font_) DeleteObject(font_);
-  else previous_ = old;
-  font_ = made;
-  current_ = font;
+  HFONT wanted = cachedFont(font);
+  if (wanted == font_) return;
+  HGDIOBJ old = SelectObject(dc_, wanted);
+  if (!font_) previous_ = old;
+  font_ = wanted;
 }
 
 Extent GdiMeasurer::extentOf(BYTE charSet, std::string_view bytes) {

@@ -14,9 +14,16 @@ namespace entryview {
 std::uint32_t codePageOfCharSet(BYTE charSet);
 std::u16string toWindowText(BYTE charSet, std::string_view bytes);
 
-// Measures through the platform's text extent and GlyphText. Fonts are made
-// from the element's logical font; the last one is kept for the next call
-// (fitting measures the same font many times) and deleted with the measurer.
+// Fonts made from logical-font records, kept for the process: the platform
+// opens the font's file for every font it creates, and an entry uses a
+// handful of fonts thousands of times while it is measured and drawn. The
+// returned font stays owned by the cache (never delete it); the cache is
+// emptied when the library unloads.
+HFONT cachedFont(const LOGFONT& font);
+void releaseCachedFonts();
+
+// Measures through the platform's text extent and GlyphText, with fonts from
+// the cache.
 class GdiMeasurer : public TextMeasurer {
  public:
   GdiMeasurer(HDC dc, const GlyphTextCalls& glyphText) : dc_(dc), glyphText_(glyphText) {}
@@ -33,9 +40,8 @@ class GdiMeasurer : public TextMeasurer {
 
   HDC dc_;
   const GlyphTextCalls& glyphText_;
-  HFONT font_ = nullptr;
+  HFONT font_ = nullptr;  // selected now (owned by the cache)
   HGDIOBJ previous_ = nullptr;
-  LOGFONT current_{};
 };
 
 // Draws 8-bit text at (x, y) in the selected font, transparently; a single-

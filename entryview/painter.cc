@@ -23,6 +23,7 @@ void fill(HDC dc, const RECT& rect, COLORREF colour) {
 
 int Painter::paint(const PaintRequest& request) {
   paintedBottom_ = 0;
+  linesDrawn_ = 0;
   if (model_.lineCount() >= 1 && !request.suspended)
     for (int line = request.firstVisibleLine; drawLine(request, line); ++line) {
     }
@@ -42,6 +43,7 @@ bool Painter::drawLine(const PaintRequest& request, int lineNumber) {
     paintedBottom_ = line->y + line->height + gap;
     return true;
   }
+  ++linesDrawn_;
   fill(request.dc, RECT{0, top, request.clientWidth + 10, bottom + 1}, request.background);
   SetBkColor(request.dc, request.background);
 
@@ -103,8 +105,7 @@ void Painter::drawText(HDC dc, const Element& element, const Line& line, int x, 
   std::string_view part = withoutLineBreak(std::string_view(element.text).substr(std::size_t(start),
                                                                                  std::size_t(length)));
   if (part.empty()) return;
-  HFONT font = CreateFontIndirect(&element.font);
-  HGDIOBJ oldFont = SelectObject(dc, font);
+  HGDIOBJ oldFont = SelectObject(dc, cachedFont(element.font));
   const COLORREF oldColour = SetTextColor(dc, element.colour);
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   std::u16string probe = toWindowText(element.font.lfCharSet, part);
@@ -114,7 +115,6 @@ void Painter::drawText(HDC dc, const Element& element, const Line& line, int x, 
   SetBkMode(dc, oldMode);
   SetTextColor(dc, oldColour);
   SelectObject(dc, oldFont);
-  DeleteObject(font);
 }
 
 void Painter::drawBitmap(HDC dc, int number, int x, int top) {

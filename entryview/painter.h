@@ -31,6 +31,8 @@ class Painter {
 
   // Paints the view; returns the document y below the last painted line.
   int paint(const PaintRequest& request);
+  // Lines actually drawn (not passed over) by the last paint().
+  int linesDrawn() const { return linesDrawn_; }
   // Draws line `line`; false when it does not exist or lies below the client.
   bool drawLine(const PaintRequest& request, int line);
 
@@ -43,6 +45,7 @@ class Painter {
   const ElementModel& model_;
   const GlyphTextCalls& glyphText_;
   int paintedBottom_ = 0;
+  int linesDrawn_ = 0;
 };
 
 }  // namespace entryview

@@ -150,7 +150,9 @@ void View::paint(HDC dc, const RECT* clip) {
   request.background = bkColour_;
   request.glyphBackground = processBackground();
   request.suspended = paintSuspended_;
-  paintedBottom_ = Painter(model_, processGlyphText()).paint(request);
+  Painter painter(model_, processGlyphText());
+  paintedBottom_ = painter.paint(request);
+  linesPainted_ = painter.linesDrawn();
 }
 
 void View::onKeyDown(WPARAM key) {

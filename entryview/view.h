@@ -75,6 +75,8 @@ class View {
   int clientHeight() const { return clientHeight_; }
   int firstVisibleLine() const { return firstVisibleLine_; }
   int paintedBottom() const { return paintedBottom_; }
+  // Lines drawn by the last paint (lines outside its clip are passed over).
+  int linesPainted() const { return linesPainted_; }
   const ScrollBarState& scrollBar() const { return bar_; }
   bool samplesExpanded() const { return samplesExpanded_; }
 
@@ -110,6 +112,7 @@ class View {
   int clientHeight_ = 0;
   int pageSteps_ = 0;
   int paintedBottom_ = 0;
+  int linesPainted_ = 0;
   int docWidth_ = 0;
   int docHeight_ = 0;
   int firstVisibleLine_ = 1;

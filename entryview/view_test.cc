@@ -103,6 +103,23 @@ TEST_F(ViewTest, ScrollRangeFollowsTheDocument) {
   EXPECT_GT(first.y + first.height + 2, 20);
 }
 
+TEST_F(ViewTest, LineScrollRepaintsOnlyTheExposedStrip) {
+  show(repeatLines(30));
+  capture(view->window());
+  const int everything = view->linesPainted();
+  EXPECT_GE(everything, 100 / 17);
+  SendMessage(view->window(), WM_VSCROLL, SB_LINEDOWN, 0);
+  // The 20 pixels that came in cross at most three lines of this content.
+  EXPECT_GE(view->linesPainted(), 1);
+  EXPECT_LE(view->linesPainted(), 3);
+  EXPECT_LT(view->linesPainted(), everything);
+  // And what was moved up matches a full repaint at the new position.
+  platform::driver::Image scrolled = capture(view->window());
+  InvalidateRect(view->window(), nullptr, TRUE);
+  platform::driver::Image repainted = capture(view->window());
+  EXPECT_EQ(scrolled.pixels, repainted.pixels);
+}
+
 TEST_F(ViewTest, HomeAfterScrollingReturnsToTheFirstElement) {
   show(repeatLines(30));
   for (int i = 0; i < 4; ++i) SendMessage(view->window(), WM_VSCROLL, SB_LINEDOWN, 0);
