@@ -143,12 +143,12 @@ RegistryContent contentForReading() {
 
 Result<RegistryValueEntry> findValue(const std::string& keyName, std::string_view valueName) {
   RegistryContent content = contentForReading();
-  if (!isRootName(keyName)) {
-    RegistryKeyEntry* key = content.find(keyName);
-    if (key == nullptr) return Status(Fault::kNotFound, "registry key " + keyName + " is gone");
-    auto found = key->values.find(foldedName(valueName));
-    if (found != key->values.end()) return found->second;
-  } else if (RegistryKeyEntry* key = content.find(keyName)) {
+  RegistryKeyEntry* key = content.find(keyName);
+  // A root always exists, even with no values stored under it.
+  if (key == nullptr && !isRootName(keyName)) {
+    return Status(Fault::kNotFound, "registry key " + keyName + " is gone");
+  }
+  if (key != nullptr) {
     auto found = key->values.find(foldedName(valueName));
     if (found != key->values.end()) return found->second;
   }

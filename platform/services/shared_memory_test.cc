@@ -120,6 +120,35 @@ TEST(SharedMemoryTest, ABlockWhoseOnlyHolderCrashedStartsAfresh) {
   EXPECT_TRUE(allZero(*block));
 }
 
+// Many processes opening one name at the same moment: exactly one of them
+// creates it, the others all see it already there.
+TEST(SharedMemoryTest, ConcurrentOpenersAgreeOnASingleCreator) {
+  test::IsolatedFolders folders;
+  constexpr int kProcesses = 8;
+  test::TurnPipe turns;
+  pid_t children[kProcesses];
+  for (pid_t& child : children) {
+    child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      turns.fromParent();  // start together
+      Result<SharedMemory> block = SharedMemory::createOrOpen(kName, kBlockSize);
+      turns.tellParent(!block.ok() ? 'x' : block->alreadyExisted() ? 'o' : 'c');
+      for (;;) pause();  // hold until killed (the start bytes are not ours to read)
+    }
+  }
+  for (int i = 0; i < kProcesses; ++i) turns.tellChild('g');
+  int creators = 0, openers = 0;
+  for (int i = 0; i < kProcesses; ++i) {
+    const char answer = turns.fromChild();
+    creators += answer == 'c';
+    openers += answer == 'o';
+  }
+  for (pid_t child : children) test::killChild(child);
+  EXPECT_EQ(creators, 1);
+  EXPECT_EQ(openers, kProcesses - 1);
+}
+
 TEST(SharedMemoryTest, NamesStayInsideThePrivateRuntimeFolder) {
   test::IsolatedFolders folders;
   const std::string names[] = {"../../escape", "a/b\\c", "\xE4\xB8\xAD", "..", std::string(400, 'n')};
