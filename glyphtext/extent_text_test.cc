@@ -7,6 +7,7 @@
 #include "GlyphText.h"
 #include "glyph_art.h"
 #include "glyph_geometry.h"
+#include "text_fonts.h"
 #include "platform/win_gdi.h"
 
 namespace {
@@ -304,6 +305,48 @@ TEST(LengthTest, AbsurdPointSizesAndRunTypesStayInBounds) {
       EXPECT_GE(size[0], 0);
     }
   }
+}
+
+TEST(FullModeTest, AsianTextRunsUseTheirLanguage) {
+  struct {
+    int language;
+    std::string text;  // one character of the language's code page, then a glyph
+  } cases[] = {{2, "\xD6\xD0\xFA" "d"}, {3, "\xA4\xA4\xFA" "d"}, {4, "\x92\x86\xFA" "d"}};
+  for (const auto& c : cases) {
+    Canvas canvas(80, 30);
+    Size2 m = measure(canvas.dc(), c.text, 2, c.language, 10);
+    ASSERT_EQ(m.result, 1) << c.language;
+    EXPECT_GT(m.width, span16(37) + 6) << c.language;
+    EXPECT_EQ(ShowExtentText(canvas.dc(), 0, 0, c.text.data(), -1, 2, c.language, 10, kBlack, kWhite), m.width);
+    // The character's ink lies left of the glyph.
+    Canvas glyphOnly(80, 30);
+    ShowExtentText(glyphOnly.dc(), m.width - span16(37), 0, "\xFA" "d", -1, 2, c.language, 10, kBlack, kWhite);
+    EXPECT_LT(canvas.inkBox(kWhite).left, glyphOnly.inkBox(kWhite).left) << c.language;
+  }
+}
+
+class FaceNameTest : public ::testing::Test {
+ protected:
+  void TearDown() override { unsetenv("WORDSEEK_DEFAULT_LOCALE"); }
+};
+
+TEST_F(FaceNameTest, LocalisedByTheSystemLocale) {
+  struct {
+    const char* locale;
+    std::u16string traditional, simplified, japanese;
+  } cases[] = {
+      {"Traditional Chinese", u"\u7d30\u660e\u9ad4", u"MS Song", u"MS Gothic"},
+      {"Simplified Chinese", u"MingLiU", u"\u5b8b\u4f53", u"MS Gothic"},
+      {"Japanese", u"MingLiU", u"MS Song", u"\uff2d\uff33 \u30b4\u30b7\u30c3\u30af"},
+      {"English", u"MingLiU", u"MS Song", u"MS Gothic"},
+  };
+  for (const auto& c : cases) {
+    setenv("WORDSEEK_DEFAULT_LOCALE", c.locale, 1);
+    EXPECT_EQ(glyphtext::asianFaceName(1), c.traditional) << c.locale;
+    EXPECT_EQ(glyphtext::asianFaceName(2), c.simplified) << c.locale;
+    EXPECT_EQ(glyphtext::asianFaceName(3), c.japanese) << c.locale;
+  }
+  EXPECT_TRUE(glyphtext::asianFaceName(4).empty());
 }
 
 TEST(ContextStateTest, CallerStateIsKept) {
