@@ -81,8 +81,10 @@ class Transcriber:
 
 
 def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: WordNet | None,
-                  report: EnglishReport, lean: bool = False):
-    """Yields (headword, lines) of every usable row, fitted into Big5."""
+                  report: EnglishReport, lean: bool = False, brief: int = 0):
+    """Yields (headword, lines) of every usable row, fitted into Big5.
+    lean leaves out WordNet and the English definitions; brief > 0 makes
+    one-line entries (english_entry.brief)."""
     traditional = opencc.to_traditional([r.translation for r in rows])
     fitter = big5.Big5Text()
     seen: set[str] = set()
@@ -101,9 +103,12 @@ def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: Wor
         if lean:
             row.definition = ""
         lines = [l.strip() for l in translation.split("\\n") if l.strip()]
-        entry = english_entry.compose(row, lines, transcriber.kk(headword),
-                                      transcriber.dj(row.phonetic), info)
-        fitted = [fitter.fit(line) for line in entry.lines]
+        if brief:
+            entry_lines = english_entry.brief(headword, lines, brief)
+        else:
+            entry_lines = english_entry.compose(row, lines, transcriber.kk(headword),
+                                                transcriber.dj(row.phonetic), info).lines
+        fitted = [fitter.fit(line) for line in entry_lines]
         fitter.end_entry()
         report.entries += 1
         report.with_kk += any(l.startswith("~M") for l in fitted)
@@ -135,7 +140,8 @@ def run(args: argparse.Namespace) -> EnglishReport:
     present: set[str] = set()
 
     def tracked():
-        for headword, lines in build_entries(rows, transcriber, wordnet, report, args.lean):
+        for headword, lines in build_entries(rows, transcriber, wordnet, report, args.lean,
+                                             args.brief):
             present.add(headword)
             yield headword, lines
 
@@ -159,6 +165,9 @@ def main(argv: list[str] | None = None) -> int:
     parser.add_argument("--all", action="store_true", help="every row, not the core selection")
     parser.add_argument("--lean", action="store_true",
                         help="no WordNet synonyms, examples or English definitions")
+    parser.add_argument("--brief", type=int, default=0, metavar="N",
+                        help="one-line entries: the first sense cut to N characters "
+                             "(lets all 770 611 rows fit one data file)")
     parser.add_argument("--report", help="also write the figures to this file")
     args = parser.parse_args(argv)
     try:
