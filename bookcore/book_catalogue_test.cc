@@ -288,6 +288,10 @@ TEST_F(CatalogueTest, DevicePathsStayInsideTheDeviceRoot) {
     ::unsetenv("WORDSEEK_DEVICE_ROOT");
 }
 
+extern "C" int bookcoreCallsFromC(void);
+
+TEST(CatalogueFromC, HeaderWorksFromC) { EXPECT_EQ(bookcoreCallsFromC(), 1); }
+
 TEST(CatalogueNullHandle, EveryFunctionFails) {
     char buffer[8];
     uint32_t value = 0;
