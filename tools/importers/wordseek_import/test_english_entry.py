@@ -85,3 +85,18 @@ class ComposeTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class BriefTest(unittest.TestCase):
+    CASES = [
+        (["n. 蘋果, 傢伙"], ["~C蘋果, …"]),       # six characters cut to five
+        (["n. 蘋果"], ["~C蘋果"]),
+        (["[醫] 庫；倉"], ["~C[醫] …"]),
+        (["un. ；"], []),                          # nothing to show: no line
+        ([], []),
+    ]
+
+    def test_cases(self):
+        for lines, expected in self.CASES:
+            with self.subTest(lines=lines):
+                self.assertEqual(english_entry.brief("w", lines, 5), expected)
