@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "book_layout.h"
+#include "book_session.h"
 #include "book_test_support.h"
 
 namespace bookcore {
@@ -218,6 +219,19 @@ TEST_F(PageBookTest, MemoSubPageComesFromTheMemoLibrary) {
     EXPECT_EQ(EBDIsExistSubPage(b, 0, 0x7F, 0), 1);  // an empty memo still exists
     EXPECT_EQ(EBDGetSubPageSize(b, 0, 0x7F, 0), 0);
     EXPECT_EQ(EBDIsExistSubPage(b, 0, 0x7F, 4), 0);  // beyond the table's pages
+}
+
+TEST_F(PageBookTest, WithoutTheMemoLibraryThereAreNoMemos) {
+    auto path = write(fruitBook());
+    std::ofstream(folder_.path() / "fruit.memo", std::ios::binary) << "[page 0]\nmemo\n";
+    EBDBookRecord record{};
+    NoSymbols missingLibrary;
+    BookSession session(std::make_unique<Book>(FileSource::open(path)), missingLibrary, missingLibrary, &record,
+                        [] { return LanguageDefaults{}; });
+    char memo[16];
+    EXPECT_EQ(session.isExistSubPage(0, 0x7F, 0), 0);
+    EXPECT_EQ(session.subPageSize(0, 0x7F, 0), 0);
+    EXPECT_EQ(session.subPage(0, 0x7F, 0, memo, sizeof memo), 0);
 }
 
 TEST_F(PageBookTest, NoMemoFileMeansNoMemos) {
