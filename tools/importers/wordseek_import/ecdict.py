@@ -60,6 +60,13 @@ def read_rows(lines: Iterable[str], stats: ReadStats | None = None) -> Iterator[
     """
     stats = stats if stats is not None else ReadStats()
     reader = csv.reader(lines)
+    try:
+        yield from _rows(reader, stats)
+    except csv.Error as error:
+        raise ValueError("ecdict: line %d: %s" % (reader.line_num, error)) from None
+
+
+def _rows(reader, stats: ReadStats) -> Iterator[Row]:
     header = next(reader, None)
     if header is None:
         return
