@@ -5,8 +5,9 @@
  * (Shift-JIS lead bytes 0x85 0x86 0xEF 0x88 0xEB 0xEC 0xFD, sets 1..7).
  *
  * The entry view loads the library by name ("GlyphText.dll", here
- * libGlyphText.so) and looks both functions up by name; the PFN types below
- * are for that.
+ * libGlyphText.so, from its own folder) and looks both functions up by name;
+ * the PFN types below are for that (CMake: link glyphtext_api for this header
+ * alone, GlyphText to link the library itself).
  *
  * Run type (low 8 bits): 1 phonetic transcription only, drawn unscaled from
  * the 16-pixel phonetic strip ("[" "]" "(" ")" space "K" "D" "J" ":" and the
