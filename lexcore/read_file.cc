@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,9 +12,16 @@ namespace lexcore {
 
 Result<ReadFile> ReadFile::open(const std::filesystem::path& path) {
   int fd;
+  // Reads need not touch the access time; O_NOATIME is refused for files
+  // of other users, which are then opened plainly.
   do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
   } while (fd < 0 && errno == EINTR);
+  if (fd < 0 && errno == EPERM) {
+    do {
+      fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+  }
   if (fd < 0) {
     Fault fault = errno == ENOENT ? Fault::kNotFound : Fault::kIo;
     return Status(fault, "cannot open " + path.string() + ": " + std::strerror(errno));
@@ -21,13 +29,17 @@ Result<ReadFile> ReadFile::open(const std::filesystem::path& path) {
   return ReadFile(fd);
 }
 
-ReadFile::ReadFile(ReadFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+ReadFile::ReadFile(ReadFile&& other) noexcept : fd_(other.fd_) {
+  other.fd_ = -1;
+  for (size_t i = 0; i < kCachedBlocks; ++i) blocks_[i] = std::move(other.blocks_[i]);
+}
 
 ReadFile& ReadFile::operator=(ReadFile&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = other.fd_;
     other.fd_ = -1;
+    for (size_t i = 0; i < kCachedBlocks; ++i) blocks_[i] = std::move(other.blocks_[i]);
   }
   return *this;
 }
@@ -36,7 +48,45 @@ ReadFile::~ReadFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+const ReadFile::Block* ReadFile::block(uint64_t number, Status* status) const {
+  for (const Block& cached : blocks_) {
+    if (cached.number == number) return &cached;
+  }
+  Block& slot = blocks_[nextVictim_];
+  nextVictim_ = (nextVictim_ + 1) % kCachedBlocks;
+  if (!slot.bytes) slot.bytes.reset(new unsigned char[kBlockSize]);
+  slot.number = UINT64_MAX;
+  Result<size_t> got = readDirect(number * kBlockSize, slot.bytes.get(), kBlockSize);
+  if (!got) {
+    *status = got.status();
+    return nullptr;
+  }
+  slot.number = number;
+  slot.length = *got;
+  return &slot;
+}
+
 Result<size_t> ReadFile::readAt(uint64_t offset, void* buffer, size_t length) const {
+  uint64_t first = offset / kBlockSize;
+  uint64_t last = (offset + length - (length ? 1 : 0)) / kBlockSize;
+  if (length == 0 || last - first > 1) return readDirect(offset, buffer, length);
+  auto* out = static_cast<unsigned char*>(buffer);
+  size_t done = 0;
+  for (uint64_t number = first; number <= last && done < length; ++number) {
+    Status status;
+    const Block* cached = block(number, &status);
+    if (!cached) return status;
+    size_t from = static_cast<size_t>(offset + done - number * kBlockSize);
+    if (from >= cached->length) break;  // end of file
+    size_t take = std::min(length - done, cached->length - from);
+    std::memcpy(out + done, cached->bytes.get() + from, take);
+    done += take;
+    if (cached->length < kBlockSize) break;
+  }
+  return done;
+}
+
+Result<size_t> ReadFile::readDirect(uint64_t offset, void* buffer, size_t length) const {
   auto* out = static_cast<unsigned char*>(buffer);
   size_t done = 0;
   while (done < length) {

@@ -18,7 +18,9 @@
 namespace lexcore {
 
 // A file opened for reading (the file must exist). Move-only; closes on
-// destruction.
+// destruction. Small reads are served from a few cached 4 KiB blocks: a
+// binary search's last probes fall into the same blocks of the index and
+// data files. The cache lives only as long as the object (one call).
 class ReadFile {
  public:
   static Result<ReadFile> open(const std::filesystem::path& path);
@@ -38,8 +40,22 @@ class ReadFile {
   Result<uint64_t> size() const;
 
  private:
+  static constexpr size_t kBlockSize = 4096;
+  static constexpr size_t kCachedBlocks = 4;
+  struct Block {
+    uint64_t number = UINT64_MAX;
+    size_t length = 0;  // short only at the end of the file
+    std::unique_ptr<unsigned char[]> bytes;
+  };
+
   explicit ReadFile(int fd) : fd_(fd) {}
+  Result<size_t> readDirect(uint64_t offset, void* buffer, size_t length) const;
+  // The cached block `number`, read when missing; null on a read error.
+  const Block* block(uint64_t number, Status* status) const;
+
   int fd_ = -1;
+  mutable Block blocks_[kCachedBlocks];
+  mutable size_t nextVictim_ = 0;
 };
 
 // Files of file sets opened for the length of one call.
