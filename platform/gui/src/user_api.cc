@@ -9,6 +9,7 @@
 #include "platform/win_user.h"
 #include "remote_windows.h"
 #include "screen_metrics.h"
+#include "shell_state.h"
 #include "window_system.h"
 
 using namespace platform::gui;
@@ -44,6 +45,8 @@ BOOL UnregisterClass(const WCHAR*, HINSTANCE) { return TRUE; }
 
 HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* title, DWORD style, int x, int y,
                     int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
+  install_shell();
+  register_controls();
   Window* p = parent ? win(parent) : nullptr;
   if (parent && !p) return nullptr;
   Rect r{x, y, x + width, y + height};

@@ -421,7 +421,10 @@ bool WindowSystem::next_message(MSG* out, HWND filter, bool block, bool remove) 
   for (;;) {
     pump_sources(0);
     display().pump(*this);
-    if (take_posted(out, filter, remove)) return true;
+    if (take_posted(out, filter, remove)) {
+      if (!remove || route_input(out)) return true;
+      continue;
+    }
     if (Window* w = next_to_paint(); w && (!filter || w->handle == filter)) {
       *out = {};
       out->hwnd = w->handle;
@@ -488,16 +491,33 @@ Window* WindowSystem::active_top_level() const {
   return nullptr;
 }
 
-void WindowSystem::key(unsigned vk, bool down) {
-  if (key_filter && key_filter(vk, down)) return;
-  Window* target = focus_ ? focus_ : active_top_level();
-  if (!target) return;
-  post(target->handle, down ? WM_KEYDOWN : WM_KEYUP, vk, down ? 1 : LPARAM(0xC0000001));
-}
+namespace {
+// Raw input in the queue, routed when it comes up (so that keys typed ahead
+// reach whatever has the focus by then, as on the device).
+constexpr UINT kRawKeyDown = 0x03E0;
+constexpr UINT kRawKeyUp = 0x03E1;
+constexpr UINT kRawChar = 0x03E2;
+}  // namespace
 
-void WindowSystem::character(char16_t c) {
+void WindowSystem::key(unsigned vk, bool down) { post(nullptr, down ? kRawKeyDown : kRawKeyUp, vk, 0); }
+
+void WindowSystem::character(char16_t c) { post(nullptr, kRawChar, c, 0); }
+
+bool WindowSystem::route_input(MSG* m) {
+  if (m->hwnd || (m->message != kRawKeyDown && m->message != kRawKeyUp && m->message != kRawChar)) return true;
+  bool down = m->message == kRawKeyDown;
+  if (m->message != kRawChar && key_filter && key_filter(unsigned(m->wParam), down)) return false;
   Window* target = focus_ ? focus_ : active_top_level();
-  if (target) post(target->handle, WM_CHAR, c, 1);
+  if (!target) return false;
+  m->hwnd = target->handle;
+  if (m->message == kRawChar) {
+    m->message = WM_CHAR;
+    m->lParam = 1;
+  } else {
+    m->message = down ? WM_KEYDOWN : WM_KEYUP;
+    m->lParam = down ? 1 : LPARAM(0xC0000001);
+  }
+  return true;
 }
 
 void WindowSystem::mouse(Window* top, UINT msg, int x, int y, WPARAM keys) {

@@ -148,6 +148,9 @@ class WindowSystem {
     std::chrono::steady_clock::time_point due;
   };
   bool take_posted(MSG* out, HWND filter, bool remove);
+  // Turns raw input taken from the queue into the message for its target
+  // (the focus at that moment); false when the shell consumed it.
+  bool route_input(MSG* m);
   bool take_timer(MSG* out, HWND filter);
   int wait_timeout_ms() const;
   void wait(int timeout_ms);

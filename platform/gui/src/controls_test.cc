@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/gui_driver.h"
+#include "platform/win_controls.h"
+#include "platform/win_gdi.h"
+#include "platform/win_resources.h"
+#include "platform/win_shell.h"
+#include "platform/win_user.h"
+#include "test_env.h"
+
+namespace {
+
+std::vector<std::pair<int, int>> g_commands;  // id, code
+std::vector<UINT> g_notes;
+int g_drawn = 0;
+HBRUSH g_edit_brush = nullptr;
+
+LRESULT parent_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  switch (m) {
+    case WM_COMMAND: g_commands.push_back({LOWORD(w), HIWORD(w)}); return 0;
+    case WM_NOTIFY: g_notes.push_back(reinterpret_cast<NMHDR*>(l)->code); return 0;
+    case WM_DRAWITEM: ++g_drawn; return TRUE;
+    case WM_CTLCOLOREDIT:
+      SetBkColor(reinterpret_cast<HDC>(w), RGB(192, 218, 245));
+      return reinterpret_cast<LRESULT>(g_edit_brush);
+    default: return DefWindowProc(h, m, w, l);
+  }
+}
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_commands.clear();
+    g_notes.clear();
+    g_drawn = 0;
+    if (!g_edit_brush) g_edit_brush = CreateSolidBrush(RGB(192, 218, 245));
+    WNDCLASS wc;
+    wc.lpfnWndProc = parent_proc;
+    wc.lpszClassName = u"ControlParent";
+    wc.hbrBackground = GetStockObject(WHITE_BRUSH);
+    RegisterClass(&wc);
+    frame_ = CreateWindow(u"ControlParent", u"", WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr, nullptr,
+                          nullptr, nullptr);
+  }
+  void TearDown() override {
+    DestroyWindow(frame_);
+    platform::driver::pump();
+  }
+  HWND make(const WCHAR* cls, DWORD style, int id, int x, int y, int w, int h, const WCHAR* text = u"") {
+    return CreateWindow(cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, frame_,
+                        reinterpret_cast<HMENU>(std::intptr_t(id)), nullptr, nullptr);
+  }
+  std::u16string text(HWND h) {
+    WCHAR buf[128];
+    GetWindowText(h, buf, 128);
+    return buf;
+  }
+  HWND frame_ = nullptr;
+};
+
+TEST_F(ControlsTest, TextBoxTypesErasesAndKeepsItsLimit) {
+  HWND e = make(WC_EDIT, 0, 1110, 10, 10, 120, 22);
+  SendMessage(e, EM_LIMITTEXT, 5, 0);
+  SetFocus(e);
+  platform::driver::type_text(u"hello world");
+  platform::driver::pump();
+  EXPECT_EQ(text(e), u"hello");
+  int changes = 0, maxed = 0;
+  for (auto& c : g_commands) changes += c.first == 1110 && c.second == EN_CHANGE, maxed += c.second == EN_MAXTEXT;
+  EXPECT_EQ(changes, 5);
+  EXPECT_GT(maxed, 0);
+  platform::driver::press_key(VK_BACK);
+  platform::driver::pump();
+  EXPECT_EQ(text(e), u"hell");
+  SendMessage(e, EM_SETREADONLY, TRUE, 0);
+  platform::driver::type_text(u"x");
+  platform::driver::press_key(VK_BACK);
+  platform::driver::pump();
+  EXPECT_EQ(text(e), u"hell");
+  SendMessage(e, EM_SETINPUTMODE, 0, EIM_NUMBERS);
+  EXPECT_EQ(SendMessage(e, EM_GETINPUTMODE, 0, 0), EIM_NUMBERS);
+}
+
+TEST_F(ControlsTest, TextBoxPaintsWithTheColoursOfItsParent) {
+  HWND e = make(WC_EDIT, 0, 1, 10, 10, 120, 22, u"中文 text");
+  auto img = platform::driver::capture(e);
+  EXPECT_GT(img.count(0xC0DAF5), 1000);  // RGB(192, 218, 245) as a pixel
+  RECT ink = img.extent(0xC0DAF5);
+  EXPECT_GT(ink.right - ink.left, 20) << "the text is drawn";
+}
+
+TEST_F(ControlsTest, MultiLineTextBoxWrapsAndCountsLines) {
+  HWND e = make(WC_EDIT, ES_MULTILINE, 2, 0, 0, 60, 80);
+  SetWindowText(e, u"one two three four five six");
+  EXPECT_GE(SendMessage(e, EM_GETLINECOUNT, 0, 0), 3);
+  SetWindowText(e, u"a\r\nb");
+  EXPECT_EQ(SendMessage(e, EM_GETLINECOUNT, 0, 0), 2);
+}
+
+TEST_F(ControlsTest, ListViewSelectionFollowsKeysAndKeepsItemData) {
+  HWND lv = make(WC_LISTVIEW, LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER, 7, 0, 0, 200, 100);
+  SendMessage(lv, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+  LVCOLUMN col;
+  col.mask = LVCF_WIDTH;
+  col.cx = 199;
+  SendMessage(lv, LVM_INSERTCOLUMN, 0, reinterpret_cast<LPARAM>(&col));
+  for (int i = 0; i < 20; ++i) {
+    std::u16string t = u"row " + std::u16string(1, char16_t(u'a' + i));
+    LVITEM it;
+    it.mask = LVIF_TEXT | LVIF_PARAM;
+    it.iItem = i;
+    it.pszText = t.data();
+    it.lParam = 100 + i;
+    ASSERT_EQ(SendMessage(lv, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&it)), i);
+  }
+  EXPECT_EQ(SendMessage(lv, LVM_GETITEMCOUNT, 0, 0), 20);
+  SetFocus(lv);
+  for (int i = 0; i < 12; ++i) platform::driver::press_key(VK_DOWN);
+  platform::driver::pump();
+  int sel = int(SendMessage(lv, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
+  EXPECT_EQ(sel, 11);
+  EXPECT_GT(SendMessage(lv, LVM_GETTOPINDEX, 0, 0), 0) << "scrolled to keep the selection visible";
+  LVITEM get;
+  get.mask = LVIF_PARAM;
+  get.iItem = sel;
+  SendMessage(lv, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&get));
+  EXPECT_EQ(get.lParam, 111);
+  EXPECT_NE(std::find(g_notes.begin(), g_notes.end(), LVN_ITEMCHANGED), g_notes.end());
+  platform::driver::press_key(VK_RETURN);
+  platform::driver::pump();
+  EXPECT_EQ(g_notes.back(), NM_RETURN);
+  // Exactly one selected row in the picture: the highlight colour fills a row.
+  auto img = platform::driver::capture(lv);
+  EXPECT_GT(img.count(0x0054A6), 100);
+  SendMessage(lv, LVM_DELETEITEM, 0, 0);
+  EXPECT_EQ(SendMessage(lv, LVM_GETITEMCOUNT, 0, 0), 19);
+  EXPECT_FALSE(SendMessage(lv, LVM_DELETEITEM, 50, 0));
+}
+
+TEST_F(ControlsTest, OwnerDrawnListAsksTheParentForVisibleRowsOnly) {
+  HWND lv = make(WC_LISTVIEW, LVS_REPORT | LVS_OWNERDRAWFIXED, 8, 0, 0, 200, 85);
+  HIMAGELIST rows = ImageList_Create(16, 17, ILC_COLOR, 0, 1);
+  SendMessage(lv, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(rows));
+  for (int i = 0; i < 30; ++i) {
+    LVITEM it;
+    it.iItem = i;
+    SendMessage(lv, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&it));
+  }
+  RECT row;
+  ASSERT_TRUE(SendMessage(lv, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row)));
+  int h = row.bottom - row.top;
+  EXPECT_GE(h, 17) << "at least as high as the images";
+  EXPECT_EQ(SendMessage(lv, LVM_GETCOUNTPERPAGE, 0, 0), 85 / h);
+  platform::driver::capture(lv);
+  EXPECT_EQ(g_drawn, (85 + h - 1) / h) << "the rows that show, a partly shown last one too";
+  ImageList_Destroy(rows);
+}
+
+TEST_F(ControlsTest, SpinBoxMovesItsListAndWraps) {
+  HWND list = make(WC_LISTBOX, 0, 273, 10, 10, 60, 16);
+  HWND spin = make(UPDOWN_CLASS, UDS_HORZ | UDS_WRAP | UDS_ARROWKEYS, 274, 70, 10, 20, 16);
+  SendMessage(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(list), 0);
+  for (const char16_t* s : {u"0", u"1", u"2"}) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  SendMessage(list, LB_SETCURSEL, 0, 0);
+  SetFocus(list);
+  platform::driver::press_key(VK_RIGHT);
+  platform::driver::press_key(VK_RIGHT);
+  platform::driver::pump();
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
+  platform::driver::press_key(VK_RIGHT);
+  platform::driver::pump();
+  EXPECT_EQ(SendMessage(spin, UDM_GETPOS, 0, 0), 0) << "wrapped";
+  platform::driver::press_key(VK_LEFT);
+  platform::driver::pump();
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
+}
+
+BOOL settings_proc(HWND d, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_INITDIALOG) {
+    CheckDlgButton(d, 1003, BST_CHECKED);
+    SetDlgItemInt(d, 1007, UINT(l), FALSE);
+    SHINITDLGINFO info;
+    info.hDlg = d;
+    info.dwFlags = SHIDIF_SIZEDLGFULLSCREEN;
+    SHInitDialog(&info);
+    return TRUE;
+  }
+  if (m == WM_KEYDOWN && w == VK_RETURN) return FALSE;
+  if (m == WM_COMMAND && LOWORD(w) == IDOK) {
+    BOOL ok = FALSE;
+    UINT v = GetDlgItemInt(d, 1007, &ok, FALSE);
+    EndDialog(d, ok ? std::intptr_t(v) * 10 + std::intptr_t(IsDlgButtonChecked(d, 1003)) : -2);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+TEST_F(ControlsTest, DialogFromTemplateRunsModallyWithKeyNavigation) {
+  HINSTANCE m = platform::resources::module(u"dialog-test");
+  platform::resources::DialogTemplate t;
+  t.title = u"測驗設定";
+  t.cx = 114;
+  t.cy = 105;
+  t.items = {{WC_EDIT, u"", 1007, 74, 5, 24, 12, WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_NUMBER, 0},
+             {WC_BUTTON, u"提示音標", 1003, 9, 24, 87, 10, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0}};
+  platform::resources::add_dialog(m, 209, t);
+  // Typed ahead: erase the number, type 42, go down to the box, untick it, OK.
+  platform::driver::press_key(VK_BACK);
+  platform::driver::press_key(VK_BACK);
+  platform::driver::type_text(u"42");
+  platform::driver::press_key(VK_DOWN);
+  platform::driver::press_key(VK_SPACE);
+  PostMessage(nullptr, WM_NULL, 0, 0);
+  struct Ok {
+    static void CALLBACK_ok(HWND, UINT, UINT, DWORD) {
+      HWND d = FindWindow(kDialogClass, nullptr);
+      PostMessage(d, WM_COMMAND, IDOK, 0);
+    }
+  };
+  SetTimer(nullptr, 0, 1, Ok::CALLBACK_ok);
+  EXPECT_EQ(DialogBoxParam(m, 209, frame_, settings_proc, 15), 420);
+  EXPECT_EQ(DialogBoxParam(m, 999, frame_, settings_proc, 0), -1) << "no such template";
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+// Text boxes, single- and multi-line.
+#include <algorithm>
+
+#include "control_base.h"
+#include "platform/win_shell.h"
+#include "shell_state.h"
+#include "text_layout.h"
+#include "window_system.h"
+
+namespace platform::gui {
+namespace {
+
+struct Edit {
+  std::u16string text;
+  std::size_t caret = 0;
+  std::size_t sel_start = 0;  // selection [sel_start, caret) or (caret, sel_start]
+  std::size_t limit = 0x7FFFFFFE;
+  int input_mode = EIM_SPELL;
+  int first_line = 0;
+};
+ControlStates<Edit> g_edits;
+
+bool multiline(HWND h) { return (GetWindowLong(h, GWL_STYLE) & ES_MULTILINE) != 0; }
+bool read_only(HWND h) { return (GetWindowLong(h, GWL_STYLE) & ES_READONLY) != 0; }
+
+std::vector<TextLine> lines_of(HWND h, Edit& e, HDC) {
+  RECT r;
+  GetClientRect(h, &r);
+  LOGFONT lf;
+  GetObject(control_font(h), sizeof lf, &lf);
+  auto font = Font::get(lf);
+  if (!multiline(h)) return layout_text(*font, Font::decode(e.text.data(), e.text.size()), r.right - 4, DT_SINGLELINE);
+  return layout_text(*font, Font::decode(e.text.data(), e.text.size()), r.right - 4, DT_WORDBREAK);
+}
+
+void paint(HWND h, Edit& e) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(h, &ps);
+  RECT r;
+  GetClientRect(h, &r);
+  HGDIOBJ old_font = SelectObject(dc, control_font(h));
+  HBRUSH back = parent_colours(h, dc, read_only(h) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, GetStockObject(WHITE_BRUSH));
+  FillRect(dc, &r, back);
+  if (GetWindowLong(h, GWL_STYLE) & WS_BORDER) FrameRect(dc, &r, GetStockObject(GRAY_BRUSH));
+  SetBkMode(dc, TRANSPARENT);
+  TEXTMETRIC tm;
+  GetTextMetrics(dc, &tm);
+  auto lines = lines_of(h, e, dc);
+  bool focused = GetFocus() == h;
+  // Single line: scroll so that the caret is visible.
+  int scroll_x = 0;
+  if (!multiline(h)) {
+    SIZE before;
+    GetTextExtentPoint32(dc, e.text.c_str(), int(e.caret), &before);
+    if (before.cx > r.right - 6) scroll_x = before.cx - (r.right - 6);
+  }
+  int y = multiline(h) ? 1 : (r.bottom - tm.tmHeight) / 2;
+  int caret_line = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].start <= e.caret) caret_line = int(i);
+  if (caret_line < e.first_line) e.first_line = caret_line;
+  int visible_lines = std::max(1, int((r.bottom - 2) / std::max<LONG>(tm.tmHeight, 1)));
+  if (caret_line >= e.first_line + visible_lines) e.first_line = caret_line - visible_lines + 1;
+  std::size_t sel_lo = std::min(e.sel_start, e.caret), sel_hi = std::max(e.sel_start, e.caret);
+  for (std::size_t i = std::size_t(e.first_line); i < lines.size() && y < r.bottom; ++i) {
+    const TextLine& l = lines[i];
+    std::u16string seg = e.text.substr(l.start, std::min(e.text.size(), l.start + l.text.size()) - l.start);
+    int x = 2 - scroll_x;
+    if (sel_hi > sel_lo && focused) {
+      // Selected part in the highlight colours.
+      std::size_t a = std::clamp(sel_lo, l.start, l.start + seg.size()) - l.start;
+      std::size_t b = std::clamp(sel_hi, l.start, l.start + seg.size()) - l.start;
+      SIZE sa, sb;
+      GetTextExtentPoint32(dc, seg.c_str(), int(a), &sa);
+      GetTextExtentPoint32(dc, seg.c_str(), int(b), &sb);
+      RECT hl{x + sa.cx, y, x + sb.cx, y + tm.tmHeight};
+      FillRect(dc, &hl, GetSysColorBrush(COLOR_HIGHLIGHT));
+    }
+    TextOut(dc, x, y, seg.c_str(), int(seg.size()));
+    if (focused && int(i) == caret_line) {
+      SIZE c;
+      GetTextExtentPoint32(dc, seg.c_str(), int(std::min(e.caret - l.start, seg.size())), &c);
+      RECT caret{x + c.cx, y, x + c.cx + 1, y + tm.tmHeight};
+      InvertRect(dc, &caret);
+    }
+    y += tm.tmHeight;
+  }
+  SelectObject(dc, old_font);
+  EndPaint(h, &ps);
+}
+
+void changed(HWND h) {
+  InvalidateRect(h, nullptr, TRUE);
+  notify_command(h, EN_UPDATE);
+  notify_command(h, EN_CHANGE);
+}
+
+void erase_selection(Edit& e) {
+  std::size_t lo = std::min(e.sel_start, e.caret), hi = std::max(e.sel_start, e.caret);
+  e.text.erase(lo, hi - lo);
+  e.caret = e.sel_start = lo;
+}
+
+bool insert(HWND h, Edit& e, const std::u16string& s) {
+  erase_selection(e);
+  std::u16string add = s;
+  if (!multiline(h)) add.erase(std::remove_if(add.begin(), add.end(), [](char16_t c) { return c == u'\r' || c == u'\n'; }), add.end());
+  if (GetWindowLong(h, GWL_STYLE) & ES_NUMBER)
+    add.erase(std::remove_if(add.begin(), add.end(), [](char16_t c) { return c < u'0' || c > u'9'; }), add.end());
+  std::size_t room = e.limit > e.text.size() ? e.limit - e.text.size() : 0;
+  bool cut = add.size() > room;
+  if (cut) add.resize(room);
+  e.text.insert(e.caret, add);
+  e.caret += add.size();
+  e.sel_start = e.caret;
+  if (cut) notify_command(h, EN_MAXTEXT);
+  return !add.empty();
+}
+
+LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  Edit* e = g_edits.get(h);
+  switch (msg) {
+    case WM_CREATE: {
+      Edit& n = g_edits.make(h);
+      auto* cs = reinterpret_cast<CREATESTRUCT*>(lp);
+      if (cs->lpszName) n.text = cs->lpszName;
+      n.caret = n.sel_start = n.text.size();
+      return 0;
+    }
+    case WM_DESTROY: g_edits.drop(h); return 0;
+    case WM_PAINT:
+      if (e) paint(h, *e);
+      return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(h, nullptr, TRUE);
+      notify_command(h, msg == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
+      return 0;
+    case WM_GETDLGCODE: return multiline(h) ? DLGC_WANTARROWS : 0;
+    case WM_SETTEXT: {
+      if (!e) return 0;
+      const auto* t = reinterpret_cast<const WCHAR*>(lp);
+      e->text = t ? t : u"";
+      e->caret = e->sel_start = e->text.size();
+      e->first_line = 0;
+      changed(h);
+      return 1;
+    }
+    case WM_GETTEXT: {
+      if (!e) return 0;
+      auto* buf = reinterpret_cast<WCHAR*>(lp);
+      int max = int(wp);
+      if (!buf || max <= 0) return 0;
+      int n = std::min(int(e->text.size()), max - 1);
+      std::copy_n(e->text.data(), n, buf);
+      buf[n] = 0;
+      return n;
+    }
+    case WM_GETTEXTLENGTH: return e ? LRESULT(e->text.size()) : 0;
+    case WM_CHAR:
+      if (!e || read_only(h)) return 0;
+      if (wp == VK_BACK) return edit_proc(h, WM_KEYDOWN, VK_BACK, 0), 0;
+      if (wp == u'\r') {
+        if (!multiline(h)) return 0;
+        if (insert(h, *e, u"\r\n")) changed(h);
+        return 0;
+      }
+      if (wp < 0x20) return 0;
+      if (insert(h, *e, std::u16string(1, char16_t(wp)))) changed(h);
+      return 0;
+    case WM_KEYDOWN:
+      if (!e) return 0;
+      switch (wp) {
+        case VK_BACK:
+        case VK_TBACK:
+          if (read_only(h)) return 0;
+          if (e->sel_start != e->caret) erase_selection(*e);
+          else if (e->caret > 0) {
+            std::size_t n = (e->caret >= 2 && e->text[e->caret - 1] == u'\n' && e->text[e->caret - 2] == u'\r') ? 2 : 1;
+            e->text.erase(e->caret - n, n);
+            e->caret -= n;
+            e->sel_start = e->caret;
+          } else {
+            return 0;
+          }
+          changed(h);
+          return 0;
+        case VK_DELETE:
+          if (read_only(h) || e->caret >= e->text.size()) return 0;
+          e->text.erase(e->caret, 1);
+          e->sel_start = e->caret;
+          changed(h);
+          return 0;
+        case VK_LEFT:
+          if (e->caret > 0) --e->caret;
+          e->sel_start = e->caret;
+          InvalidateRect(h, nullptr, TRUE);
+          return 0;
+        case VK_RIGHT:
+          if (e->caret < e->text.size()) ++e->caret;
+          e->sel_start = e->caret;
+          InvalidateRect(h, nullptr, TRUE);
+          return 0;
+        case VK_HOME:
+          e->caret = e->sel_start = 0;
+          InvalidateRect(h, nullptr, TRUE);
+          return 0;
+        case VK_END:
+          e->caret = e->sel_start = e->text.size();
+          InvalidateRect(h, nullptr, TRUE);
+          return 0;
+        default: return 0;
+      }
+    case EM_GETSEL: {
+      if (!e) return 0;
+      std::size_t lo = std::min(e->sel_start, e->caret), hi = std::max(e->sel_start, e->caret);
+      if (wp) *reinterpret_cast<DWORD*>(wp) = DWORD(lo);
+      if (lp) *reinterpret_cast<DWORD*>(lp) = DWORD(hi);
+      return LRESULT(MAKELPARAM(int(lo), int(hi)));
+    }
+    case EM_SETSEL: {
+      if (!e) return 0;
+      auto clampi = [&](std::intptr_t v) { return v < 0 ? e->text.size() : std::min<std::size_t>(std::size_t(v), e->text.size()); };
+      e->sel_start = clampi(std::intptr_t(wp));
+      e->caret = clampi(lp);
+      InvalidateRect(h, nullptr, TRUE);
+      return 0;
+    }
+    case EM_REPLACESEL:
+      if (e && insert(h, *e, lp ? reinterpret_cast<const WCHAR*>(lp) : u"")) changed(h);
+      return 0;
+    case EM_LIMITTEXT:
+      if (e) e->limit = wp ? std::size_t(wp) : 0x7FFFFFFE;
+      return 0;
+    case EM_GETLIMITTEXT: return e ? LRESULT(e->limit) : 0;
+    case EM_SETREADONLY:
+      SetWindowLong(h, GWL_STYLE, wp ? (GetWindowLong(h, GWL_STYLE) | ES_READONLY) : (GetWindowLong(h, GWL_STYLE) & ~ES_READONLY));
+      return 1;
+    case EM_GETLINECOUNT:
+    case EM_LINEFROMCHAR: {
+      if (!e) return 0;
+      auto lines = lines_of(h, *e, nullptr);
+      if (msg == EM_GETLINECOUNT) return LRESULT(lines.size());
+      std::size_t at = std::intptr_t(wp) < 0 ? e->caret : std::size_t(wp);
+      int line = 0;
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].start <= at) line = int(i);
+      return line;
+    }
+    case EM_SETINPUTMODE:
+      if (e) e->input_mode = int(lp);
+      return 1;
+    case EM_GETINPUTMODE: return e ? e->input_mode : 0;
+    case WM_LBUTTONDOWN: SetFocus(h); return 0;
+    default: return DefWindowProc(h, msg, wp, lp);
+  }
+}
+
+}  // namespace
+
+void register_edit() {
+  WNDCLASS wc;
+  wc.lpfnWndProc = edit_proc;
+  wc.lpszClassName = WC_EDIT;
+  RegisterClass(&wc);
+}
+
+}  // namespace platform::gui

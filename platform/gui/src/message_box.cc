@@ -1,0 +1,165 @@
+// Message boxes in the suite's look: a full-screen window with the caption,
+// an icon and the text, and soft keys "確定" (and "取消").
+#include <memory>
+
+#include "menu.h"
+#include "platform/win_resources.h"
+#include "platform/win_gdi.h"
+#include "platform/win_shell.h"
+#include "platform/win_user.h"
+#include "screen_metrics.h"
+#include "shell_state.h"
+#include "window_system.h"
+
+namespace platform::gui {
+namespace {
+
+struct Box {
+  std::u16string text;
+  std::u16string caption;
+  UINT type = 0;
+  int result = 0;
+};
+
+void draw_icon(HDC dc, UINT kind, int x, int y, int size) {
+  COLORREF colour = RGB(0, 96, 192);
+  const char16_t* mark = u"i";
+  switch (kind) {
+    case MB_ICONSTOP: colour = RGB(208, 32, 32); mark = u"\u00d7"; break;
+    case MB_ICONQUESTION: colour = RGB(0, 96, 192); mark = u"?"; break;
+    case MB_ICONEXCLAMATION: colour = RGB(230, 170, 0); mark = u"!"; break;
+    case MB_ICONINFORMATION: break;
+    default: return;
+  }
+  // A filled disc of the icon's colour with its mark in white.
+  HBRUSH b = CreateSolidBrush(colour);
+  int r = size / 2;
+  for (int j = 0; j < size; ++j)
+    for (int i = 0; i < size; ++i) {
+      int dx = i - r, dy = j - r;
+      if (dx * dx + dy * dy <= r * r) SetPixel(dc, x + i, y + j, colour);
+    }
+  DeleteObject(b);
+  LOGFONT lf;
+  lf.lfHeight = -(size * 3 / 4);
+  lf.lfWeight = FW_BOLD;
+  HFONT f = CreateFontIndirect(&lf);
+  HGDIOBJ old = SelectObject(dc, f);
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, TRANSPARENT);
+  RECT rc{x, y, x + size, y + size};
+  DrawText(dc, mark, -1, &rc, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  SelectObject(dc, old);
+  DeleteObject(f);
+}
+
+void paint(HWND hwnd, Box& box) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  RECT r;
+  GetClientRect(hwnd, &r);
+  FillRect(dc, &r, GetStockObject(WHITE_BRUSH));
+  const int pad = 6;
+  LOGFONT lf;
+  lf.lfHeight = -13;
+  lf.lfCharSet = CHINESEBIG5_CHARSET;
+  lf.lfWeight = FW_BOLD;
+  HFONT bold = CreateFontIndirect(&lf);
+  lf.lfWeight = FW_NORMAL;
+  HFONT normal = CreateFontIndirect(&lf);
+  HGDIOBJ old = SelectObject(dc, bold);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  RECT cap{pad, pad, r.right - pad, pad + 18};
+  DrawText(dc, box.caption.c_str(), -1, &cap, DT_SINGLELINE | DT_END_ELLIPSIS);
+  RECT line{pad, cap.bottom + 2, r.right - pad, cap.bottom + 3};
+  FillRect(dc, &line, GetStockObject(GRAY_BRUSH));
+  int icon = 28;
+  UINT kind = box.type & 0xF0;
+  draw_icon(dc, kind, pad, line.bottom + pad, icon);
+  SelectObject(dc, normal);
+  SetTextColor(dc, RGB(0, 0, 0));
+  int left = kind ? pad * 2 + icon : pad;
+  RECT text{left, line.bottom + pad, r.right - pad, r.bottom - pad};
+  DrawText(dc, box.text.c_str(), -1, &text, DT_WORDBREAK);
+  SelectObject(dc, old);
+  DeleteObject(bold);
+  DeleteObject(normal);
+  EndPaint(hwnd, &ps);
+}
+
+int default_result(const Box& box) {
+  bool two = (box.type & 0xF) == MB_OKCANCEL;
+  return two && (box.type & MB_DEFBUTTON2) ? IDCANCEL : IDOK;
+}
+
+LRESULT box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* box = reinterpret_cast<Box*>(GetWindowLongPtr(hwnd, GWL_USERDATA));
+  switch (msg) {
+    case WM_CREATE:
+      SetWindowLongPtr(hwnd, GWL_USERDATA,
+                       reinterpret_cast<std::intptr_t>(reinterpret_cast<CREATESTRUCT*>(lp)->lpCreateParams));
+      return 0;
+    case WM_PAINT:
+      if (box) paint(hwnd, *box);
+      return 0;
+    case WM_COMMAND:
+      if (box && (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL)) box->result = LOWORD(wp);
+      return 0;
+    case WM_KEYDOWN:
+      if (!box) return 0;
+      if (wp == VK_RETURN) box->result = default_result(*box);
+      if (wp == VK_TBACK) box->result = (box->type & 0xF) == MB_OKCANCEL ? IDCANCEL : IDOK;
+      return 0;
+    case WM_CLOSE:
+      if (box) box->result = (box->type & 0xF) == MB_OKCANCEL ? IDCANCEL : IDOK;
+      return 0;
+    default: return DefWindowProc(hwnd, msg, wp, lp);
+  }
+}
+
+}  // namespace
+}  // namespace platform::gui
+
+using namespace platform::gui;
+
+int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
+  install_shell();
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASS wc;
+    wc.lpfnWndProc = box_proc;
+    wc.lpszClassName = kMessageBoxClass;
+    RegisterClass(&wc);
+    registered = true;
+  }
+  WindowSystem& ws = WindowSystem::instance();
+  Window* o = owner ? ws.get(owner) : nullptr;
+  HWND top_owner = o ? ws.top_level_of(o)->handle : nullptr;
+  Box box{text ? text : u"", caption ? caption : u"", type, 0};
+  Rect work = screen_metrics().work_area();
+  HWND prev_focus = GetFocus();
+  HWND hwnd = CreateWindow(kMessageBoxClass, box.caption.c_str(), WS_VISIBLE, work.left, work.top, work.width(),
+                           work.height(), top_owner, nullptr, nullptr, &box);
+  if (!hwnd) return 0;
+  // The soft keys of the box: "確定" alone (menu 1) or with "取消" (menu 2).
+  HINSTANCE shell = platform::resources::module(u"platform-shell");
+  static bool menus_added = false;
+  if (!menus_added) {
+    platform::resources::add_menu(shell, 1, {{IDOK, u"\u78ba\u5b9a", 0, {}}});
+    platform::resources::add_menu(shell, 2, {{IDOK, u"\u78ba\u5b9a", 0, {}}, {IDCANCEL, u"\u53d6\u6d88", 0, {}}});
+    menus_added = true;
+  }
+  SHMENUBARINFO mb;
+  mb.hwndParent = hwnd;
+  mb.hInstRes = shell;
+  mb.nToolBarId = (type & 0xF) == MB_OKCANCEL ? 2 : 1;
+  SHCreateMenuBar(&mb);
+  SendMessage(mb.hwndMB, SHCMBM_OVERRIDEKEY, VK_TBACK, MAKELPARAM(SHMBOF_NODEFAULT | SHMBOF_NOTIFY, 0));
+  SetFocus(hwnd);
+  ws.modal_loop([&] { return box.result != 0 || !IsWindow(hwnd); });
+  int result = box.result ? box.result : IDCANCEL;
+  if (IsWindow(hwnd)) DestroyWindow(hwnd);
+  if (prev_focus && IsWindow(prev_focus)) SetFocus(prev_focus);
+  return result;
+}
