@@ -2,11 +2,12 @@
 //
 // The device opened files with an access mode, a share mode and a creation
 // disposition, read and wrote at a file pointer, and could cut a file at that
-// pointer (set end of file). Share modes did not stop other processes from
-// reading while one wrote. Here a File is an owned host file descriptor
-// (close-on-exec) with the four opening modes the suite uses; sharing is
-// always "read and write" as on the device, and writers that must not overlap
-// take a FileLock (file_lock.h).
+// pointer (set end of file). Share modes could make a file refuse other
+// openers; the suite nearly always shares for reading and writing. Here a
+// File is an owned host file descriptor (close-on-exec) with the four opening
+// modes the suite uses; share modes are not enforced (every file is shared
+// for reading and writing), and writers that must not overlap take a
+// FileLock (file_lock.h).
 //
 // Reads may return fewer bytes than asked only at the end of the file. Writes
 // write everything or fail. Every write-class call (write, writeAt, setEnd,
