@@ -143,7 +143,9 @@ TEST_F(ShellTest, MessageBoxesAnswerWithTheirKeys) {
     PostMessage(peek, WM_USER, c.key, 0);
     EXPECT_EQ(MessageBox(frame_, u"open book error!", u"Quibo", c.type), c.expected) << c.type << " " << c.key;
     EXPECT_NE(g_seen.find("MessageBox \"Quibo\" visible"), std::string::npos);
-    if ((c.type & 0xF0) == MB_ICONSTOP) EXPECT_NE(g_seen.find("stop-icon"), std::string::npos);
+    if ((c.type & 0xF0) == MB_ICONSTOP) {
+      EXPECT_NE(g_seen.find("stop-icon"), std::string::npos);
+    }
   }
   EXPECT_EQ(FindWindow(kMessageBoxClass, nullptr), nullptr) << "gone afterwards";
   EXPECT_EQ(GetFocus(), frame_);

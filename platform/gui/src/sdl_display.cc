@@ -1,0 +1,178 @@
+// The desktop display: one SDL window per frame, showing its phone screen
+// at the zoom of WORDSEEK_ZOOM, with the keypad on desktop keys (README).
+#include <SDL.h>
+
+#include <map>
+
+#include "display.h"
+#include "platform/code_page.h"
+#include "platform/win_user.h"
+#include "screen_metrics.h"
+#include "window_system.h"
+
+namespace platform::gui {
+namespace {
+
+class SdlDisplay : public Display {
+ public:
+  SdlDisplay() = default;
+  ~SdlDisplay() override {
+    for (auto& [root, w] : windows_) close(w);
+    SDL_Quit();
+  }
+  const char* name() const override { return "sdl"; }
+  int max_wait_ms() const override { return 15; }
+
+  void pump(WindowSystem& ws) override {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          if (unsigned vk = map_key(e.key.keysym.sym)) ws.key(vk, e.type == SDL_KEYDOWN);
+          break;
+        case SDL_TEXTINPUT: {
+          std::u16string t = platform::utf16FromUtf8(e.text.text);
+          for (char16_t c : t) ws.character(c);
+          break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          if (Window* root = root_of(e.button.windowID, ws)) {
+            int zoom = display_zoom();
+            int x = e.button.x / zoom, y = e.button.y / zoom;
+            // The top-level window under the point, highest first.
+            auto tops = ws.top_levels();
+            for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+              if ((*it)->visible_flag() && ws.screen_root(*it) == root && (*it)->rect.contains(x, y)) {
+                ws.mouse(*it, e.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP, x - (*it)->rect.left,
+                         y - (*it)->rect.top, e.type == SDL_MOUSEBUTTONDOWN ? 1 : 0);
+                break;
+              }
+          }
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+            if (Window* root = root_of(e.window.windowID, ws)) PostMessage(root->handle, WM_CLOSE, 0, 0);
+          break;
+        case SDL_QUIT: break;
+        default: break;
+      }
+    }
+  }
+
+  void present(WindowSystem& ws) override {
+    for (Window* t : ws.top_levels()) {
+      if (t->owner || t->destroying) continue;
+      auto& w = windows_[t];
+      if (!t->visible_flag()) {
+        if (w.window) SDL_HideWindow(w.window);
+        continue;
+      }
+      if (!w.window && !open(w, t)) continue;
+      SDL_ShowWindow(w.window);
+      Surface screen = ws.compose_screen(t);
+      SDL_UpdateTexture(w.texture, nullptr, screen.data(), screen.width() * 4);
+      SDL_RenderClear(w.renderer);
+      SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+      SDL_RenderPresent(w.renderer);
+      std::string title = platform::utf8FromUtf16(t->text);
+      SDL_SetWindowTitle(w.window, title.c_str());
+    }
+  }
+
+  void cursor_changed(HCURSOR c) override {
+    static SDL_Cursor* wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_SetCursor(c == IDC_WAIT ? wait : arrow);
+  }
+
+  void window_destroyed(Window* w) override {
+    auto it = windows_.find(w);
+    if (it == windows_.end()) return;
+    close(it->second);
+    windows_.erase(it);
+  }
+
+  void set_clipboard(const std::u16string& text) override {
+    SDL_SetClipboardText(platform::utf8FromUtf16(text).c_str());
+  }
+  std::u16string clipboard() override {
+    char* t = SDL_GetClipboardText();
+    std::u16string out = t ? platform::utf16FromUtf8(t) : u"";
+    SDL_free(t);
+    return out;
+  }
+
+ private:
+  struct Desk {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+  };
+
+  bool open(Desk& d, Window* t) {
+    const ScreenMetrics& m = screen_metrics();
+    int zoom = display_zoom();
+    d.window = SDL_CreateWindow("WordSeek", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, m.width * zoom,
+                                m.height * zoom, 0);
+    if (!d.window) return false;
+    d.renderer = SDL_CreateRenderer(d.window, -1, 0);
+    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    d.texture = d.renderer ? SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                               m.width, m.height)
+                           : nullptr;
+    (void)t;
+    SDL_StartTextInput();
+    return d.texture != nullptr;
+  }
+
+  static void close(Desk& d) {
+    if (d.texture) SDL_DestroyTexture(d.texture);
+    if (d.renderer) SDL_DestroyRenderer(d.renderer);
+    if (d.window) SDL_DestroyWindow(d.window);
+    d = {};
+  }
+
+  Window* root_of(Uint32 id, WindowSystem&) {
+    for (auto& [root, d] : windows_)
+      if (d.window && SDL_GetWindowID(d.window) == id) return root;
+    return nullptr;
+  }
+
+  static unsigned map_key(SDL_Keycode k) {
+    switch (k) {
+      case SDLK_UP: return VK_UP;
+      case SDLK_DOWN: return VK_DOWN;
+      case SDLK_LEFT: return VK_LEFT;
+      case SDLK_RIGHT: return VK_RIGHT;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER: return VK_RETURN;
+      case SDLK_BACKSPACE: return VK_BACK;
+      case SDLK_ESCAPE: return VK_TBACK;
+      case SDLK_F1: return VK_TSOFT1;
+      case SDLK_F2: return VK_TSOFT2;
+      case SDLK_DELETE: return VK_DELETE;
+      case SDLK_HOME: return VK_HOME;
+      case SDLK_END: return VK_END;
+      case SDLK_PAGEUP: return VK_PRIOR;
+      case SDLK_PAGEDOWN: return VK_NEXT;
+      default:
+        if (k >= SDLK_0 && k <= SDLK_9) return unsigned('0' + (k - SDLK_0));
+        if (k >= SDLK_a && k <= SDLK_z) return unsigned('A' + (k - SDLK_a));
+        if (k == SDLK_SPACE) return VK_SPACE;
+        return 0;
+    }
+  }
+
+  std::map<Window*, Desk> windows_;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> make_sdl_display() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  return std::make_unique<SdlDisplay>();
+}
+
+}  // namespace platform::gui
