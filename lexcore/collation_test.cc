@@ -131,6 +131,47 @@ TEST(ChineseCollation, Measures) {
   EXPECT_EQ(big5.prefixBytes("a\xA4\x40", 0), 1u);
 }
 
+// Shift-JIS: hiragana ka 82 A9, ga 82 AA, a 82 A0; katakana ka 83 4A,
+// ga 83 4B, small ka 83 95; long-vowel mark 81 5B; full-width A 82 60;
+// kanji 88 9F.
+const Collation& japanese = collationFor(kJapanese);
+
+TEST(JapaneseCollation, KanaShareSyllableKeysAndBreakTiesByCode) {
+  expectStrictlyAscending(japanese, {"\x82\x60",                                  // full-width A
+                                     "\x82\xA9", "\x82\xAA", "\x83\x4A", "\x83\x4B", "\x83\x95",
+                                     "\x82\xA9\x81\x5B",                        // ka, long mark
+                                     "\x82\xA9\x82\xA0",                        // ka, a
+                                     "\x82\xAB",                                  // ki
+                                     "\x88\x9F"});                                // kanji
+}
+
+TEST(JapaneseCollation, NormaliseAndMeasures) {
+  struct Case {
+    std::string key;
+    bool accepted;
+    std::string normalised;
+  };
+  const Case cases[] = {
+      {" \x81\x40\x82\xA9 a", true, "\x82\xA9" "a"},
+      {"abc", false, ""},
+      {"\x81\x5B", false, ""},  // a long-vowel mark after no kana is not significant
+      {"\xF0\x40", false, ""},  // no such lead byte
+      {"\x82\xA9\x82\x7F", false, ""},
+      {"\xB1\x88\x9F", true, "\xB1\x88\x9F"},  // half-width katakana is one byte
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    EXPECT_EQ(japanese.normalise(c.key.c_str(), &out), c.accepted) << c.key;
+    if (c.accepted) {
+      EXPECT_EQ(out, c.normalised);
+    }
+  }
+  EXPECT_EQ(japanese.similarity("a\x82\xA9\x82\xAB", "\x82\xA9\x82\xAD"), 1u);
+  EXPECT_EQ(japanese.similarity("\x82\xA9", "x\x82\xA9"), kWholeMatch);
+  EXPECT_EQ(japanese.prefixBytes("a\x82\xA9" "b\x82\xAB", 1), 4u);
+  EXPECT_EQ(japanese.identical("\x82\xA9\x82\xAB", "\x82\xA9\x82\xAB"), kWholeMatch);
+}
+
 TEST(NullCollation, EverythingEqualEveryKeyRejected) {
   const Collation& none = collationFor(9);
   std::string out = "x";

@@ -216,5 +216,27 @@ TEST(ChineseSearch, Big5HeadwordsOrderAndSearch) {
   dicFreeHDICT(dict);
 }
 
+TEST(JapaneseSearch, ShiftJisHeadwordsInKanaOrder) {
+  TestDictionaryFolder folder;
+  constexpr uint32_t kJapaneseDict = 0x00010104;  // Shift-JIS headwords
+  // kanji, ka + a, ka + long mark, katakana ka, hiragana ka
+  folder.write(kJapaneseDict, entriesOf({"\x88\x9F", "\x82\xA9\x82\xA0", "\x82\xA9\x81\x5B", "\x83\x4A",
+                                         "\x82\xA9"}));
+  HDICT dict = dicCreateHDICT(kJapaneseDict);
+  HWORD word = dicSearchWord(dict, "\x82\xA9");
+  ASSERT_NE(word, nullptr);
+  std::vector<std::string> words;
+  char buffer[128];
+  do {
+    ASSERT_EQ(dicGetWord(word, buffer, sizeof buffer), 1);
+    words.push_back(buffer);
+  } while (dicNext(word));
+  EXPECT_EQ(words, (std::vector<std::string>{"\x82\xA9", "\x83\x4A", "\x82\xA9\x81\x5B", "\x82\xA9\x82\xA0",
+                                             "\x88\x9F"}));
+  dicFreeHWORD(word);
+  EXPECT_EQ(dicIsExistWord(dict, "\x83\x4A"), 1);
+  dicFreeHDICT(dict);
+}
+
 }  // namespace
 }  // namespace lexcore
