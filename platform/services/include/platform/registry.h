@@ -7,7 +7,9 @@
 // without regard to ASCII case and the first spelling was kept.
 //
 // Here the whole registry is one text file, configFolder()/"registry" (format
-// in docs/platform-services.md). Every read loads the file afresh, so a value
+// in docs/platform-services.md). HKEY_LOCAL_MACHINE is therefore kept per
+// user: the handset had one user, a desktop has several, and one user's
+// settings must not be written by another. Every read loads the file afresh, so a value
 // written by another process is seen at once; no handle caches anything. Every
 // change is one transaction: take the registry FileLock, load the file, change
 // it, write a temporary file beside it, sync, rename over the old one. Two
