@@ -67,11 +67,26 @@ Result<fs::path> hostPathFromDevice(std::string_view devicePath) {
   return joined(deviceRoot(), *parts);
 }
 
+namespace {
+
+// `path` relative to `root`, or empty when it is not inside.
+fs::path insideRoot(const fs::path& path, const fs::path& root) {
+  fs::path relative = path.lexically_relative(root);
+  if (relative.empty() || *relative.begin() == "..") return {};
+  return relative;
+}
+
+}  // namespace
+
 Result<std::string> devicePathFromHost(const fs::path& hostPath) {
   const fs::path root = deviceRoot();
-  const fs::path path = fs::absolute(hostPath).lexically_normal();
-  const fs::path relative = path.lexically_relative(root);
-  if (relative.empty() || *relative.begin() == "..") {
+  std::error_code error;
+  fs::path relative = insideRoot(fs::absolute(hostPath, error).lexically_normal(), root);
+  if (relative.empty()) {
+    // The same place reached through a link to the root (or from it).
+    relative = insideRoot(fs::weakly_canonical(hostPath, error), fs::weakly_canonical(root, error));
+  }
+  if (relative.empty()) {
     return Status(Fault::kOutsideDeviceRoot, hostPath.string() + " is outside the device root " + root.string());
   }
   std::string device;

@@ -51,6 +51,9 @@ TEST(DevicePathTest, HostPathsConvertBackOnlyFromInsideTheRoot) {
   EXPECT_EQ(devicePathFromHost(root.parent_path()).fault(), Fault::kOutsideDeviceRoot);
   EXPECT_EQ(devicePathFromHost(root.string() + "-sibling").fault(), Fault::kOutsideDeviceRoot);
   EXPECT_EQ(devicePathFromHost("/etc/passwd").fault(), Fault::kOutsideDeviceRoot);
+  // The root reached through a link is still the root.
+  fs::create_directory_symlink(root, folders.root() / "alias");
+  EXPECT_EQ(*devicePathFromHost(folders.root() / "alias" / "x"), "\\x");
   // Round trip.
   EXPECT_EQ(*devicePathFromHost(*hostPathFromDevice("\\x\\y z")), "\\x\\y z");
 }
