@@ -38,9 +38,9 @@ IndexFault IndexEditor::entry(uint32_t position, uint32_t& entry) {
 }
 
 IndexFault IndexEditor::moveBlock(uint32_t from, uint32_t to, uint32_t count) {
-  unsigned char block[kBlockEntries * 4];
-  if (!file_.readAt(kHeaderBytes + 4ull * from, block, 4ull * count)) return IndexFault::kIo;
-  if (!file_.writeAt(kHeaderBytes + 4ull * to, block, 4ull * count)) return IndexFault::kIo;
+  block_.resize(4ull * kBlockEntries);
+  if (!file_.readAt(kHeaderBytes + 4ull * from, block_.data(), 4ull * count)) return IndexFault::kIo;
+  if (!file_.writeAt(kHeaderBytes + 4ull * to, block_.data(), 4ull * count)) return IndexFault::kIo;
   return IndexFault::kNone;
 }
 

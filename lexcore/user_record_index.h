@@ -2,14 +2,16 @@
 // entries, raise the largest record length.
 //
 // Layout: u32 entry count N, u32 largest record length, then N u32 entries.
-// Entries move in blocks of at most 1024 through a 4 KB buffer, from the end
-// for an insert and from the front for a removal, and the count is written
-// last. A failure part-way therefore leaves the old count over entries that
+// Entries move in blocks of at most 16384 (64 KB), from the end for an
+// insert and from the front for a removal, and the count is written last.
+// (The device moved 1024 at a time through a 4 KB buffer; the bytes on disk
+// are the same, with a sixteenth of the calls.) A failure part-way therefore leaves the old count over entries that
 // all still name valid records (one may appear twice); no entry ever names
 // something that was not a record.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "chunk_store_file.h"
 
@@ -28,7 +30,7 @@ const char* indexFaultName(IndexFault fault);
 class IndexEditor {
  public:
   static constexpr uint32_t kHeaderBytes = 8;
-  static constexpr uint32_t kBlockEntries = 1024;
+  static constexpr uint32_t kBlockEntries = 16384;
 
   explicit IndexEditor(StoreFile& file) : file_(file) {}
 
@@ -45,6 +47,7 @@ class IndexEditor {
  private:
   IndexFault moveBlock(uint32_t from, uint32_t to, uint32_t count);
   StoreFile& file_;
+  std::vector<unsigned char> block_;
 };
 
 }  // namespace lexcore

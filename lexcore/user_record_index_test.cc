@@ -30,9 +30,10 @@ std::vector<uint32_t> Sequence(uint32_t n) {
   return v;
 }
 
-// Sizes around the 1024-entry block, at the front, middle and end.
+// Sizes around the block of entries moved at once, at the front, middle and end.
 TEST(IndexEditor, InsertAndRemoveAcrossBlocks) {
-  for (uint32_t n : {0u, 1u, 1023u, 1024u, 1025u, 2049u}) {
+  constexpr uint32_t b = IndexEditor::kBlockEntries;
+  for (uint32_t n : {0u, 1u, b - 1, b, b + 1, 2 * b + 1}) {
     for (uint32_t p : {0u, n / 2, n}) {
       SCOPED_TRACE(testing::Message() << "n=" << n << " p=" << p);
       auto file = IndexOf(Sequence(n));
@@ -82,7 +83,7 @@ TEST(IndexEditor, BadPositionsAndShortFiles) {
 // Failing each write of an insert or a removal in turn: the index keeps a
 // count whose entries all come from the old or new entry set.
 TEST(IndexEditor, InterruptedEditsLeaveOnlyKnownEntries) {
-  const auto base = Sequence(2500);
+  const auto base = Sequence(2 * IndexEditor::kBlockEntries + 100);
   for (bool inserting : {true, false}) {
     auto probe = IndexOf(base);
     probe.failWriteAt(0);  // counts from here

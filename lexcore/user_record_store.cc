@@ -46,7 +46,7 @@ UserRecordStore::UserRecordStore(Dictionary& dict)
 
 Result<Location> UserRecordStore::locateIn(DictionaryId set, std::string_view key) {
   const std::string k(key);
-  return locate(*session_, dict_, set, k.c_str());
+  return locate(session(), dict_, set, k.c_str());
 }
 
 Status UserRecordStore::insertEntry(DictionaryId set, uint32_t position, uint32_t entry,
@@ -137,7 +137,7 @@ Status UserRecordStore::addUserWord(std::string_view key, std::string_view conte
 }
 
 Status UserRecordStore::deleteUserWord(uint32_t position) {
-  Result<uint32_t> entry = readIndexEntry(*session_, mainSet(), position);
+  Result<uint32_t> entry = readIndexEntry(session(), mainSet(), position);
   if (!entry) return entry.status();
   if (fileSetOf(*entry) != kUserWordSet) return Status(Fault::kInvalid, "not a user-defined word");
   Result<std::string> text = readChunked(userSet(), *entry);

@@ -58,8 +58,12 @@ class UserRecordStore {
   // The text of the chunked record at `entry` of a user-word or memo set.
   Result<std::string> readChunked(DictionaryId set, uint32_t entry);
 
-  // Fresh reads for each call: the store writes while it reads.
-  FileSession& session() { return *session_; }
+  // A new read session: the store changes the files between its reads, and
+  // a session may keep what it read.
+  FileSession& session() {
+    session_ = std::make_unique<FileSession>();
+    return *session_;
+  }
   Dictionary& dictionary() { return dict_; }
 
   Result<Location> locateIn(DictionaryId set, std::string_view key);

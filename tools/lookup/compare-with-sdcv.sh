@@ -1,0 +1,69 @@
+#!/bin/sh
+# Times a batch lookup of the same words through wslookup and through the
+# StarDict console program sdcv, in one run, on a generated dictionary:
+#
+#   tools/lookup/compare-with-sdcv.sh BUILD_FOLDER [WORDS [QUERIES]]
+#
+# BUILD_FOLDER holds bin/lexcompile and bin/wslookup. The dictionary of
+# WORDS entries (default 500000) is compiled by lexcompile; its entries, as
+# wslookup prints them, become a StarDict dictionary through tabfile
+# (Debian package stardict-tools). QUERIES words (default 10000), every
+# one in both dictionaries, are then looked up by each program from
+# standard input. Needs python3, sdcv and stardict-tools.
+set -eu
+build=$(cd "$1" && pwd)
+words=${2:-500000}
+queries=${3:-10000}
+tabfile=/usr/lib/stardict-tools/tabfile
+for tool in "$build/bin/lexcompile" "$build/bin/wslookup" "$tabfile" sdcv python3; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "compare-with-sdcv: $tool is missing" >&2; exit 2; }
+done
+work=$(mktemp -d "${TMPDIR:-/tmp}/wslookup-sdcv-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+python3 - "$work" "$words" "$queries" <<'PY'
+import random, sys
+work, count, queries = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+rng = random.Random(20261218)
+syl = "ba ker lo min sta tion pre ven dor al qui zen hu mar ip so ter gra fy nu".split()
+def word():
+    return "".join(rng.choice(syl) for _ in range(rng.randint(2, 5)))
+seen, heads = set(), []
+with open(f"{work}/source.txt", "w", encoding="utf-8") as out:
+    out.write("!dictionary 0x00010301\n\n")
+    while len(heads) < count:
+        w = word()
+        if w in seen:
+            continue
+        seen.add(w); heads.append(w)
+        # Short entries: 500 000 records must fit a 16 MiB data file.
+        out.write(f"{w}\n~M`{w[:5]}\n~C同 {word()}\n\n")
+with open(f"{work}/all.txt", "w") as out:
+    out.write("\n".join(heads) + "\n")
+with open(f"{work}/queries.txt", "w") as out:
+    out.write("\n".join(rng.sample(heads, min(queries, len(heads)))) + "\n")
+PY
+
+mkdir -p "$work/program/011300d2" "$work/stardict"
+"$build/bin/lexcompile" "$work/source.txt" "$work/program/011300d2" 2>/dev/null
+# The StarDict dictionary holds exactly the text wslookup shows.
+"$build/bin/wslookup" -p "$work/program" -b < "$work/all.txt" |
+  awk -F '\t' '{ print $3 "\t" $4 }' > "$work/stardict/wordseek.txt" || true
+(cd "$work/stardict" && "$tabfile" wordseek.txt >/dev/null 2>&1)
+rm -f "$work/stardict/wordseek.txt"
+
+elapsed() {  # seconds a command takes, reading the queries
+  python3 - "$@" <<'PY'
+import subprocess, sys, time
+start = time.perf_counter()
+with open(sys.argv[1]) as q:
+    subprocess.run(sys.argv[2:], stdin=q, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+print(f"{time.perf_counter() - start:.3f}")
+PY
+}
+ours=$(elapsed "$work/queries.txt" "$build/bin/wslookup" -p "$work/program" -b)
+theirs=$(elapsed "$work/queries.txt" sdcv -n -x -e -0 -1 --data-dir "$work/stardict")
+found=$("$build/bin/wslookup" -p "$work/program" -b < "$work/queries.txt" | grep -c "	exact	" || true)
+sdcv_found=$(sdcv -n -x -e -0 -1 --data-dir "$work/stardict" < "$work/queries.txt" | grep -c "^-->wordseek" || true)
+echo "words in the dictionary: $words; queries: $queries (found exactly: wslookup $found, sdcv $sdcv_found)"
+echo "wslookup: ${ours} s; sdcv: ${theirs} s; sdcv / wslookup = $(python3 -c "print(f'{$theirs / $ours:.2f}')")"
