@@ -158,6 +158,23 @@ TEST(FullModeTest, PointSize12DrawsGlyphs16HighAtFullSourceWidth) {
   EXPECT_EQ(m.width, expected - 6);
 }
 
+TEST(FullModeTest, PointSize12CopiesEveryPhoneticGlyphPixelForPixel) {
+  for (int code = 1; code <= 64; ++code) {
+    if (kPhonetic16Metrics[code].start == 0) continue;
+    Canvas canvas(40, 20);
+    const std::string text = {'\xFA', char(code + 63)};
+    const int width = span16(code) + 1;
+    ASSERT_EQ(ShowExtentText(canvas.dc(), 1, 2, text.data(), 2, 2, 1, 12, kBlack, kWhite), width) << code;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool ink = !glyphtext::kGlyphSheet.isWhite(kPhonetic16Metrics[code].start + x,
+                                                         glyphtext::kPhonetic16Row + y);
+        ASSERT_EQ(canvas.at(1 + x, 2 + y), ink ? kBlack : kWhite) << code << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(FullModeTest, BlackGlyphsAreTransparent) {
   const COLORREF red = 0x0000FF;
   Canvas canvas(60, 30, red);
