@@ -2,6 +2,7 @@
 // work to BookSession or Book. No exception leaves this file.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -43,32 +44,37 @@ auto guarded(HEBDBOOK book, decltype(std::declval<Body>()(std::declval<BookSessi
     }
 }
 
+// Frees a handle that never reached the caller.
+struct HandleDeleter {
+    void operator()(BookHandle* handle) const {
+        delete handle->session;
+        delete handle;
+    }
+};
+
 int openBook(const EBDWChar* path, HEBDBOOK* out) {
     if (path == nullptr || out == nullptr) return EBD_ERR_OPEN;
     bookcore::BookPath bookPath = bookcore::BookPath::fromUtf16(path);
-    auto* handle = new (std::nothrow) BookHandle{};
+    std::unique_ptr<BookHandle, HandleDeleter> handle(new (std::nothrow) BookHandle{});
     if (handle == nullptr) return EBD_ERR_MEMORY;
-    auto fail = [handle](int code) {
-        delete handle->session;
-        delete handle;
-        return code;
-    };
-    if (!bookPath.fitsDeviceRecord()) return fail(EBD_ERR_OPEN);
+    if (!bookPath.fitsDeviceRecord()) return EBD_ERR_OPEN;
     std::memcpy(handle->record.path, bookPath.ansi().c_str(), bookPath.ansi().size() + 1);
     auto source = bookcore::FileSource::open(bookPath.host());
-    if (source == nullptr) return fail(EBD_ERR_OPEN);
+    if (source == nullptr) return EBD_ERR_OPEN;
     int descriptor = source->descriptor();
     auto book = std::make_unique<bookcore::Book>(std::move(source));
     auto header = book->header();
-    if (!header || !header->hasMagic()) return fail(EBD_ERR_OPEN);
+    if (!header || !header->hasMagic()) return EBD_ERR_OPEN;
     uint32_t kind = header->kind();
     bool knownKind = kind == 1 || kind == 2 || kind == 4;
-    if (!knownKind || header->word(bookcore::layout::kHeaderFormatFlag) >= 2) return fail(EBD_ERR_KIND);
+    if (!knownKind || header->word(bookcore::layout::kHeaderFormatFlag) >= 2) return EBD_ERR_KIND;
     handle->record.file = static_cast<uint32_t>(descriptor);
     handle->record.kind = kind;
-    handle->session = new BookSession(std::move(book), bookcore::lexSymbols(), bookcore::memoSymbols(),
-                                      &handle->record, &bookcore::languageDefaults);
-    *out = &handle->record;
+    handle->session = new (std::nothrow) BookSession(std::move(book), bookcore::lexSymbols(),
+                                                     bookcore::memoSymbols(), &handle->record,
+                                                     &bookcore::languageDefaults);
+    if (handle->session == nullptr) return EBD_ERR_MEMORY;
+    *out = &handle.release()->record;
     return EBD_OK;
 }
 

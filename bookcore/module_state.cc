@@ -54,16 +54,30 @@ ModuleState& state() {
 
 const SymbolTable& lexSymbols() { return state().lex; }
 
-const SymbolTable& memoSymbols() {
+namespace {
+
+const SymbolTable& loadedMemoSymbols() {
     ModuleState& s = state();
     std::call_once(s.memoOnce, [&s] {
         // "BookMemo.dll" lives beside BookCore itself, not in the program's folder.
-        auto own = platform::modulePathOf(reinterpret_cast<const void*>(&memoSymbols));
+        auto own = platform::modulePathOf(reinterpret_cast<const void*>(&lexSymbols));
         if (own.empty()) return;
         auto library = platform::Library::loadFrom(own.parent_path(), "BookMemo.dll");
         if (library) s.memo = LibrarySymbols(std::move(library.value()));
     });
     return s.memo;
+}
+
+class MemoOnDemand final : public SymbolTable {
+public:
+    void* find(const char* name) const override { return loadedMemoSymbols().find(name); }
+};
+
+}  // namespace
+
+const SymbolTable& memoSymbols() {
+    static const MemoOnDemand symbols;
+    return symbols;
 }
 
 LanguageDefaults languageDefaults() {

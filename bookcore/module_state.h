@@ -16,7 +16,8 @@ namespace bookcore {
 // The LexCore module's entry points (none when it could not be loaded).
 const SymbolTable& lexSymbols();
 
-// The BookMemo module's entry points, loading it on the first call.
+// The BookMemo module's entry points. The module is loaded on the first
+// lookup, i.e. when a memo is first asked for.
 const SymbolTable& memoSymbols();
 
 // The registry's default language and the current ANSI code page.
