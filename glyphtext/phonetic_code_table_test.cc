@@ -36,6 +36,10 @@ TEST(PhoneticCodeTableTest, ConvertsATranscription) {
   EXPECT_EQ(phoneticIpa('C'), nullptr);
   EXPECT_EQ(phoneticIpa('w'), nullptr);
   EXPECT_EQ(phoneticByte("ʔ"), 0);
+  // Plain-text stand-ins.
+  EXPECT_EQ(phoneticByte("g"), 'g');
+  EXPECT_EQ(phoneticByte(":"), '[');
+  EXPECT_EQ(phoneticByte("'"), '`');
 }
 
 }  // namespace

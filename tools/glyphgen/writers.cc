@@ -141,7 +141,12 @@ constexpr const char* phoneticIpa(unsigned char byte) {
 }
 
 // The stored byte of one IPA symbol (exact UTF-8 match), or 0 when none.
+// The plain-text stand-ins that dictionaries use are accepted too: ASCII
+// "g" for the script g, ":" for the length mark, "'" for primary stress.
 constexpr unsigned char phoneticByte(std::string_view ipa) {
+  if (ipa == "g") ipa = "\u0261";
+  else if (ipa == ":") ipa = "\u02D0";
+  else if (ipa == "'") ipa = "\u02C8";
   for (const auto& code : kPhoneticCodes) {
     if (ipa == code.ipa) return code.byte;
   }
