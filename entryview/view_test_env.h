@@ -33,3 +33,9 @@ struct HeadlessSetup {
 inline HeadlessSetup headlessSetup;
 
 }  // namespace entryview::testing
+
+// fontconfig keeps a configuration block of its own for the life of the
+// process; the leak checker is told so, and nothing else is excused.
+extern "C" __attribute__((weak, used)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}

@@ -1,0 +1,65 @@
+// The exported functions, called as a host calls them.
+#include "EntryView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/win_gdi.h"
+#include "platform/win_user.h"
+#include "view_test_env.h"
+
+namespace {
+
+TEST(EntryViewApiTest, NullHandleDoesNothing) {
+  EXPECT_EQ(viewDestroy(nullptr), 1);
+  EXPECT_EQ(viewGetWindow(nullptr), nullptr);
+  EXPECT_EQ(viewSetData(nullptr, nullptr, 0), 0);
+  EXPECT_EQ(viewSetType(nullptr, nullptr, 1, 1, 3), 0);
+  RECT rect{0, 0, 10, 10};
+  EXPECT_EQ(viewSetRect(nullptr, &rect), 0);
+  EXPECT_EQ(viewSetOffset(nullptr, 5), 0);
+  EXPECT_EQ(viewGetOffset(nullptr), 0);
+  EXPECT_EQ(viewOnsampleOn(nullptr), 0);
+  EXPECT_EQ(viewSetBkColor(nullptr, 0), 0);
+  EXPECT_EQ(viewGetSampleShowState(nullptr), 0);
+  EXPECT_EQ(viewSetPhoneShowState(nullptr, 0), 0);
+  EXPECT_EQ(viewMarkIsVaid(nullptr), 0);
+  EXPECT_EQ(viewSearch(nullptr, "x"), 0);
+}
+
+TEST(EntryViewApiTest, HostCallingOrder) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = u"EntryViewApiTestParent";
+  RegisterClass(&wc);
+  HWND parent = CreateWindowEx(0, u"EntryViewApiTestParent", u"", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr,
+                               nullptr, nullptr);
+  HVIEW view = viewCreate(parent, 0, 0, 240, 200);
+  ASSERT_NE(view, nullptr);
+  HWND window = viewGetWindow(view);
+  ASSERT_NE(window, nullptr);
+  WCHAR name[16] = {};
+  GetClassName(window, name, 16);
+  EXPECT_EQ(std::u16string(name), u"DictView1");
+  EXPECT_EQ(GetParent(window), parent);
+
+  EXPECT_EQ(viewSetType(view, nullptr, 1, 1, 3), 1);
+  EXPECT_EQ(viewSetData(view, nullptr, 0), 1);
+  EXPECT_EQ(viewGetSampleShowState(view), 1);
+  EXPECT_EQ(viewGetPhoneShowState(view), 1);
+  EXPECT_EQ(viewSetSampleShowState(view, 0), 1);
+  EXPECT_EQ(viewGetSampleShowState(view), 0);
+  const std::string text = "~Bword\r\n~Kexample\r\n~!";
+  ViewContent content{text.data(), int(text.size()), 0};
+  EXPECT_EQ(viewSetData(view, &content, int(sizeof content)), 1);
+  EXPECT_EQ(viewSetOffset(view, 7), 1);
+  EXPECT_EQ(viewGetOffset(view), 7);
+  EXPECT_EQ(viewOnsampleOn(view), 1);
+  EXPECT_EQ(viewMarkIsVaid(view), 0);
+  EXPECT_EQ(viewDestroy(view), 1);
+  EXPECT_FALSE(IsWindow(window));
+  DestroyWindow(parent);
+}
+
+}  // namespace
