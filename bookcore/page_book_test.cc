@@ -87,6 +87,32 @@ TEST_F(PageBookTest, KeywordsAndTheirPages) {
     EXPECT_EQ(EBDPageToKey(book.get(), 0, 4), -1);  // page number equal to the page count
 }
 
+TEST_F(PageBookTest, LengthsAtTheirBoundariesRoundTrip) {
+    for (size_t length : {size_t(1), size_t(255), size_t(256), size_t(65535)}) {
+        BookSpec spec = fruitBook();
+        std::string keyword(length, 'k');
+        spec.tables[0].keywords = {{keyword, 0, 0, 0}};
+        spec.name = {{1, std::string(std::min<size_t>(length, 255), 'n')}};
+        OpenedBook book(write(spec));
+        ASSERT_EQ(book.result(), EBD_OK);
+        EXPECT_EQ(EBDGetKeyWordLength(book.get(), 0, 0), static_cast<int>(length));
+        std::string text(length + 1, 'x');
+        EXPECT_EQ(EBDGetKeyWord(book.get(), 0, 0, text.data(), static_cast<int>(text.size())), 0);
+        EXPECT_EQ(text.c_str(), keyword);
+        EXPECT_EQ(EBDSearchKeyWord(book.get(), 0, keyword.c_str(), static_cast<int>(length)), 0);
+        EXPECT_EQ(EBDIsExistWord(book.get(), 0, keyword.c_str()), 1);
+        std::string name(300, 'x');
+        EXPECT_EQ(EBDGetBkName(book.get(), 1, name.data(), static_cast<int>(name.size())), 1);
+        EXPECT_EQ(std::string(name.c_str()).size(), std::min<size_t>(length, 255));
+    }
+    BookSpec tooLong = fruitBook();
+    tooLong.tables[0].keywords = {{std::string(65536, 'k'), 0, 0, 0}};
+    EXPECT_FALSE(writeBook(tooLong).ok());
+    tooLong = fruitBook();
+    tooLong.name = {{1, std::string(256, 'n')}, {3, ""}};
+    EXPECT_FALSE(writeBook(tooLong).ok());
+}
+
 TEST_F(PageBookTest, TablePagesComeFromTheirBookPages) {
     for (uint32_t kind : {2u, 4u}) {
         BookSpec spec = fruitBook(kind);
