@@ -24,6 +24,13 @@ TEST(LayoutRowTest, FillsAroundPinnedCells) {
   EXPECT_EQ(cells[4].end, 22);
 }
 
+TEST(LayoutRowTest, PinnedCellMustHoldItsInk) {
+  std::map<int, Cell> cells;
+  // Natural width 6 = ink 4 and two blank columns; a pin may drop one.
+  EXPECT_EQ(layoutRow({{1, 6}}, {{1, {1, 5}}}, 1, 100, &cells), "");
+  EXPECT_NE(layoutRow({{1, 6}}, {{1, {1, 4}}}, 1, 100, &cells), "");
+}
+
 TEST(LayoutRowTest, FailsPastTheRowEnd) {
   std::map<int, Cell> cells;
   EXPECT_NE(layoutRow({{1, 8}, {2, 8}}, {}, 1, 16, &cells), "");

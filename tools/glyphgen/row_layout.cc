@@ -18,7 +18,13 @@ std::string layoutRow(const std::vector<std::pair<int, int>>& order,
     ++nextPin;
   };
   for (const auto& [key, width] : order) {
-    if (pinned.count(key)) continue;
+    if (auto pin = pinned.find(key); pin != pinned.end()) {
+      // A fixed cell may drop the blank column before the ink, no more.
+      if (pin->second.end - pin->second.start + 1 < width - 1) {
+        return "glyph " + std::to_string(key) + " is too wide for its fixed cell";
+      }
+      continue;
+    }
     while (nextPin < pins.size() && pos + width > pins[nextPin].second.start) placePin();
     (*cells)[key] = Cell{pos, pos + width - 1};
     pos += width;
