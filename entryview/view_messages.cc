@@ -1,15 +1,16 @@
 #include "view_messages.h"
 
-#include <cstdio>
-
 #include "node_list.h"
+#include "platform/code_page.h"
+#include "platform/win_shell.h"
 
 namespace entryview {
 
-// The window system offers no message box yet; until it does the text goes
-// to the standard error stream, unchanged.
 void installListMessageBox() {
-  defaultReporter() = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+  defaultReporter() = [](const std::string& text) {
+    const std::u16string wide = platform::utf16FromUtf8(text);
+    MessageBox(nullptr, wide.c_str(), u"", MB_OK);
+  };
 }
 
 }  // namespace entryview
