@@ -39,6 +39,8 @@ TEST(EntryViewApiTest, HostCallingOrder) {
   ASSERT_NE(view, nullptr);
   HWND window = viewGetWindow(view);
   ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(IsWindowVisible(window));  // the host shows it
+  ShowWindow(window, SW_SHOW);
   WCHAR name[16] = {};
   GetClassName(window, name, 16);
   EXPECT_EQ(std::u16string(name), u"DictView1");

@@ -38,6 +38,7 @@ struct Fixture {
     parent = CreateWindowEx(0, u"EntryViewBenchParent", u"", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr,
                             nullptr, nullptr);
     view = View::create(parent, 0, 0, 240, 268);
+    ShowWindow(view->window(), SW_SHOW);
     view->setType(nullptr, 1, 1, 3);
     content = fourKilobyteEntry();
   }

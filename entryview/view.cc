@@ -75,7 +75,7 @@ View* View::create(HWND parent, int x, int y, int width, int height) {
   view->bkColour_ = GetSysColor(COLOR_WINDOW);
   view->background_ = CreateSolidBrush(view->bkColour_);
   registerViewClass();
-  view->window_ = CreateWindowEx(0, kViewClassName, u"", WS_CHILD | WS_VSCROLL | WS_VISIBLE, x, y, width,
+  view->window_ = CreateWindowEx(0, kViewClassName, u"", WS_CHILD | WS_VSCROLL, x, y, width,
                                  height, parent, nullptr, nullptr, view);
   view->viewRect_ = RECT{x, y, x + width, y + height};
   view->relayout();

@@ -43,6 +43,7 @@ class ViewTest : public ::testing::Test {
     ASSERT_NE(parent, nullptr);
     view = View::create(parent, 0, 0, 240, 100);
     ASSERT_NE(view->window(), nullptr);
+    ShowWindow(view->window(), SW_SHOW);  // hosts show the view themselves
     view->setType(nullptr, 1, 1, 3);
   }
   void TearDown() override {

@@ -220,6 +220,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "render-entry: the view window cannot be created\n");
     return 1;
   }
+  ShowWindow(viewGetWindow(view), SW_SHOW);
   viewSetType(view, nullptr, 1, BYTE(options.source), BYTE(options.target));
   viewSetData(view, nullptr, 0);
   if (options.collapsed) SendMessage(viewGetWindow(view), VIEW_MSG_SET_SAMPLES, 0, 0);
