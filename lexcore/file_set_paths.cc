@@ -1,6 +1,5 @@
 #include "file_set_paths.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -10,9 +9,10 @@ namespace lexcore {
 
 std::string fileSetFileName(DictionaryId fileSetId, FileKind kind) {
   static constexpr const char* kExtensions[] = {".idx", ".dat", ".dec"};
-  char digits[9];
-  std::snprintf(digits, sizeof digits, "%08X", static_cast<unsigned>(fileSetId));
-  return std::string(digits) + kExtensions[static_cast<int>(kind)];
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string name(8, '0');
+  for (int i = 7; i >= 0; --i, fileSetId >>= 4) name[i] = kDigits[fileSetId & 0xF];
+  return name + kExtensions[static_cast<int>(kind)];
 }
 
 std::filesystem::path dictionaryFolder() {
@@ -30,7 +30,12 @@ std::filesystem::path dictionaryFolder() {
 }
 
 std::filesystem::path fileSetPath(DictionaryId fileSetId, FileKind kind) {
-  return dictionaryFolder() / fileSetFileName(fileSetId, kind);
+  // Plain concatenation: splitting paths into components costs more than
+  // the rest of a lookup's user-space work.
+  std::string path = dictionaryFolder().native();
+  path += '/';
+  path += fileSetFileName(fileSetId, kind);
+  return std::filesystem::path(std::move(path));
 }
 
 }  // namespace lexcore

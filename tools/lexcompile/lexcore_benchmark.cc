@@ -126,6 +126,18 @@ void BM_DecodeHeadword(benchmark::State& state) {
   }
 }
 
+// The floor under every call: opening, reading 8 bytes of and closing one
+// dictionary file. dicNext needs three (index, memo index, data).
+void BM_OpenReadClose(benchmark::State& state) {
+  fixture(kEnglish);
+  std::filesystem::path path = lexcore::fileSetPath(kEnglish, lexcore::FileKind::kIndex);
+  unsigned char header[8];
+  for (auto _ : state) {
+    auto file = lexcore::ReadFile::open(path);
+    benchmark::DoNotOptimize(file->readAt(0, header, sizeof header));
+  }
+}
+
 void BM_CompileEnglish500k(benchmark::State& state) {
   lexcompile::GeneratedSource source = lexcompile::generateEnglishSource(500000, 1);
   std::filesystem::path folder = benchFolder() / "compile";
@@ -152,6 +164,7 @@ LEXCORE_SEARCH_BENCH(BM_SearchHit);
 LEXCORE_SEARCH_BENCH(BM_SearchMiss);
 LEXCORE_SEARCH_BENCH(BM_Next);
 LEXCORE_SEARCH_BENCH(BM_DecodeHeadword);
+BENCHMARK(BM_OpenReadClose)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompileEnglish500k)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_CompileBig5100k)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
