@@ -163,7 +163,7 @@ TEST_F(BuiltinBookTest, WordFormsAndSynonymsAreSubPages) {
     ASSERT_EQ(EBDIsExistSubPage(book_, kEnglish, 4, good), 1);
     std::string related = subPage(4, good);
     EXPECT_TRUE(has(related, kSynonymLabel)) << related;
-    EXPECT_TRUE(has(related, std::string(kAntonymLabel) + " evil, bad")) << related;
+    EXPECT_TRUE(has(related, std::string(kAntonymLabel) + " bad, evil")) << related;
     EXPECT_EQ(EBDIsExistSubPage(book_, kEnglish, 0x7F, good), 0);  // no memo yet
 }
 

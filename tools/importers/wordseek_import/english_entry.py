@@ -16,6 +16,7 @@ The entry's lines, in the order the dictionary engine cuts them into parts:
 from __future__ import annotations
 
 import dataclasses
+import re
 
 from . import ecdict
 from .markup import header_text, plain, sense_number
@@ -131,10 +132,28 @@ def _base_form_line(headword: str, forms: dict[str, str]) -> str | None:
     return "~Y原形 %s%s" % (plain(lemma), "（%s）" % kinds if kinds else "")
 
 
+# A definition line starts with a part of speech ("n. ", "v ", "s. ");
+# other lines continue the one before (the field wraps older glosses).
+_DEFINITION_START = re.compile(r"^(n|v|a|s|r|adj|adv|pl|pron|prep|conj|interj|vt|vi)\.?\s")
+MAX_DEFINITION_LENGTH = 200
+
+
 def _definition_lines(definition: str) -> list[str]:
-    lines = [plain(l) for l in definition.split("\\n")]
-    lines = [l for l in lines if l and not l.startswith(">")]
-    return ["~Y" + l for l in lines[:MAX_DEFINITION_LINES]]
+    merged: list[str] = []
+    for raw in definition.split("\\n"):
+        line = plain(raw)
+        if not line or line.startswith(">"):
+            continue  # '>' lines are quoted usage, not definitions
+        if merged and not _DEFINITION_START.match(line):
+            merged[-1] += " " + line
+        else:
+            merged.append(line)
+    out = []
+    for line in merged[:MAX_DEFINITION_LINES]:
+        if len(line) > MAX_DEFINITION_LENGTH:
+            line = line[:MAX_DEFINITION_LENGTH - 1].rstrip() + "…"
+        out.append("~Y" + line)
+    return out
 
 
 def _examples(info: LemmaInfo | None, label: str | None, used: set[str]) -> list[str]:

@@ -77,6 +77,16 @@ class ComposeTest(unittest.TestCase):
         lines = self.compose(row(word="run", exchange="0:run/1:d"), ["v. 跑"], kk=None, dj=None)
         self.assertFalse(any(l.startswith("~Y") for l in lines))
 
+    def test_wrapped_definitions_are_joined_and_quotes_left_out(self):
+        r = row(definition="n. Anything that refracts\\nn. A refracting telescope, in which the image"
+                           "\\nis formed by a lens.\\n> quoted usage\\nv make a lord")
+        lines = self.compose(r, ["n. 折射器"], kk=None, dj=None)
+        self.assertEqual([l for l in lines if l.startswith("~Y")], [
+            "~Yn. Anything that refracts",
+            "~Yn. A refracting telescope, in which the image is formed by a lens.",
+            "~Yv make a lord",
+        ])
+
     def test_adjective_forms(self):
         lines = self.compose(row(word="good", exchange="r:better/t:best"), ["a. 好的"],
                              kk=None, dj=None)
