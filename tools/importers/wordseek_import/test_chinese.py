@@ -1,7 +1,7 @@
 import os
 import unittest
 
-from wordseek_import import cedict, chinese_entry, zhuyin
+from wordseek_import import cedict, chinese_entry, opencc, zhuyin
 
 SAMPLE = os.path.join(os.path.dirname(__file__), "testdata", "cedict.sample.js")
 
@@ -78,6 +78,16 @@ class ChineseEntryTest(unittest.TestCase):
     def test_cross_references_keep_the_traditional_form(self):
         self.assertEqual(chinese_entry.gloss("variant of 瞭|了[liao3]"), "variant of 瞭[liao3]")
         self.assertEqual(chinese_entry.gloss("see 無|无[wu2], 不[bu4]"), "see 無[wu2], 不[bu4]")
+
+
+
+class OpenccTest(unittest.TestCase):
+    def test_taiwan_phrases_in_one_batch(self):
+        self.assertEqual(opencc.to_traditional(["银行", "通过考试", "", "n. 软件\\n[计] 程序"]),
+                         ["銀行", "透過考試", "", "n. 軟體\\n[計] 程式"])
+        self.assertEqual(opencc.to_traditional([]), [])
+        with self.assertRaises(opencc.ConversionError):
+            opencc.to_traditional(["two\nlines"])
 
 
 if __name__ == "__main__":
