@@ -80,7 +80,6 @@ class ChineseEntryTest(unittest.TestCase):
         self.assertEqual(chinese_entry.gloss("see 無|无[wu2], 不[bu4]"), "see 無[wu2], 不[bu4]")
 
 
-
 class OpenccTest(unittest.TestCase):
     def test_taiwan_phrases_in_one_batch(self):
         self.assertEqual(opencc.to_traditional(["银行", "通过考试", "", "n. 软件\\n[计] 程序"]),
