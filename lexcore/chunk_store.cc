@@ -198,19 +198,33 @@ ChunkFault ChunkStore::freeList(std::vector<uint32_t>& chunks) {
   return ChunkFault::kNone;
 }
 
-ChunkFault ChunkStore::free(uint32_t first) {
+ChunkFault ChunkStore::planFree(uint32_t first, uint64_t& link_at, bool& already_free) {
   Geometry g;
   if (auto f = measure(g); f != ChunkFault::kNone) return f;
   std::vector<uint32_t> free_chunks;
   if (auto f = freeList(free_chunks); f != ChunkFault::kNone) return f;
-  if (std::find(free_chunks.begin(), free_chunks.end(), first) != free_chunks.end())
-    return ChunkFault::kNone;
+  already_free = std::find(free_chunks.begin(), free_chunks.end(), first) != free_chunks.end();
+  if (already_free) return ChunkFault::kNone;
   std::vector<uint32_t> chain;
   if (auto f = walkChain(g, first, chain); f != ChunkFault::kNone) return f;
   const std::unordered_set<uint32_t> free_set(free_chunks.begin(), free_chunks.end());
   for (uint32_t c : chain)
     if (free_set.count(c)) return ChunkFault::kAlreadyFree;
-  const uint64_t link_at = free_chunks.empty() ? 0 : free_chunks.back();
+  link_at = free_chunks.empty() ? 0 : free_chunks.back();
+  return ChunkFault::kNone;
+}
+
+ChunkFault ChunkStore::checkFree(uint32_t first) {
+  uint64_t link_at = 0;
+  bool already_free = false;
+  return planFree(first, link_at, already_free);
+}
+
+ChunkFault ChunkStore::free(uint32_t first) {
+  uint64_t link_at = 0;
+  bool already_free = false;
+  if (auto f = planFree(first, link_at, already_free); f != ChunkFault::kNone) return f;
+  if (already_free) return ChunkFault::kNone;
   return file_.writeU32(link_at, first) ? ChunkFault::kNone : ChunkFault::kIo;
 }
 

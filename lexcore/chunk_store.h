@@ -64,6 +64,9 @@ class ChunkStore {
   // Puts the chain at `first` on the end of the free list. A chain whose
   // first chunk is already free succeeds without change.
   ChunkFault free(uint32_t first);
+  // What free() would report, without writing: callers check before they
+  // let go of a record, so a damaged chain or free list fails early.
+  ChunkFault checkFree(uint32_t first);
 
   // Offsets of the free chunks, head first (for tests and checks).
   ChunkFault freeList(std::vector<uint32_t>& chunks);
@@ -87,6 +90,7 @@ class ChunkStore {
   // Writes the text piece of chunk `k` of a chain with its link.
   ChunkFault writeChunk(uint32_t offset, uint32_t link, uint32_t k, std::string_view text);
   ChunkFault finish(Geometry& g, uint32_t old_head, uint32_t new_head, bool appended);
+  ChunkFault planFree(uint32_t first, uint64_t& link_at, bool& already_free);
 
   StoreFile& file_;
 };

@@ -79,6 +79,39 @@ void BM_DecodeContent(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeContent);
 
+// The same over entries of a few hundred bytes, compiled in memory: the
+// decoder's rate once per-call costs no longer dominate.
+void BM_DecodeContentLongEntries(benchmark::State& state) {
+  std::vector<lexcore::SourceEntry> entries;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string w = "word" + std::to_string(i);
+    std::vector<std::string> lines = {"~M`w3rd"};
+    for (int k = 0; k < 8; ++k)
+      lines.push_back("~C\xA6\x50\xB8\x71 sense " + std::to_string(k) + " of " + w + ", with an example of use");
+    entries.push_back({w, lines, 1, i + 1});
+  }
+  std::vector<std::string> problems;
+  auto set = lexcore::compileMainSet(kBenchDictionary, entries, &problems);
+  if (!set) return state.SkipWithError("compile failed");
+  auto tables = lexcore::DecodingTables::parse(set->tables.data(), set->tables.size());
+  std::vector<std::pair<size_t, size_t>> records;  // body offset and length
+  for (size_t at = 0; at + 4 <= set->data.size();) {
+    const size_t length = lexcore::loadU32(set->data.data() + at) & 0xFFFFFF;
+    records.push_back({at + 4, length});
+    at += 4 + length;
+  }
+  std::vector<char> out(8192);
+  int64_t bytes = 0;
+  size_t i = 0;
+  for (auto _ : state) {
+    const auto [at, length] = records[i++ % records.size()];
+    auto decoded = lexcore::decodeContent(**tables, set->data.data() + at, length, out.data(), out.size());
+    bytes += static_cast<int64_t>(*decoded);
+  }
+  state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_DecodeContentLongEntries);
+
 // Adding a user-defined word at its sorted place.
 void BM_AddRecord(benchmark::State& state) {
   auto& gen = dictionary();

@@ -100,7 +100,7 @@ class Merge {
     Result<Location> user = store_.locateIn(store_.userSet(), headword);
     if (!user || !user->match) return false;
     Result<std::string> text = store_.readChunked(store_.userSet(), *user->match);
-    if (!text) return false;
+    if (!text || !store_.checkFreeable(store_.userSet(), *user->match).ok()) return false;
     Result<Location> memo = store_.locateIn(store_.memoSet(), headword);
     if (!memo) return false;
     if (!memo->match) {

@@ -95,6 +95,12 @@ Status UserRecordStore::freeChunked(DictionaryId set, uint32_t entry) {
   return chunkStatus(ChunkStore(*file).free(entryOffset(entry)), set);
 }
 
+Status UserRecordStore::checkFreeable(DictionaryId set, uint32_t entry) {
+  auto file = PlatformStoreFile::open(fileSetPath(set, FileKind::kData), platform::FileAccess::kRead);
+  if (!file) return missing(set, FileKind::kData);
+  return chunkStatus(ChunkStore(*file).checkFree(entryOffset(entry)), set);
+}
+
 Result<std::string> UserRecordStore::readChunked(DictionaryId set, uint32_t entry) {
   auto file = PlatformStoreFile::open(fileSetPath(set, FileKind::kData), platform::FileAccess::kRead);
   if (!file) return missing(set, FileKind::kData);
@@ -148,6 +154,7 @@ Status UserRecordStore::deleteUserWord(uint32_t position) {
   Result<Location> user = locateIn(userSet(), headword);
   if (!user) return user.status();
   if (!user->match) return Status(Fault::kNotFound, "user-defined word missing from its index");
+  if (Status s = checkFreeable(userSet(), *user->match); !s.ok()) return s;
   if (Status s = removeEntry(mainSet(), position); !s.ok()) return s;
   if (Status s = removeEntry(userSet(), user->position); !s.ok()) return s;
   return freeChunked(userSet(), *user->match);
@@ -173,6 +180,7 @@ Status UserRecordStore::deleteMemo(std::string_view headword) {
   Result<Location> at = locateIn(memoSet(), headword);
   if (!at) return at.status();
   if (!at->match) return Status(Fault::kNotFound, "the word has no memo");
+  if (Status s = checkFreeable(memoSet(), *at->match); !s.ok()) return s;
   // The entry goes first: a chain on the free list must not stay named.
   if (Status s = removeEntry(memoSet(), at->position); !s.ok()) return s;
   return freeChunked(memoSet(), *at->match);

@@ -75,6 +75,8 @@ class UserRecordStore {
   Result<uint32_t> writeChunked(DictionaryId set, std::string_view text);
   Status rewriteChunked(DictionaryId set, uint32_t entry, std::string_view text);
   Status freeChunked(DictionaryId set, uint32_t entry);
+  // Fails when freeChunked would fail on the chain or the free list.
+  Status checkFreeable(DictionaryId set, uint32_t entry);
 
  private:
   Dictionary& dict_;

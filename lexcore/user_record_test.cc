@@ -173,6 +173,31 @@ TEST_F(UserRecords, MemosComeAndGo) {
   EXPECT_TRUE(indexEntries(folder_, kMemo).empty());
 }
 
+// A damaged chain or free list makes the updates that would follow it fail
+// before anything is written.
+TEST(UserRecordDamage, DamagedChainsFailTheirUpdates) {
+  struct Case { const char* what; size_t at; uint32_t value; };
+  for (const Case& c : {Case{"link outside the file", 4, 99999}, Case{"link between chunks", 4, 300},
+                        Case{"cycle", 260, 4}, Case{"free-list head outside", 0, 12345}}) {
+    SCOPED_TRACE(c.what);
+    TestDictionaryFolder folder;
+    folder.write(kDict, entriesOf({"apple", "bank", "cat"}));
+    HDICT d = dicCreateHDICT(kDict);
+    ASSERT_EQ(dicAddRecord(d, "hello", 0, ("hello\n" + std::string(588, 'x')).c_str(), 0), 1);
+    auto bytes = folder.read(kUser, FileKind::kData);
+    for (int i = 0; i < 4; ++i) bytes[c.at + i] = static_cast<unsigned char>(c.value >> (8 * i));
+    folder.replace(kUser, FileKind::kData, bytes);
+    const auto main = folder.read(kDict, FileKind::kIndex);
+    const auto user = folder.read(kUser, FileKind::kIndex);
+    EXPECT_EQ(dicAddRecord(d, "hello", 0, "hello\nshort", 0), 0);
+    EXPECT_EQ(dicDelRecord(d, 3), 0);  // apple bank cat hello
+    EXPECT_EQ(folder.read(kUser, FileKind::kData), bytes);
+    EXPECT_EQ(folder.read(kDict, FileKind::kIndex), main);
+    EXPECT_EQ(folder.read(kUser, FileKind::kIndex), user);
+    dicFreeHDICT(d);
+  }
+}
+
 // Failing each write of an update in turn never leaves an index entry that
 // names something unreadable.
 TEST(UserRecordFaults, EveryInterruptedUpdateLeavesReadableEntries) {

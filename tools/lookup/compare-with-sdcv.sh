@@ -52,18 +52,26 @@ mkdir -p "$work/program/011300d2" "$work/stardict"
 (cd "$work/stardict" && "$tabfile" wordseek.txt >/dev/null 2>&1)
 rm -f "$work/stardict/wordseek.txt"
 
-elapsed() {  # seconds a command takes, reading the queries
-  python3 - "$@" <<'PY'
+# Seconds each program takes for the queries: wslookup reads them from
+# standard input, sdcv (which has no batch input) takes them all as
+# arguments of one run. Both write to a pipe that is read and counted.
+python3 - "$work" "$build" <<'PY'
 import subprocess, sys, time
-start = time.perf_counter()
-with open(sys.argv[1]) as q:
-    subprocess.run(sys.argv[2:], stdin=q, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-print(f"{time.perf_counter() - start:.3f}")
+work, build = sys.argv[1], sys.argv[2]
+queries = open(f"{work}/queries.txt").read().split()
+def run(args, stdin=None):
+    start = time.perf_counter()
+    out = subprocess.run(args, stdin=stdin, capture_output=True, text=True).stdout
+    return time.perf_counter() - start, out
+# One warm-up run each: sdcv writes its index cache on first use.
+run([f"{build}/bin/wslookup", "-p", f"{work}/program", queries[0]])
+run(["sdcv", "-n", "-x", "-e", "-0", "-1", "--data-dir", f"{work}/stardict", queries[0]])
+with open(f"{work}/queries.txt") as q:
+    ours, out = run([f"{build}/bin/wslookup", "-p", f"{work}/program", "-b"], q)
+found = sum(1 for line in out.splitlines() if line.split("\t")[1:2] == ["exact"])
+theirs, out2 = run(["sdcv", "-n", "-x", "-e", "-0", "-1", "--data-dir", f"{work}/stardict"] + queries)
+found2 = out2.count("\n-->wordseek\n")
+print(f"words in the dictionary: {sys.argv and len(open(work + '/all.txt').read().split())}; "
+      f"queries: {len(queries)} (found exactly: wslookup {found}, sdcv {found2})")
+print(f"wslookup: {ours:.3f} s; sdcv: {theirs:.3f} s; sdcv / wslookup = {theirs / ours:.2f}")
 PY
-}
-ours=$(elapsed "$work/queries.txt" "$build/bin/wslookup" -p "$work/program" -b)
-theirs=$(elapsed "$work/queries.txt" sdcv -n -x -e -0 -1 --data-dir "$work/stardict")
-found=$("$build/bin/wslookup" -p "$work/program" -b < "$work/queries.txt" | grep -c "	exact	" || true)
-sdcv_found=$(sdcv -n -x -e -0 -1 --data-dir "$work/stardict" < "$work/queries.txt" | grep -c "^-->wordseek" || true)
-echo "words in the dictionary: $words; queries: $queries (found exactly: wslookup $found, sdcv $sdcv_found)"
-echo "wslookup: ${ours} s; sdcv: ${theirs} s; sdcv / wslookup = $(python3 -c "print(f'{$theirs / $ours:.2f}')")"
