@@ -55,8 +55,10 @@ struct CachedFont {
   HFONT font;
 };
 std::vector<CachedFont>& fontCache() {
-  static std::vector<CachedFont> cache;
-  return cache;
+  // Never destroyed: the library's unload function empties it after the
+  // library's other static objects may already be gone.
+  static auto* cache = new std::vector<CachedFont>();
+  return *cache;
 }
 constexpr std::size_t kFontCacheSize = 32;
 

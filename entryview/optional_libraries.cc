@@ -66,8 +66,8 @@ struct State {
   std::unique_ptr<ImageStoreAdapter> adapter;
 };
 State& state() {
-  static State s;
-  return s;
+  static auto* s = new State();  // released by unloadOptionalLibraries, never destroyed
+  return *s;
 }
 
 // The image store's folder from the registry, or empty.

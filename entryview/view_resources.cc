@@ -15,8 +15,8 @@ struct Resources {
   HBITMAP icon = nullptr;  // the 16 x 16 image of icon 139
 };
 Resources& resources() {
-  static Resources r;
-  return r;
+  static auto* r = new Resources();  // outlives static destruction (see cachedFont)
+  return *r;
 }
 
 constexpr std::uint32_t kKey = 0xFF00FF;       // 0x00RRGGBB: magenta
