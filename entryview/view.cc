@@ -246,11 +246,11 @@ void View::parse(const char* text, int length) {
   options.dpiY = GetDeviceCaps(dc.get(), LOGPIXELSY);
   if (options.dpiY <= 0) options.dpiY = 96;
   model_.setClient(clientWidth_, clientHeight_);
-  const int firstNew = model_.elementCount() + 1;
   ElementBuilder builder(model_, measurer, phoneShowState != 0, processImageStore());
+  // Content is appended: a second call without clearing shows both, from the
+  // top of the first.
   T1Parser(processT1State(), options, builder).parse(std::string_view(text, std::size_t(length)));
-  // Content is appended: a second call without clearing shows both.
-  finishParse(firstNew == 1 ? 1 : firstNew);
+  finishParse(1);
   repaintAll();
 }
 
