@@ -216,6 +216,42 @@ TEST(ChineseSearch, Big5HeadwordsOrderAndSearch) {
   dicFreeHDICT(dict);
 }
 
+// Chunked records read through the main index and through the user-word
+// set's own handle: the plain headword rule, chains of several chunks.
+TEST(UserWordSearch, UserWordsSitAtTheirSortedPlace) {
+  TestDictionaryFolder folder;
+  folder.write(kDict, entriesOf({"apple", "cat"}));
+  HDICT dict = dicCreateHDICT(kDict);
+  std::string content = "~Cmy own word " + std::string(600, 'x');  // three chunks
+  ASSERT_EQ(dicAddRecord(dict, "banana", 0, content.c_str(), 0), 1);
+  char list[64];
+  uint32_t written = 0;
+  ASSERT_EQ(dicGetWordList(dict, 0, 3, list, sizeof list, &written), 1);
+  EXPECT_EQ(written, 3u);
+  const char expected[] = "\0apple\0\x7F" "banana\0\0cat\0";
+  EXPECT_EQ(std::string(list, sizeof expected), std::string(expected, sizeof expected));
+
+  HWORD word = dicSearchWord(dict, "banan");
+  char buffer[128];
+  ASSERT_EQ(dicGetWord(word, buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "banana");
+  uint32_t recordId = 0;
+  dicGetHandleInfo(word, DIC_INFO_RECORD_ID, &recordId);
+  EXPECT_EQ(recordId, 0x7F010301u);
+  EXPECT_EQ(dicIsExistWord(dict, "banana"), 1);
+  dicFreeHWORD(word);
+
+  HDICT user = dicCreateHDICT(0x7F010301);
+  EXPECT_EQ(dicGetWordCount(user), 1u);
+  word = dicSearchWord(user, "banana");
+  ASSERT_EQ(dicGetWord(word, buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "banana");
+  EXPECT_EQ(dicNext(word), 0);
+  dicFreeHWORD(word);
+  dicFreeHDICT(user);
+  dicFreeHDICT(dict);
+}
+
 TEST(JapaneseSearch, ShiftJisHeadwordsInKanaOrder) {
   TestDictionaryFolder folder;
   constexpr uint32_t kJapaneseDict = 0x00010104;  // Shift-JIS headwords
