@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "EntryView.h"
 #include "platform/gui_driver.h"
@@ -17,10 +18,21 @@ using platform::driver::capture;
 
 constexpr COLORREF kWhite = 0x00FFFFFF;
 
+struct Notification {
+  WPARAM button;
+  POINT point;
+};
+std::vector<Notification> notifications;
+
+LRESULT recordingParent(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == kNotifyButton) notifications.push_back({wParam, *reinterpret_cast<const POINT*>(lParam)});
+  return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
 HWND makeParent() {
   static bool registered = [] {
     WNDCLASS wc;
-    wc.lpfnWndProc = DefWindowProc;
+    wc.lpfnWndProc = recordingParent;
     wc.lpszClassName = u"EntryViewTestParent";
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     return RegisterClass(&wc) != 0;
@@ -119,6 +131,51 @@ TEST_F(ViewTest, LineScrollRepaintsOnlyTheExposedStrip) {
   InvalidateRect(view->window(), nullptr, TRUE);
   platform::driver::Image repainted = capture(view->window());
   EXPECT_EQ(scrolled.pixels, repainted.pixels);
+}
+
+TEST_F(ViewTest, WheelAndScrollCodesMoveByLines) {
+  show(repeatLines(30));
+  struct Step {
+    UINT msg;
+    WPARAM wParam;
+    int scrollY;
+  } steps[] = {
+      {WM_MOUSEWHEEL, MAKEWPARAM(0, -120), 20},
+      {WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0},
+      {WM_VSCROLL, SB_PAGEDOWN, 100},
+      {WM_VSCROLL, SB_LINEUP, 80},
+      {WM_VSCROLL, SB_THUMBTRACK, 80},  // ignored
+      {WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 2), 40},
+      {WM_KEYDOWN, VK_NEXT, 140},
+      {WM_KEYDOWN, VK_PRIOR, 40},
+  };
+  for (const Step& step : steps) {
+    SendMessage(view->window(), step.msg, step.wParam, 0);
+    EXPECT_EQ(view->scrollY(), step.scrollY) << step.msg << " " << step.wParam;
+  }
+  view->oneTouch = 0;
+  SendMessage(view->window(), WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(view->scrollY(), 60);
+}
+
+TEST_F(ViewTest, ButtonsNotifyTheParentAndClicksFoldBlocks) {
+  show("~Bword\r\n~Kexample one\r\nexample two\r\n~Bafter\r\n~!");
+  const Element& toggle = *view->model().elements().at(2);
+  ASSERT_EQ(toggle.kind, ElementKind::kSampleToggle);
+  const int expanded = view->docHeight();
+  notifications.clear();
+  const LPARAM onToggle = MAKELPARAM(toggle.x0 + 5, toggle.y0 + 5);
+  SendMessage(view->window(), WM_LBUTTONDOWN, 0, onToggle);
+  SendMessage(view->window(), WM_LBUTTONUP, 0, onToggle);
+  SendMessage(view->window(), WM_RBUTTONUP, 0, MAKELPARAM(3, 4));
+  ASSERT_EQ(notifications.size(), 3u);
+  EXPECT_EQ(notifications[0].button, WPARAM(WM_LBUTTONDOWN));
+  EXPECT_EQ(notifications[1].button, WPARAM(WM_LBUTTONUP));
+  EXPECT_EQ(notifications[2].button, WPARAM(WM_RBUTTONUP));
+  EXPECT_EQ(notifications[2].point.x, 3);
+  EXPECT_EQ(notifications[2].point.y, 4);
+  EXPECT_EQ(toggle.state, 0);
+  EXPECT_LT(view->docHeight(), expanded);
 }
 
 TEST_F(ViewTest, HomeAfterScrollingReturnsToTheFirstElement) {
