@@ -45,10 +45,12 @@ def _vowel(phone: str, stress: str) -> str:
     return _VOWELS[phone]
 
 
-def arpabet_to_kk(phones: Iterable[str]) -> list[str]:
+def arpabet_to_kk(phones: Iterable[str], one_syllable_stress: bool = False) -> list[str]:
     """Converts ARPAbet phones (vowels with stress digits) to KK symbols.
 
-    Raises KeyError for a phone that is not ARPAbet.
+    A word of one syllable shows no stress mark unless one_syllable_stress
+    is set (for the parts of a compound). Raises KeyError for a phone that
+    is not ARPAbet.
     """
     symbols: list[str] = []
     consonant_run = 0  # consonants since the last vowel
@@ -64,7 +66,7 @@ def arpabet_to_kk(phones: Iterable[str]) -> list[str]:
             symbols.insert(len(symbols) - onset, PRIMARY if stress == "1" else SECONDARY)
         symbols.append(vowel)
         consonant_run = 0
-    return _drop_lone_initial_secondary(symbols)
+    return symbols if one_syllable_stress else _drop_lone_initial_secondary(symbols)
 
 
 def _onset_length(consonants: list[str]) -> int:
@@ -107,19 +109,62 @@ def load_cmudict(path: str) -> dict[str, list[str]]:
         return parse_cmudict(f)
 
 
+# British spellings and their American forms, which CMUdict lists.
+_AMERICAN_SPELLINGS = (("isation", "ization"), ("ise", "ize"), ("ising", "izing"),
+                       ("ised", "ized"), ("iser", "izer"), ("yse", "yze"), ("our", "or"),
+                       ("tre", "ter"), ("ogue", "og"))
+
+
+def spellings(word: str) -> list[str]:
+    """The word, then its American spellings where a British ending differs."""
+    out = [word]
+    for british, american in _AMERICAN_SPELLINGS:
+        if british in word:
+            out.append(word.replace(british, american))
+    return out
+
+
 class KkLookup:
     """KK transcriptions of headwords from a CMUdict table."""
 
     def __init__(self, table: dict[str, list[str]]):
         self._table = table
 
-    def transcribe(self, headword: str) -> list[str] | None:
-        """The KK symbols of a one-word headword (hyphens and apostrophes
-        allowed), or None when CMUdict does not have it."""
-        phones = self._table.get(headword.lower())
-        if phones is None:
+    def transcribe(self, word: str) -> list[str] | None:
+        """The KK symbols of one word, or None when CMUdict does not have it.
+
+        A word CMUdict lacks is tried in its American spelling, a prefix or
+        suffix ('-gate') without its hyphen, and a hyphenated word as its
+        parts, one after the other, each with its stress.
+        """
+        word = word.lower()
+        phones = self._phones(word)
+        if phones is not None:
+            return self._convert(phones, False)
+        parts = [p for p in word.split("-") if p]
+        if len(parts) == 1 and parts[0] != word:  # a prefix or suffix ('-gate')
+            phones = self._phones(parts[0])
+            return self._convert(phones, False) if phones else None
+        if len(parts) < 2:
             return None
+        symbols: list[str] = []
+        for part in parts:
+            part_phones = self._phones(part)
+            converted = self._convert(part_phones, True) if part_phones else None
+            if converted is None:
+                return None
+            symbols += converted
+        return symbols
+
+    def _phones(self, word: str) -> list[str] | None:
+        for spelling in spellings(word):
+            if spelling in self._table:
+                return self._table[spelling]
+        return None
+
+    @staticmethod
+    def _convert(phones: list[str], one_syllable_stress: bool) -> list[str] | None:
         try:
-            return arpabet_to_kk(phones)
+            return arpabet_to_kk(phones, one_syllable_stress)
         except KeyError:
             return None

@@ -81,8 +81,8 @@ class EndToEndTest(unittest.TestCase):
         self.assertIn("~#n. ~C感化, 感化工作", entries["community service"])
         self.assertEqual(entries["nite"][1:], ["~MnaYt", "~Nnait", "~L詞頻 30143",
                                                "~#n. ~C夜間（等於night）"])
-        # community service, why ever, why not, nite; "'hood" and "-gate" are not words of CMUdict.
-        self.assertEqual(report.with_kk, 4)
+        # -gate, community service, why ever, why not, nite; "'hood" is not a word of CMUdict.
+        self.assertEqual(report.with_kk, 5)
         for headword, lines in entries.items():
             self.assertTrue(headword.isascii())
             for line in lines:

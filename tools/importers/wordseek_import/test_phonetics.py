@@ -49,6 +49,24 @@ class ArpabetToKkTest(unittest.TestCase):
         self.assertIsNone(kk.KkLookup(table).transcribe("unknown"))
         self.assertEqual(kk_text(kk.KkLookup(table).transcribe("Read")), "rɛd")
 
+    def test_british_spellings_and_compounds(self):
+        lookup = kk.KkLookup(kk.parse_cmudict([
+            "color K AH1 L ER0", "organize AO1 R G AH0 N AY2 Z", "see S IY1",
+            "through TH R UW1",
+        ]))
+        cases = [
+            ("colour", "ˈkʌlɚ"),
+            ("organise", "ˈɔrgəˌnaɪz"),
+            ("see-through", "ˈsiˈθru"),   # each part keeps its stress
+            ("see-nothing", None),         # a part CMUdict lacks
+            ("-see", "si"),                # a suffix is its word
+            ("-", None),
+        ]
+        for word, expected in cases:
+            with self.subTest(word=word):
+                symbols = lookup.transcribe(word)
+                self.assertEqual(kk_text(symbols) if symbols else None, expected)
+
 
 class CleanDjTest(unittest.TestCase):
     CASES = [
