@@ -107,6 +107,22 @@ TEST_F(WordSearch, StepsThroughTheWordsInOrder) {
   EXPECT_EQ(dicPrev(nullptr), 0);
 }
 
+// Handles hold no file: an index replaced between calls is read afresh at
+// the next positioning.
+TEST_F(WordSearch, ChangedIndexIsPickedUpAtTheNextStep) {
+  std::vector<unsigned char> full = folder_.read(kDict, FileKind::kIndex);
+  std::vector<unsigned char> shorter(full.begin(), full.end() - 4);
+  shorter[0] = 5;  // "cat" left out
+  folder_.replace(kDict, FileKind::kIndex, shorter);
+  HWORD word = dicSearchWord(dict_, "banker");
+  ASSERT_EQ(indexOf(word), 4u);
+  EXPECT_EQ(dicNext(word), 0);
+  folder_.replace(kDict, FileKind::kIndex, full);
+  EXPECT_EQ(dicNext(word), 1);
+  EXPECT_EQ(wordOf(word), "cat");
+  dicFreeHWORD(word);
+}
+
 TEST_F(WordSearch, RecordOutOfRangePositionsAtTheFirstWord) {
   HWORD word = dicSearchRecord(dict_, 6);
   ASSERT_NE(word, nullptr);

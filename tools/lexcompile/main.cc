@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> problems;
   lexcompile::ParsedSource source = lexcompile::parseSource(text.str(), &problems);
   if (!problems.empty()) return report(paths[0], problems);
+  std::cerr << "lexcompile: " << source.entries.size() << " entries read from " << paths[0] << "; writing "
+            << mode->name << " output\n";
   if (mode->run(source, paths[1], &problems) != 0) return report(paths[0], problems);
   std::cerr << "lexcompile: " << source.entries.size() << " entries written to " << paths[1] << "\n";
   return 0;
