@@ -28,6 +28,18 @@ TEST(EntryViewApiTest, NullHandleDoesNothing) {
   EXPECT_EQ(viewSearch(nullptr, "x"), 0);
 }
 
+TEST(EntryViewApiTest, ViewWithoutAWindowStillWorks) {
+  HVIEW view = viewCreate(nullptr, 0, 0, 240, 100);  // a child needs a parent
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(viewGetWindow(view), nullptr);
+  EXPECT_EQ(viewSetType(view, nullptr, 1, 1, 3), 1);
+  const std::string text = "~Bword\r\n~!";
+  ViewContent content{text.data(), int(text.size()), 0};
+  EXPECT_EQ(viewSetData(view, &content, int(sizeof content)), 1);
+  EXPECT_EQ(viewOnsampleOn(view), 1);
+  EXPECT_EQ(viewDestroy(view), 1);
+}
+
 TEST(EntryViewApiTest, HostCallingOrder) {
   WNDCLASS wc;
   wc.lpfnWndProc = DefWindowProc;

@@ -11,8 +11,15 @@
  * device's ordinal of each is given beside it for hosts ported from there.
  *
  * Calling order: viewCreate -> viewSetType -> (viewSetRect) ->
- * viewSetData(view, NULL, 0) -> viewSetData(view, &content, 0) ...;
- * viewDestroy last. All calls come on the thread that owns the window.
+ * viewSetData(view, NULL, 0) -> viewSetData(view, &content, sizeof content)
+ * ...; viewDestroy last. The view's window starts hidden: the host shows it.
+ * All calls come on the thread that owns the window.
+ *
+ * Content kinds 1 and 6 (the tilde dialect of dictionary entries,
+ * docs/entry-markup.md) are shown; the other dialects are not read yet and
+ * their content is ignored. Selection, search and copying are not built yet:
+ * nothing is ever selected (viewMarkIsVaid 0, mark sizes 0) and the search
+ * and copy calls only return 1.
  */
 #ifndef WORDSEEK_ENTRYVIEW_H
 #define WORDSEEK_ENTRYVIEW_H
@@ -34,7 +41,8 @@ extern "C" {
 typedef struct EntryView_* HVIEW;
 
 /* Content of kinds 1-6: 8-bit text of `length` bytes (not NUL-terminated),
- * ending with "~!"; reserved is 0. */
+ * ending with "~!"; reserved is 0. viewSetData takes its address and its
+ * size; a size of 0 clears the view instead. */
 typedef struct ViewContent {
   const char* text;
   int length;
