@@ -134,8 +134,10 @@ std::string describe_windows() {
   WindowSystem& ws = WindowSystem::instance();
   std::ostringstream out;
   std::function<void(Window*, int)> walk = [&](Window* w, int depth) {
+    std::u16string text(std::size_t(ws.send(w, WM_GETTEXTLENGTH, 0, 0)) + 1, u'\0');
+    text.resize(std::size_t(ws.send(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
     out << std::string(std::size_t(depth) * 2, ' ') << platform::utf8FromUtf16(w->cls->name) << " \""
-        << platform::utf8FromUtf16(w->text) << "\" " << (w->visible_flag() ? "visible" : "hidden");
+        << platform::utf8FromUtf16(text) << "\" " << (w->visible_flag() ? "visible" : "hidden");
     if (ws.focus() == w) out << " focus";
     if (w->style & WS_DISABLED) out << " disabled";
     out << " (" << w->rect.left << "," << w->rect.top << "," << w->rect.right << "," << w->rect.bottom << ")";
@@ -144,6 +146,7 @@ std::string describe_windows() {
     for (Window* c : w->children) walk(c, depth + 1);
   };
   for (Window* t : ws.top_levels()) walk(t, 0);
+  if (ws.cursor() == IDC_WAIT) out << "cursor wait\n";
   out << platform::gui::describe_softkey_bars();
   return out.str();
 }

@@ -4,6 +4,7 @@
 // collide with this process's own.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/win_types.h"
@@ -19,4 +20,11 @@ LRESULT remote_send(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 bool remote_post(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 bool remote_to_front(HWND h);
 
+}  // namespace platform::gui
+
+namespace platform::gui {
+// Opens this process's endpoint (on the first top-level window).
+void start_endpoint();
+std::uint64_t pid_of(HWND h);
+std::uint64_t id_of(HWND h);
 }  // namespace platform::gui

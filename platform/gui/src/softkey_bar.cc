@@ -40,6 +40,7 @@ Bar* bar_of(HWND bar_window) {
 }
 
 int g_popup_depth = 0;
+char16_t g_swallow_char = 0;  // the digit that picked a menu item: its character goes nowhere
 constexpr UINT kPressSoftKey = WM_USER + 410;  // wParam: 0 left, 1 right  // while a popup runs, soft keys are its keys
 
 WindowSystem& ws() { return WindowSystem::instance(); }
@@ -250,6 +251,11 @@ void install_shell() {
   wc.lpszClassName = kBarClass;
   RegisterClass(&wc);
   ws().key_filter = shell_key_filter;
+  ws().char_filter = [](char16_t c) {
+    bool swallow = c == g_swallow_char;
+    g_swallow_char = 0;
+    return swallow;
+  };
   ws().draw_softkeys = draw_status_strip;
 }
 
@@ -397,6 +403,7 @@ LRESULT popup_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
           return 0;
         default:
           if (wp >= '1' && wp <= '9' && int(wp - '1') < n) {
+            g_swallow_char = char16_t(wp);
             p.selected = int(wp - '1');
             activate(hwnd, p, ctx->owner, ctx->right_align, ctx->depth);
           }

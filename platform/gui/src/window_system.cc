@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "display.h"
+#include "remote_windows.h"
 #include "platform/clock.h"
 #include "screen_metrics.h"
 
@@ -80,6 +81,7 @@ Window* WindowSystem::create(DWORD ex_style, const std::u16string& cls_name, con
     parent->children.push_back(w);
   } else {
     w->owner = parent;
+    start_endpoint();
     w->backing = std::make_unique<Surface>(std::max(rect.width(), 1), std::max(rect.height(), 1));
     top_levels_.push_back(w);
   }
@@ -507,6 +509,7 @@ bool WindowSystem::route_input(MSG* m) {
   if (m->hwnd || (m->message != kRawKeyDown && m->message != kRawKeyUp && m->message != kRawChar)) return true;
   bool down = m->message == kRawKeyDown;
   if (m->message != kRawChar && key_filter && key_filter(unsigned(m->wParam), down)) return false;
+  if (m->message == kRawChar && char_filter && char_filter(char16_t(m->wParam))) return false;
   Window* target = focus_ ? focus_ : active_top_level();
   if (!target) return false;
   m->hwnd = target->handle;

@@ -121,6 +121,8 @@ class WindowSystem {
 
   // Hooks of the shell: a filter offered each key first (true = consumed).
   std::function<bool(unsigned vk, bool down)> key_filter;
+  // And each character (true = consumed), e.g. the digit that picked a menu item.
+  std::function<bool(char16_t c)> char_filter;
   // Draws the soft-key band of a screen (the shell fills it).
   std::function<void(Window* root, Surface& screen)> draw_softkeys;
 

@@ -55,3 +55,19 @@ bool save_png(const Image& image, const std::string& path);
 std::string describe_windows();
 
 }  // namespace platform::driver
+
+#include <optional>
+
+// The same, for a program running in another process of this user (its
+// process id; see remote::process_of for a window found with FindWindow).
+// Each call fails (false / nullopt) when the process is gone.
+namespace platform::driver::remote {
+
+int process_of(HWND window);
+bool press_key(int pid, unsigned vk);
+bool type_text(int pid, const std::u16string& text);
+std::optional<std::string> describe_windows(int pid);
+// window null: the phone screen of its active frame.
+bool save_png(int pid, HWND window, const std::string& path);
+
+}  // namespace platform::driver::remote

@@ -1,0 +1,426 @@
+// The inter-process endpoint: each process with windows listens on
+// "<runtime folder>/windows/<pid>.sock" (the folder is the user's own, mode
+// 0700) and answers requests about its windows on its user-interface thread.
+// Both sides check that the peer runs as the same user (SO_PEERCRED).
+//
+// A sender waits for its answer while still serving requests that reach it
+// meanwhile, so two programs sending to each other never deadlock.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "ipc_protocol.h"
+#include "platform/folders.h"
+#include "platform/gui_driver.h"
+#include "platform/win_user.h"
+#include "remote_windows.h"
+#include "window_system.h"
+
+namespace platform::gui {
+namespace {
+
+namespace fs = std::filesystem;
+using ipc::Frame;
+using ipc::Type;
+
+constexpr std::uint64_t kRemoteTag = std::uint64_t(1) << 62;
+
+std::optional<fs::path> socket_folder() {
+  auto run = platform::runtimeFolder();
+  if (!run) return std::nullopt;
+  fs::path folder = run.value() / "windows";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (chmod(folder.c_str(), 0700) != 0) return std::nullopt;
+  return folder;
+}
+
+bool fill_address(const fs::path& path, sockaddr_un& addr) {
+  std::string p = path.string();
+  if (p.size() >= sizeof addr.sun_path) return false;
+  std::memset(&addr, 0, sizeof addr);
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, p.c_str(), p.size() + 1);
+  return true;
+}
+
+bool same_user(int fd, pid_t* pid = nullptr) {
+  ucred cred{};
+  socklen_t len = sizeof cred;
+  if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
+  if (pid) *pid = cred.pid;
+  return cred.uid == geteuid();
+}
+
+// Reads or writes exactly n bytes, waiting at most timeout_ms for each part.
+bool transfer(int fd, void* buf, std::size_t n, bool write_mode, int timeout_ms) {
+  auto* p = static_cast<std::uint8_t*>(buf);
+  while (n > 0) {
+    pollfd pfd{fd, short(write_mode ? POLLOUT : POLLIN), 0};
+    if (poll(&pfd, 1, timeout_ms) <= 0) return false;
+    ssize_t k = write_mode ? send(fd, p, n, MSG_NOSIGNAL) : recv(fd, p, n, 0);
+    if (k <= 0) {
+      if (k < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      return false;
+    }
+    p += k;
+    n -= std::size_t(k);
+  }
+  return true;
+}
+
+bool write_frame(int fd, const Frame& f) {
+  std::string payload = ipc::encode(f);
+  std::uint8_t len[4];
+  for (int i = 0; i < 4; ++i) len[i] = std::uint8_t(payload.size() >> (8 * i));
+  return transfer(fd, len, 4, true, 5000) && transfer(fd, payload.data(), payload.size(), true, 5000);
+}
+
+std::optional<Frame> read_frame(int fd, int timeout_ms) {
+  std::uint8_t len[4];
+  if (!transfer(fd, len, 4, false, timeout_ms)) return std::nullopt;
+  std::size_t n = std::size_t(len[0]) | std::size_t(len[1]) << 8 | std::size_t(len[2]) << 16 | std::size_t(len[3]) << 24;
+  if (n == 0 || n > ipc::kMaxFrame) return std::nullopt;
+  std::string payload(n, '\0');
+  if (!transfer(fd, payload.data(), n, false, 5000)) return std::nullopt;
+  return ipc::decode(reinterpret_cast<const std::uint8_t*>(payload.data()), n);
+}
+
+}  // namespace
+
+std::uint64_t pid_of(HWND h) { return (reinterpret_cast<std::uint64_t>(h) >> 32) & 0x3FFFFFFF; }
+std::uint64_t id_of(HWND h) { return reinterpret_cast<std::uint64_t>(h) & 0xFFFFFFFF; }
+
+namespace {
+
+HWND make_remote(std::uint64_t pid, std::uint64_t id) {
+  return reinterpret_cast<HWND>(kRemoteTag | (pid << 32) | (id & 0xFFFFFFFF));
+}
+HWND handle_from_peer(std::uint64_t peer_pid, std::uint64_t id) {
+  if (!id) return nullptr;
+  if (peer_pid == std::uint64_t(getpid())) return reinterpret_cast<HWND>(id);
+  return make_remote(peer_pid, id);
+}
+
+}  // namespace
+
+class Endpoint {
+ public:
+  static Endpoint& instance() {
+    static Endpoint* e = new Endpoint;
+    return *e;
+  }
+
+  void start() {
+    if (started_) return;
+    started_ = true;
+    auto folder = socket_folder();
+    if (!folder) return;
+    path_ = *folder / (std::to_string(getpid()) + ".sock");
+    sockaddr_un addr;
+    if (!fill_address(path_, addr)) return;
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return;
+    unlink(path_.c_str());
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 16) != 0) {
+      close(fd);
+      return;
+    }
+    listen_fd_ = fd;
+    WindowSystem::instance().add_source({fd, [this] { accept_ready(); }});
+  }
+
+  // Sends a request to the process pid and waits for its reply, serving
+  // requests that come in meanwhile. nullopt when the peer is gone.
+  std::optional<Frame> call(std::uint64_t pid, const Frame& request) {
+    start();
+    auto folder = socket_folder();
+    if (!folder) return std::nullopt;
+    fs::path target = *folder / (std::to_string(pid) + ".sock");
+    sockaddr_un addr;
+    if (!fill_address(target, addr)) return std::nullopt;
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return std::nullopt;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+      int err = errno;
+      close(fd);
+      if (err == ECONNREFUSED) unlink(target.c_str());  // the process is gone; its socket file is stale
+      return std::nullopt;
+    }
+    pid_t peer = 0;
+    if (!same_user(fd, &peer) || std::uint64_t(peer) != pid || !write_frame(fd, request)) {
+      close(fd);
+      return std::nullopt;
+    }
+    std::optional<Frame> reply;
+    for (;;) {
+      pollfd pfd{fd, POLLIN, 0};
+      // Serve incoming requests while waiting for the answer.
+      WindowSystem::instance().pump_sources(0);
+      int n = poll(&pfd, 1, 5);
+      if (n < 0 && errno != EINTR) break;
+      if (n > 0) {
+        if (pfd.revents & POLLIN) reply = read_frame(fd, 5000);
+        break;
+      }
+    }
+    close(fd);
+    if (reply && reply->type != Type::kReply) return std::nullopt;
+    return reply;
+  }
+
+  std::vector<std::uint64_t> peers() {
+    std::vector<std::uint64_t> out;
+    auto folder = socket_folder();
+    if (!folder) return out;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(*folder, ec)) {
+      std::string name = entry.path().filename().string();
+      if (entry.path().extension() != ".sock") continue;
+      char* end = nullptr;
+      unsigned long long pid = std::strtoull(name.c_str(), &end, 10);
+      if (!end || std::string(end) != ".sock" || pid == 0 || pid == std::uint64_t(getpid())) continue;
+      out.push_back(pid);
+    }
+    return out;
+  }
+
+ private:
+  void accept_ready() {
+    for (;;) {
+      int fd = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) return;
+      pid_t peer = 0;
+      if (same_user(fd, &peer)) serve(fd, std::uint64_t(peer));
+      close(fd);
+    }
+  }
+
+  void serve(int fd, std::uint64_t peer) {
+    auto request = read_frame(fd, 2000);
+    if (!request) return;
+    Frame reply = handle(*request, peer);
+    reply.type = Type::kReply;
+    write_frame(fd, reply);
+  }
+
+  Frame handle(const Frame& q, std::uint64_t peer);
+
+  bool started_ = false;
+  int listen_fd_ = -1;
+  fs::path path_;
+};
+
+namespace {
+
+Window* local_window(std::uint64_t id) {
+  if (!id) return nullptr;
+  return WindowSystem::instance().get(reinterpret_cast<HWND>(id));
+}
+
+}  // namespace
+
+Frame Endpoint::handle(const Frame& q, std::uint64_t peer) {
+  WindowSystem& ws = WindowSystem::instance();
+  Frame r;
+  switch (q.type) {
+    case Type::kFind:
+      for (Window* t : ws.top_levels())
+        if (!t->destroying && t->cls->name == q.text && (!q.flag || t->text == q.text2)) {
+          r.a = t->id;
+          break;
+        }
+      break;
+    case Type::kSend: {
+      Window* w = local_window(q.a);
+      if (!w) break;
+      UINT msg = UINT(q.b);
+      WPARAM wp = WPARAM(q.c);
+      LPARAM lp = LPARAM(q.d);
+      COPYDATASTRUCT cds;
+      if (q.flag) {
+        cds.dwData = std::uintptr_t(q.f);
+        cds.cbData = DWORD(q.bytes.size());
+        cds.lpData = q.bytes.empty() ? nullptr : q.bytes.data();
+        lp = reinterpret_cast<LPARAM>(&cds);
+      }
+      if (msg == WM_COPYDATA) wp = reinterpret_cast<WPARAM>(handle_from_peer(peer, q.e));
+      r.a = std::uint64_t(ws.send(w, msg, wp, lp));
+      break;
+    }
+    case Type::kPost:
+      if (local_window(q.a) && !q.flag && q.b != WM_COPYDATA) {
+        ws.post(reinterpret_cast<HWND>(q.a), UINT(q.b), WPARAM(q.c), LPARAM(q.d));
+        r.a = 1;
+      }
+      break;
+    case Type::kInfo:
+      if (Window* w = local_window(q.a)) {
+        r.a = 1;
+        r.text = w->cls->name;
+        std::u16string text(std::size_t(ws.send(w, WM_GETTEXTLENGTH, 0, 0)) + 1, u'\0');
+        text.resize(std::size_t(ws.send(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+        r.text2 = text;
+      }
+      break;
+    case Type::kToFront: r.a = SetForegroundWindow(reinterpret_cast<HWND>(q.a)) ? 1 : 0; break;
+    case Type::kKey:
+      platform::driver::press_key(unsigned(q.a));
+      r.a = 1;
+      break;
+    case Type::kChars:
+      platform::driver::type_text(q.text);
+      r.a = 1;
+      break;
+    case Type::kDescribe: r.bytes = platform::driver::describe_windows(); break;
+    case Type::kCapture: {
+      std::string utf8;
+      for (char16_t c : q.text) utf8.push_back(c < 0x80 ? char(c) : '_');
+      HWND target = q.a ? reinterpret_cast<HWND>(q.a) : handle_of(ws.active_top_level());
+      auto image = q.a ? platform::driver::capture(target) : platform::driver::capture_screen(target);
+      r.a = image.width > 0 && platform::driver::save_png(image, utf8) ? 1 : 0;
+      break;
+    }
+    default: break;
+  }
+  return r;
+}
+
+namespace {
+
+Frame message_frame(Type type, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  Frame f;
+  f.type = type;
+  f.a = id_of(h);
+  f.b = msg;
+  f.c = wp;
+  f.d = std::uint64_t(lp);
+  return f;
+}
+
+}  // namespace
+
+void start_endpoint() { Endpoint::instance().start(); }
+
+bool is_remote(HWND h) { return (reinterpret_cast<std::uint64_t>(h) >> 62) == 1; }
+
+HWND remote_find(const WCHAR* class_name, const WCHAR* title) {
+  Frame f;
+  f.type = Type::kFind;
+  f.text = class_name ? class_name : u"";
+  f.flag = title != nullptr;
+  if (title) f.text2 = title;
+  if (!class_name) return nullptr;  // only finding by class crosses processes
+  for (std::uint64_t pid : Endpoint::instance().peers())
+    if (auto r = Endpoint::instance().call(pid, f); r && r->a) return make_remote(pid, r->a);
+  return nullptr;
+}
+
+bool remote_is_window(HWND h) {
+  Frame f;
+  f.type = Type::kInfo;
+  f.a = id_of(h);
+  auto r = Endpoint::instance().call(pid_of(h), f);
+  return r && r->a;
+}
+
+std::u16string remote_text(HWND h) {
+  Frame f;
+  f.type = Type::kInfo;
+  f.a = id_of(h);
+  auto r = Endpoint::instance().call(pid_of(h), f);
+  return r ? r->text2 : u"";
+}
+
+std::u16string remote_class(HWND h) {
+  Frame f;
+  f.type = Type::kInfo;
+  f.a = id_of(h);
+  auto r = Endpoint::instance().call(pid_of(h), f);
+  return r ? r->text : u"";
+}
+
+LRESULT remote_send(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  Frame f = message_frame(Type::kSend, h, msg, wp, lp);
+  if (msg == WM_COPYDATA) {
+    // The block travels by value; the sender's handle goes as wParam.
+    const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lp);
+    if (!cds) return 0;
+    f.flag = true;
+    f.f = cds->dwData;
+    if (cds->lpData && cds->cbData) f.bytes.assign(static_cast<const char*>(cds->lpData), cds->cbData);
+    HWND sender = reinterpret_cast<HWND>(wp);
+    f.e = sender && !is_remote(sender) ? reinterpret_cast<std::uint64_t>(sender) : 0;
+    f.c = 0;
+    f.d = 0;
+  }
+  auto r = Endpoint::instance().call(pid_of(h), f);
+  return r ? LRESULT(r->a) : 0;
+}
+
+bool remote_post(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_COPYDATA) return false;  // a copy-data block must be sent
+  auto r = Endpoint::instance().call(pid_of(h), message_frame(Type::kPost, h, msg, wp, lp));
+  return r && r->a;
+}
+
+bool remote_to_front(HWND h) {
+  Frame f;
+  f.type = Type::kToFront;
+  f.a = id_of(h);
+  auto r = Endpoint::instance().call(pid_of(h), f);
+  return r && r->a;
+}
+
+}  // namespace platform::gui
+
+namespace platform::driver::remote {
+
+using platform::gui::Endpoint;
+using platform::gui::ipc::Frame;
+using platform::gui::ipc::Type;
+
+int process_of(HWND h) { return platform::gui::is_remote(h) ? int(platform::gui::pid_of(h)) : int(getpid()); }
+
+bool press_key(int pid, unsigned vk) {
+  Frame f;
+  f.type = Type::kKey;
+  f.a = vk;
+  auto r = Endpoint::instance().call(std::uint64_t(pid), f);
+  return r && r->a;
+}
+
+bool type_text(int pid, const std::u16string& text) {
+  Frame f;
+  f.type = Type::kChars;
+  f.text = text;
+  auto r = Endpoint::instance().call(std::uint64_t(pid), f);
+  return r && r->a;
+}
+
+std::optional<std::string> describe_windows(int pid) {
+  Frame f;
+  f.type = Type::kDescribe;
+  auto r = Endpoint::instance().call(std::uint64_t(pid), f);
+  if (!r) return std::nullopt;
+  return r->bytes;
+}
+
+bool save_png(int pid, HWND window, const std::string& path) {
+  Frame f;
+  f.type = Type::kCapture;
+  f.a = window ? platform::gui::id_of(window) : 0;
+  f.text = std::u16string(path.begin(), path.end());
+  auto r = Endpoint::instance().call(std::uint64_t(pid), f);
+  return r && r->a;
+}
+
+}  // namespace platform::driver::remote

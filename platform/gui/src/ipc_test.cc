@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/gui_driver.h"
+#include "platform/win_shell.h"
+#include "platform/win_user.h"
+#include "test_env.h"
+
+extern char** environ;
+
+namespace {
+
+pid_t launch(const char* path) {
+  pid_t pid = 0;
+  char* argv[] = {const_cast<char*>(path), nullptr};
+  if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) return 0;
+  return pid;
+}
+
+// Waits (bounded) for a window of the class to appear in another process.
+HWND wait_for_window(const char16_t* cls) {
+  for (int i = 0; i < 500; ++i) {
+    if (HWND h = FindWindow(cls, nullptr)) return h;
+    platform::driver::pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return nullptr;
+}
+
+int wait_exit(pid_t pid) {
+  int status = 0;
+  for (int i = 0; i < 500; ++i) {
+    platform::driver::pump();
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -2;
+}
+
+UINT g_back = 0;
+LRESULT home_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == g_back) return 100;
+  return DefWindowProc(h, m, w, l);
+}
+
+TEST(CrossProcess, FindSendCopyDataAndClose) {
+  g_back = RegisterWindowMessage(u"WM_TEST_BACK");
+  WNDCLASS wc;
+  wc.lpfnWndProc = home_proc;
+  wc.lpszClassName = u"IpcHome";
+  RegisterClass(&wc);
+  HWND home = CreateWindow(u"IpcHome", u"home", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(FindWindow(u"IpcPeer", nullptr), nullptr);
+
+  pid_t pid = launch(WS_IPC_PEER);
+  ASSERT_GT(pid, 0);
+  HWND peer = wait_for_window(u"IpcPeer");
+  ASSERT_NE(peer, nullptr);
+  EXPECT_EQ(platform::driver::remote::process_of(peer), pid);
+  EXPECT_TRUE(IsWindow(peer));
+  WCHAR buf[16];
+  EXPECT_EQ(GetClassName(peer, buf, 16), 7);
+  EXPECT_EQ(std::u16string(buf), u"IpcPeer");
+  EXPECT_EQ(FindWindow(u"IpcPeer", u"peer"), peer);
+  EXPECT_EQ(FindWindow(u"IpcPeer", u"other"), nullptr);
+
+  UINT twice = RegisterWindowMessage(u"WM_TEST_DOUBLE");
+  EXPECT_EQ(SendMessage(peer, twice, 21, 0), 42);
+
+  // The peer asks back before answering: this process must serve that.
+  const unsigned char word[] = {1, 2, 3};
+  COPYDATASTRUCT cds;
+  cds.dwData = 0x10000;
+  cds.cbData = sizeof word;
+  cds.lpData = word;
+  EXPECT_EQ(SendMessage(peer, WM_COPYDATA, reinterpret_cast<WPARAM>(home), reinterpret_cast<LPARAM>(&cds)),
+            0x10000 + 6 + 100);
+  EXPECT_FALSE(PostMessage(peer, WM_COPYDATA, 0, 0)) << "copy data cannot be posted";
+
+  EXPECT_TRUE(PostMessage(peer, WM_CLOSE, 0, 0));
+  EXPECT_EQ(wait_exit(pid), 3);
+  EXPECT_FALSE(IsWindow(peer));
+  EXPECT_EQ(FindWindow(u"IpcPeer", nullptr), nullptr);
+  EXPECT_EQ(SendMessage(peer, twice, 1, 0), 0) << "a gone peer answers nothing";
+  DestroyWindow(home);
+}
+
+TEST(CrossProcess, DemoIsDrivenHeadlessFromAnotherProcess) {
+  pid_t pid = launch(WS_DEMO);
+  ASSERT_GT(pid, 0);
+  struct Reaper {
+    pid_t pid;
+    ~Reaper() {
+      if (kill(pid, 0) == 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+    }
+  } reaper{pid};
+  HWND frame = wait_for_window(u"PlatformDemo");
+  ASSERT_NE(frame, nullptr);
+  namespace remote = platform::driver::remote;
+  auto wait_for = [&](const std::string& needle, bool present) {
+    std::string last;
+    for (int i = 0; i < 300; ++i) {
+      auto tree = remote::describe_windows(pid);
+      if (tree && (tree->find(needle) != std::string::npos) == present) return *tree;
+      if (tree) last = *tree;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ADD_FAILURE() << "timed out waiting for " << needle << " in\n" << last;
+    return std::string();
+  };
+  std::string tree = wait_for("[40001] \"加入\"", true);
+  EXPECT_NE(tree.find("EDIT \"\" visible focus"), std::string::npos) << tree;
+
+  ASSERT_TRUE(remote::type_text(pid, u"word 字"));
+  tree = wait_for("EDIT \"word 字\"", true);
+  ASSERT_NE(tree.find("EDIT \"word 字\""), std::string::npos) << tree;
+  // The left soft key moves the text into the list.
+  ASSERT_TRUE(remote::press_key(pid, VK_TSOFT1));
+  tree = wait_for("EDIT \"\" visible focus", true);
+  EXPECT_NE(tree.find("EDIT \"\" visible focus"), std::string::npos) << tree;
+
+  std::string shot = (platform::gui::testing::test_folder() / "demo.png").string();
+  ASSERT_TRUE(remote::save_png(pid, nullptr, shot));
+  EXPECT_GT(std::filesystem::file_size(shot), 100u);
+
+  // "功能表" → "關於" shows the message box; Enter closes it.
+  remote::press_key(pid, VK_TSOFT2);
+  remote::press_key(pid, '2');
+  tree = wait_for("MessageBox \"Demo\" visible", true);
+  EXPECT_NE(tree.find("MessageBox \"Demo\" visible"), std::string::npos) << tree;
+  remote::press_key(pid, VK_RETURN);
+  tree = wait_for("MessageBox", false);
+  EXPECT_EQ(tree.find("MessageBox"), std::string::npos) << tree;
+
+  // Back erases in the text box (the bar hands it on).
+  remote::type_text(pid, u"ab");
+  remote::press_key(pid, VK_TBACK);
+  tree = wait_for("EDIT \"a\"", true);
+  EXPECT_NE(tree.find("EDIT \"a\""), std::string::npos) << tree;
+
+  // "功能表" → "退出".
+  remote::press_key(pid, VK_TSOFT2);
+  remote::press_key(pid, '3');
+  EXPECT_EQ(wait_exit(pid), 0);
+}
+
+}  // namespace
