@@ -119,12 +119,15 @@ int dicPrev(HWORD word) {
 int dicNext(HWORD word) {
   if (word == nullptr) return 0;
   WordHandle* handle = fromHandle(word);
+  if (handle->index() == lexcore::kNotPositioned) return 0;
   try {
+    // The end is checked against the count on disk before anything of the
+    // handle changes, so the last word keeps its memo and content.
     FileSession session;
-    if (!handle->prepare(session).ok()) return 0;
+    lexcore::Result<lexcore::IndexHeader> header = lexcore::readIndexHeader(session, handle->dict().id());
     uint64_t next = uint64_t{handle->index()} + 1;
-    if (handle->index() == lexcore::kNotPositioned || next >= handle->count()) return 0;
-    return handle->loadWordAt(session, static_cast<uint32_t>(next)).ok() ? 1 : 0;
+    if (!header || next >= header->count) return 0;
+    return handle->positionAt(session, static_cast<uint32_t>(next)).ok() ? 1 : 0;
   } catch (...) {
     return 0;
   }

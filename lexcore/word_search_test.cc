@@ -92,6 +92,7 @@ TEST_F(WordSearch, StepsThroughTheWordsInOrder) {
   EXPECT_EQ(words, (std::vector<std::string>{"apple", "apply", "bank", "bank@2", "banker", "cat"}));
   EXPECT_EQ(indexOf(word), 5u);
   EXPECT_EQ(dicNext(word), 0);
+  EXPECT_EQ(wordOf(word), "cat");  // still on the last word
   EXPECT_EQ(dicPrev(word), 1);
   EXPECT_EQ(wordOf(word), "banker");
   uint32_t recordId = 0;
