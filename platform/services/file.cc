@@ -51,12 +51,20 @@ Status writeFully(int fd, uint64_t offset, const unsigned char* bytes, size_t si
 
 Result<File> File::open(const fs::path& path, FileAccess access) {
   if (path.empty()) return Status(Fault::kInvalidArgument, "empty file name");
-  int fd = ::open(path.c_str(), openFlags(access) | O_CLOEXEC, 0600);
+  // Non-blocking only while opening: a pipe opened for reading would
+  // otherwise wait for a writer before we could see it is no plain file.
+  int fd = ::open(path.c_str(), openFlags(access) | O_CLOEXEC | O_NONBLOCK, 0600);
   if (fd < 0) return Status::fromErrno(errno, "cannot open " + path.string());
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return Status(Fault::kInvalidArgument, path.string() + " is not a plain file");
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return Status::fromErrno(err, "cannot open " + path.string());
   }
   return File(fd, path);
 }

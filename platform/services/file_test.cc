@@ -1,5 +1,6 @@
 #include "platform/file.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +63,25 @@ TEST(FileTest, OpeningModesTreatMissingAndExistingFilesAsTheirContractsSay) {
 TEST(FileTest, FolderIsNotAFile) {
   test::IsolatedFolders folders;
   EXPECT_FALSE(File::open(folders.root(), FileAccess::kRead).ok());
+}
+
+// A pipe or device named like a data file (a scan from the device root may
+// meet one) is refused at once in every mode: opening a pipe for reading
+// would otherwise wait for a writer for ever.
+TEST(FileTest, PipesAndDevicesAreRefusedWithoutWaiting) {
+  test::IsolatedFolders folders;
+  const fs::path pipe = folders.device() / "words.dnw";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path device = "/dev/null";
+  for (FileAccess access : {FileAccess::kRead, FileAccess::kUpdate, FileAccess::kCreateOrTruncate,
+                            FileAccess::kOpenOrCreate}) {
+    SCOPED_TRACE(static_cast<int>(access));
+    EXPECT_EQ(File::open(pipe, access).fault(), Fault::kInvalidArgument);
+    if (access == FileAccess::kRead) {
+      EXPECT_EQ(File::open(device, access).fault(), Fault::kInvalidArgument);
+    }
+  }
+  EXPECT_EQ(readWholeFile(pipe).fault(), Fault::kInvalidArgument);
 }
 
 TEST(FileTest, PositionedReadsAndWritesUseTheirOwnOffsets) {

@@ -33,7 +33,8 @@ enum class FileAccess {
 class File {
  public:
   // Opens `path` in mode `access`. New files get mode 0600 (umask applies).
-  // A missing file fails with kNotFound for kRead and kUpdate; a folder fails.
+  // A missing file fails with kNotFound for kRead and kUpdate; a folder, a
+  // pipe or a device fails at once with kInvalidArgument (never waits).
   static Result<File> open(const std::filesystem::path& path, FileAccess access);
 
   File() = default;
