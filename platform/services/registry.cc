@@ -60,8 +60,13 @@ Result<RegistryContent> loadContent() {
   return internal::parseRegistry(*text);
 }
 
+// Temporary files carry a prefix of their own so that clearing a dead
+// saver's leftovers can never take a file the user put beside the registry.
+constexpr std::string_view kTemporaryPrefix = "registry.saving-";
+constexpr size_t kTemporaryNameLength = kTemporaryPrefix.size() + 6;  // mkostemp's XXXXXX
+
 Status writeTemporary(const fs::path& folder, const std::string& text, fs::path& temporary) {
-  std::string pattern = (folder / "registry.XXXXXX").string();
+  std::string pattern = (folder / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
   int fd = mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return Status::fromErrno(errno, "cannot create a temporary registry file in " + folder.string());
   ::close(fd);
@@ -110,7 +115,7 @@ void removeLeftoverTemporaries() {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
     const std::string name = entry.path().filename().string();
-    if (name.size() == 15 && name.starts_with("registry.") && name != "registry.damaged") {
+    if (name.size() == kTemporaryNameLength && name.starts_with(kTemporaryPrefix)) {
       fs::remove(entry.path(), error);
     }
   }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 
@@ -178,6 +179,35 @@ TEST(RegistryTest, ASaveKilledMidwayLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(key->writeDword("DefaultLocale", 3).ok());  // the dead saver's lock is gone
     EXPECT_EQ(*key->readDword("DefaultLocale"), 3u);
   }
+}
+
+// A saver killed midway leaves a temporary file; the next save clears it,
+// and only it: other files beside the registry are the user's.
+TEST(RegistryTest, SavesClearADeadSaversTemporaryAndNothingElse) {
+  test::IsolatedFolders folders;
+  Result<RegistryKey> key = RegistryKey::create(RegistryRoot::kLocalMachine, kDictKey);
+  ASSERT_TRUE(key.ok());
+  ASSERT_TRUE(key->writeDword("DefaultLocale", 1).ok());
+  const fs::path folder = registryFilePath().parent_path();
+  for (const char* name : {"registry.backup", "registry.old", "registry.damaged"}) {
+    std::ofstream(folder / name) << "kept";
+  }
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    stageToDieAt = testing::RegistrySaveStage::kTemporaryWritten;
+    testing::setRegistrySaveHook(&killSelfAtTheChosenStage);
+    (void)key->writeDword("DefaultLocale", 2);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(key->writeDword("DefaultLocale", 3).ok());
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"registry", "registry.backup", "registry.damaged", "registry.old"}));
 }
 
 TEST(RegistryFileTest, TextFormRoundTripsAndDamageNamesTheLine) {
