@@ -16,7 +16,6 @@ namespace {
 
 using platform::driver::capture;
 
-constexpr COLORREF kWhite = 0x00FFFFFF;
 
 struct Notification {
   WPARAM button;
