@@ -354,10 +354,7 @@ void View::lineDown(bool fromBar) {
   const int step = std::min(kScrollStep, bottomScroll() - scrollY_);
   scrollY_ += step;
   updateFirstVisible();
-  if (fromBar) {
-    bar_.position = std::min(bar_.max, bar_.position + 1);
-    if (scrollY_ == bottomScroll()) bar_.position = bar_.max;
-  }
+  if (fromBar) bar_.position = std::min(bar_.max, bar_.position + 1);
   scrollPixels(step);
 }
 

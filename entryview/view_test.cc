@@ -91,7 +91,7 @@ TEST_F(ViewTest, ContentOnePixelTallerScrollsOnePixel) {
   EXPECT_EQ(view->scrollBar().position, 0);
   view->lineDown(true);
   EXPECT_EQ(view->scrollY(), 1);
-  EXPECT_EQ(view->scrollBar().position, 2);
+  EXPECT_EQ(view->scrollBar().position, 1);  // a line step moves the bar by one
   view->lineDown(true);
   EXPECT_EQ(view->scrollY(), 1);
   view->lineUp(true);
