@@ -1,9 +1,6 @@
 #include "platform/file_lock.h"
 
-#include <sys/file.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "held_locks.h"
 #include "runtime_object.h"
@@ -32,16 +29,8 @@ Result<FileLock> FileLock::acquire(const fs::path& guarded, LockWait wait) {
   Result<fs::path> lockPath = internal::runtimeObjectPath("lock", name);
   if (!lockPath.ok()) return lockPath.status();
   if (Status mine = internal::checkNotHeldByThisThread(lockPath->string()); !mine.ok()) return mine;
-  Result<int> fd = internal::openRuntimeFile(*lockPath);
+  Result<int> fd = internal::openLockedRuntimeFile(*lockPath, wait == LockWait::kBlock, "lock on " + key);
   if (!fd.ok()) return fd.status();
-  const int operation = LOCK_EX | (wait == LockWait::kTryOnce ? LOCK_NB : 0);
-  while (flock(*fd, operation) != 0) {
-    if (errno == EINTR) continue;
-    const int err = errno;
-    ::close(*fd);
-    if (err == EWOULDBLOCK) return Status(Fault::kBusy, "lock on " + key + " is held elsewhere");
-    return Status::fromErrno(err, "cannot lock " + key);
-  }
   internal::noteHeld(lockPath->string());
   return FileLock(*fd, lockPath->string());
 }

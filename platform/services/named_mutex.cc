@@ -1,9 +1,6 @@
 #include "platform/named_mutex.h"
 
-#include <sys/file.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "held_locks.h"
 #include "named_presence.h"
@@ -60,16 +57,8 @@ Status NamedMutex::takeOwnership(bool wait) {
   if (Status mine = internal::checkNotHeldByThisThread(ownerFile_); !mine.ok()) return mine;
   // A descriptor of our own per ownership, so two holders in one process
   // exclude each other too.
-  Result<int> fd = internal::openRuntimeFile(ownerFile_);
+  Result<int> fd = internal::openLockedRuntimeFile(ownerFile_, wait, "mutex " + ownerFile_);
   if (!fd.ok()) return fd.status();
-  const int operation = LOCK_EX | (wait ? 0 : LOCK_NB);
-  while (flock(*fd, operation) != 0) {
-    if (errno == EINTR) continue;
-    const int err = errno;
-    ::close(*fd);
-    if (err == EWOULDBLOCK) return Status(Fault::kBusy, "mutex is owned elsewhere");
-    return Status::fromErrno(err, "cannot lock " + ownerFile_);
-  }
   ownerFd_ = *fd;
   internal::noteHeld(ownerFile_);
   return Status();

@@ -12,25 +12,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int lockRetrying(int fd, int operation) {
-  int result;
-  do {
-    result = flock(fd, operation);
-  } while (result != 0 && errno == EINTR);
-  return result;
-}
-
 // Exclusive hold of a guard file for the life of the object.
 class Guard {
  public:
   static Result<Guard> take(const fs::path& path) {
-    Result<int> fd = openRuntimeFile(path);
+    Result<int> fd = openLockedRuntimeFile(path, true, path.string());
     if (!fd.ok()) return fd.status();
-    if (lockRetrying(*fd, LOCK_EX) != 0) {
-      const int err = errno;
-      ::close(*fd);
-      return Status::fromErrno(err, "cannot lock " + path.string());
-    }
     return Guard(*fd);
   }
   Guard(Guard&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
@@ -53,29 +40,22 @@ Result<PresenceHold> PresenceHold::join(std::string_view kind, std::string_view 
   const fs::path guardPath = file->string() + ".guard";
   Result<Guard> guard = Guard::take(guardPath);
   if (!guard.ok()) return guard.status();
-  Result<int> fd = openRuntimeFile(*file);
-  if (!fd.ok()) return fd.status();
+  // An exclusive lock we can take means no one else holds the object.
   bool existed = false;
-  if (lockRetrying(*fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK) {
-      const int err = errno;
-      ::close(*fd);
-      return Status::fromErrno(err, "cannot lock " + file->string());
-    }
+  Result<int> fd = openLockedRuntimeFile(*file, false, file->string());
+  if (fd.fault() == Fault::kBusy) {
     existed = true;
+    fd = openRuntimeFile(*file);
   }
+  if (!fd.ok()) return fd.status();
   // Other holders only ever hold shared locks outside the guard, so this
   // cannot wait; converting from exclusive is fine for the same reason.
-  if (lockRetrying(*fd, LOCK_SH) != 0) {
-    const int err = errno;
+  Status joined;
+  if (flockRetrying(*fd, LOCK_SH) != 0) joined = Status::fromErrno(errno, "cannot lock " + file->string());
+  if (joined.ok() && onJoin) joined = onJoin(*fd, existed);
+  if (!joined.ok()) {
     ::close(*fd);
-    return Status::fromErrno(err, "cannot lock " + file->string());
-  }
-  if (onJoin) {
-    if (Status status = onJoin(*fd, existed); !status.ok()) {
-      ::close(*fd);
-      return status;
-    }
+    return joined;
   }
   return PresenceHold(*fd, existed, *file, guardPath);
 }
@@ -105,7 +85,7 @@ void PresenceHold::leave() {
   // are the last holder and the file can go. The guard file stays: removing
   // it could let two joiners lock different files of one name.
   if (Result<Guard> guard = Guard::take(guard_); guard.ok()) {
-    if (lockRetrying(fd_, LOCK_EX | LOCK_NB) == 0) ::unlink(file_.c_str());
+    if (flockRetrying(fd_, LOCK_EX | LOCK_NB) == 0) ::unlink(file_.c_str());
   }
   ::close(fd_);
   fd_ = -1;

@@ -20,9 +20,10 @@ namespace platform::internal {
 
 class PresenceHold {
  public:
-  // Joins object `name` of `kind`. `onNew(fd)` runs inside the guard when the
-  // object did not exist (e.g. to reset a backing file); its failure fails
-  // the join. `onJoin(fd, existed)` runs inside the guard for every join.
+  // Joins object `name` of `kind`. `onJoin(fd, existed)` runs inside the
+  // guard for every join, so a joiner that finds the object new (existed is
+  // false) may reset its backing file before anyone else can join; its
+  // failure fails the join.
   static Result<PresenceHold> join(std::string_view kind, std::string_view name,
                                    const std::function<Status(int fd, bool existed)>& onJoin = {});
 

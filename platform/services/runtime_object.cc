@@ -1,6 +1,7 @@
 #include "runtime_object.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +64,26 @@ Result<int> openRuntimeFile(const std::filesystem::path& path) {
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
     ::close(fd);
     return Status(Fault::kAccessDenied, path.string() + " is not a private file of this user");
+  }
+  return fd;
+}
+
+int flockRetrying(int fd, int operation) {
+  int result;
+  do {
+    result = flock(fd, operation);
+  } while (result != 0 && errno == EINTR);
+  return result;
+}
+
+Result<int> openLockedRuntimeFile(const std::filesystem::path& path, bool wait, const std::string& what) {
+  Result<int> fd = openRuntimeFile(path);
+  if (!fd.ok()) return fd.status();
+  if (flockRetrying(*fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
+    const int err = errno;
+    ::close(*fd);
+    if (err == EWOULDBLOCK) return Status(Fault::kBusy, what + " is held elsewhere");
+    return Status::fromErrno(err, "cannot lock " + what);
   }
   return fd;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/status.h"
@@ -20,6 +21,15 @@ Result<std::filesystem::path> runtimeObjectPath(std::string_view kind, std::stri
 // Opens (creating with mode 0600, never following a symbolic link) a runtime
 // file; returns the close-on-exec descriptor.
 Result<int> openRuntimeFile(const std::filesystem::path& path);
+
+// flock(2) retried when a signal interrupts it: 0, or -1 with errno set.
+int flockRetrying(int fd, int operation);
+
+// Opens the runtime file `path` (as openRuntimeFile) and takes an exclusive
+// flock(2) on its own descriptor, waiting for it when `wait` is set, else
+// failing with kBusy while another descriptor holds it. The lock lasts until
+// the returned descriptor is closed. `what` names the lock in messages.
+Result<int> openLockedRuntimeFile(const std::filesystem::path& path, bool wait, const std::string& what);
 
 // 64-bit FNV-1a of `bytes`, stable across builds and processes.
 uint64_t stableHash(std::string_view bytes);
