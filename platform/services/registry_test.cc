@@ -145,6 +145,21 @@ void killSelfAtTheChosenStage(testing::RegistrySaveStage stage) {
   if (stage == stageToDieAt) ::raise(SIGKILL);
 }
 
+// A child process sets `valueName` to `value` and is killed at `stage` of
+// the save; true when it died that way.
+bool aSaverDiesAt(testing::RegistrySaveStage stage, RegistryKey& key, const char* valueName, uint32_t value) {
+  pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    stageToDieAt = stage;
+    testing::setRegistrySaveHook(&killSelfAtTheChosenStage);
+    (void)key.writeDword(valueName, value);
+    _exit(0);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
 // A child process dies at each stage of a save; what is left is the old file
 // or the new one, never a broken one, and the next save works.
 TEST(RegistryTest, ASaveKilledMidwayLeavesTheOldOrTheNewFile) {
@@ -161,17 +176,7 @@ TEST(RegistryTest, ASaveKilledMidwayLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(key.ok());
     ASSERT_TRUE(key->writeString("Padding", std::u16string(5000, u'x')).ok());
     ASSERT_TRUE(key->writeDword("DefaultLocale", 1).ok());
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      stageToDieAt = c.stage;
-      testing::setRegistrySaveHook(&killSelfAtTheChosenStage);
-      (void)key->writeDword("DefaultLocale", 2);
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(aSaverDiesAt(c.stage, *key, "DefaultLocale", 2));
     Result<std::string> text = readWholeFile(registryFilePath());
     ASSERT_TRUE(text.ok());
     EXPECT_TRUE(internal::parseRegistry(*text).ok());
@@ -192,17 +197,7 @@ TEST(RegistryTest, SavesClearADeadSaversTemporaryAndNothingElse) {
   for (const char* name : {"registry.backup", "registry.old", "registry.damaged"}) {
     std::ofstream(folder / name) << "kept";
   }
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    stageToDieAt = testing::RegistrySaveStage::kTemporaryWritten;
-    testing::setRegistrySaveHook(&killSelfAtTheChosenStage);
-    (void)key->writeDword("DefaultLocale", 2);
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(aSaverDiesAt(testing::RegistrySaveStage::kTemporaryWritten, *key, "DefaultLocale", 2));
   ASSERT_TRUE(key->writeDword("DefaultLocale", 3).ok());
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());

@@ -23,6 +23,15 @@ bool allZero(const SharedMemory& block) {
   return true;
 }
 
+// Opening the test block now makes a new, zero-filled one.
+::testing::AssertionResult opensANewZeroedBlock() {
+  Result<SharedMemory> block = SharedMemory::createOrOpen(kName, kBlockSize);
+  if (!block.ok()) return ::testing::AssertionFailure() << block.status().describe();
+  if (block->alreadyExisted()) return ::testing::AssertionFailure() << "the block was still alive";
+  if (!allZero(*block)) return ::testing::AssertionFailure() << "the new block holds old bytes";
+  return ::testing::AssertionSuccess();
+}
+
 TEST(SharedMemoryTest, ANewBlockIsZeroedAndASecondHolderSeesTheSameBytes) {
   test::IsolatedFolders folders;
   Result<SharedMemory> first = SharedMemory::createOrOpen(kName, kBlockSize);
@@ -54,10 +63,7 @@ TEST(SharedMemoryTest, TheBlockEndsWithItsLastHolder) {
     EXPECT_TRUE(c->alreadyExisted());  // b still holds it
     EXPECT_STREQ(static_cast<const char*>(c->data()), "kept");
   }
-  Result<SharedMemory> fresh = SharedMemory::createOrOpen(kName, kBlockSize);
-  ASSERT_TRUE(fresh.ok());
-  EXPECT_FALSE(fresh->alreadyExisted());
-  EXPECT_TRUE(allZero(*fresh));
+  EXPECT_TRUE(opensANewZeroedBlock());
 }
 
 // Two processes share the block both ways; after the child is killed the
@@ -93,10 +99,7 @@ TEST(SharedMemoryTest, TwoProcessesShareTheBlockAndAKilledHolderHoldsNothing) {
     EXPECT_TRUE(again->alreadyExisted());
     EXPECT_STREQ(static_cast<const char*>(again->data()), "from child");
   }
-  Result<SharedMemory> fresh = SharedMemory::createOrOpen(kName, kBlockSize);
-  ASSERT_TRUE(fresh.ok());
-  EXPECT_FALSE(fresh->alreadyExisted());
-  EXPECT_TRUE(allZero(*fresh));
+  EXPECT_TRUE(opensANewZeroedBlock());
 }
 
 // The next start must not believe a crashed holder's block is alive.
@@ -114,10 +117,7 @@ TEST(SharedMemoryTest, ABlockWhoseOnlyHolderCrashedStartsAfresh) {
   }
   ASSERT_EQ(turns.fromChild(), 'w');
   test::killChild(child);
-  Result<SharedMemory> block = SharedMemory::createOrOpen(kName, kBlockSize);
-  ASSERT_TRUE(block.ok());
-  EXPECT_FALSE(block->alreadyExisted());
-  EXPECT_TRUE(allZero(*block));
+  EXPECT_TRUE(opensANewZeroedBlock());
 }
 
 // Many processes opening one name at the same moment: exactly one of them
