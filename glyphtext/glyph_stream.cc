@@ -47,15 +47,22 @@ void addGlyph(GlyphStream& stream, int set, int code) {
   stream.items.push_back({StreamItem::Kind::kGlyph, {}, set, code});
 }
 
-// Tag "E". Inside a text run a 0xFA or NUL only ends the run when the byte
-// before it is below 0x80: after a lead byte it is the trail of a character.
-void convertPhonetic(std::string_view bytes, GlyphStream& stream) {
+// Tags "E" and "J": text runs among two-byte glyph codes. A code starts at a
+// byte for which `startsCode` holds; inside a text run such a byte (or a NUL)
+// only ends the run when the byte before it is below `trailFloor`, since
+// after a lead byte it is the trail of a double-byte character. At a code,
+// a NUL or the end of the text ends the whole text; otherwise
+// `takeCode(first, second)` adds the glyph it names (if any) and answers how
+// many bytes the code used (1 or 2).
+template <typename StartsCode, typename TakeCode>
+void convertRunsAndCodes(std::string_view bytes, GlyphStream& stream, unsigned char trailFloor,
+                         StartsCode startsCode, TakeCode takeCode) {
   std::size_t i = 0;
   std::size_t runStart = 0;
   bool inRun = false;
   while (i < bytes.size()) {
     unsigned char c = byteAt(bytes, i);
-    bool boundary = (c == kPhoneticPrefix || c == 0) && (!inRun || byteAt(bytes, i - 1) < 0x80);
+    bool boundary = (startsCode(c) || c == 0) && (!inRun || byteAt(bytes, i - 1) < trailFloor);
     if (!boundary) {
       if (!inRun) runStart = i;
       inRun = true;
@@ -65,44 +72,35 @@ void convertPhonetic(std::string_view bytes, GlyphStream& stream) {
     if (inRun) addText(stream, bytes, runStart, i);
     inRun = false;
     if (c == 0 || i + 1 >= bytes.size()) return;
-    unsigned char x = byteAt(bytes, i + 1);
-    if (x == 0) return;
-    if (x == kPhoneticPrefix) {  // 0xFA 0xFA: the second one starts the pair
-      ++i;
-      continue;
-    }
-    int glyph = x - 63;
-    if (x >= 64 && x <= 127 && phoneticRowHasGlyph(glyph)) addGlyph(stream, 0, glyph);
-    i += 2;
+    unsigned char second = byteAt(bytes, i + 1);
+    if (second == 0) return;
+    i += takeCode(c, second);
   }
   if (inRun) addText(stream, bytes, runStart, bytes.size());
 }
 
-// Tag "J". Inside a text run a lead byte only ends the run when the byte
-// before it is below 0x81, so the trail byte of a character never starts a glyph.
+// Tag "E": 0xFA x is phonetic glyph x - 63; 0xFA 0xFA drops the first 0xFA.
+void convertPhonetic(std::string_view bytes, GlyphStream& stream) {
+  convertRunsAndCodes(
+      bytes, stream, 0x80, [](unsigned char c) { return c == kPhoneticPrefix; },
+      [&stream](unsigned char, unsigned char x) -> std::size_t {
+        if (x == kPhoneticPrefix) return 1;  // the second one starts the pair
+        int glyph = x - 63;
+        if (x >= 64 && x <= 127 && phoneticRowHasGlyph(glyph)) addGlyph(stream, 0, glyph);
+        return 2;
+      });
+}
+
+// Tag "J": an extension lead byte and a trail above 32 are glyph trail - 33
+// of the lead's set.
 void convertJapanese(std::string_view bytes, GlyphStream& stream) {
-  std::size_t i = 0;
-  std::size_t runStart = 0;
-  bool inRun = false;
-  while (i < bytes.size()) {
-    unsigned char c = byteAt(bytes, i);
-    int set = extensionSetOfLead(c);
-    bool boundary = (set != 0 || c == 0) && (!inRun || byteAt(bytes, i - 1) < 0x81);
-    if (!boundary) {
-      if (!inRun) runStart = i;
-      inRun = true;
-      ++i;
-      continue;
-    }
-    if (inRun) addText(stream, bytes, runStart, i);
-    inRun = false;
-    if (c == 0 || i + 1 >= bytes.size()) return;
-    unsigned char trail = byteAt(bytes, i + 1);
-    if (trail == 0) return;
-    if (trail > 32 && extensionHasGlyph(set, trail - 33)) addGlyph(stream, set, trail - 33);
-    i += 2;
-  }
-  if (inRun) addText(stream, bytes, runStart, bytes.size());
+  convertRunsAndCodes(
+      bytes, stream, 0x81, [](unsigned char c) { return extensionSetOfLead(c) != 0; },
+      [&stream](unsigned char lead, unsigned char trail) -> std::size_t {
+        const int set = extensionSetOfLead(lead);
+        if (trail > 32 && extensionHasGlyph(set, trail - 33)) addGlyph(stream, set, trail - 33);
+        return 2;
+      });
 }
 
 void convertCodes(std::string_view bytes, GlyphStream& stream) {
