@@ -105,13 +105,13 @@ TEST(SourceParser, TildeBangInsideALineIsText) {
 // Every compiled entry decodes back to exactly its stored text, in a Big5
 // and an English dictionary, across mode switches and raw bytes.
 TEST(SourceParser, CompiledEntriesDecodeBackToTheirText) {
-  const char* sources[] = {
-      "!dictionary 0x00010301\n\napple\n~Mapl\n~Cn. \xE8\x98\x8B\xE6\x9E\x9C\n~*Cpome\n\n"
-      "apple pie\n~Cn. \xE8\x98\x8B\xE6\x9E\x9C\xE6\xB4\xBE!\n\nbank@2\n~C\\x81\\x40 raw pair\n\nzebra\n",
+  const std::string sources[] = {
+      std::string("!dictionary 0x00010301\n\napple\n~Mapl\n~Cn. \xE8\x98\x8B\xE6\x9E\x9C\n~*Cpome\n\n") +
+          "apple pie\n~Cn. \xE8\x98\x8B\xE6\x9E\x9C\xE6\xB4\xBE!\n\nbank@2\n~C\\x81\\x40 raw pair\n\nzebra\n",
       "!dictionary 0x00030103\n\n\xE8\x98\x8B\xE6\x9E\x9C\n~Capple\n\nA\xE4\xB8\x80\n~Cone\n",
       "!dictionary 0x00010101\n\ncafe\n~Cdu caf\xC3\xA9 \\x80\\x81\n",
   };
-  for (const char* text : sources) {
+  for (const std::string& text : sources) {
     lexcore::testing::TestDictionaryFolder folder;
     std::vector<std::string> problems;
     ParsedSource source = parseSource(text, &problems);
