@@ -161,8 +161,16 @@ void Writer::writeTree(const TableSpec& table, std::array<uint32_t, kTableRecord
         nameList(name);
     }
     size_t pageCount = spec_.pages.size();
-    for (const auto& item : items)
-        if (item.bookPage) pageCount = std::max<size_t>(pageCount, *item.bookPage + size_t(1));
+    for (size_t i = 0; i < n; ++i) {
+        if (!items[i].bookPage) continue;
+        uint32_t page = *items[i].bookPage;
+        if (page >= spec_.pages.size() && page > kMaxTreePage) {
+            fail("tree item " + std::to_string(i + 1) + " leads to page " + std::to_string(page) + ", beyond " +
+                 std::to_string(kMaxTreePage) + ", the last page a contents tree can lead to");
+            return;
+        }
+        pageCount = std::max<size_t>(pageCount, page + size_t(1));
+    }
     std::vector<uint32_t> pageToItem(pageCount, 0);
     for (size_t i = 0; i < n; ++i)
         if (items[i].bookPage && pageToItem[*items[i].bookPage] == 0)

@@ -77,6 +77,11 @@ struct BookSpec {
     std::vector<PageSpec> pages;
 };
 
+// The last page a tree item may lead to when it lies beyond the book's own
+// pages (always so in a kind-1 book, whose items lead to dictionary pages):
+// the page-to-item list is written out to the highest page an item names.
+inline constexpr uint32_t kMaxTreePage = 0xFFFFFF;
+
 // The bytes written and where the writer put things (for tests that damage
 // a book on purpose).
 struct WrittenBook {
@@ -89,7 +94,8 @@ struct WrittenBook {
 
 // Lays the book out. Fails naming the first thing that cannot be written
 // (more than 255 tables, a name longer than 255 bytes, a keyword of a page
-// the table lacks, a tree whose levels jump, a file past 4 GiB).
+// the table lacks, a tree whose levels jump, a tree item page beyond both
+// the book's pages and kMaxTreePage, a file past 4 GiB).
 Result<WrittenBook> writeBook(const BookSpec& spec);
 
 }  // namespace bookcore

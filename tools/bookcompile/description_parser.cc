@@ -439,6 +439,9 @@ void Parser::finish() {
                 return fail("this item is more than one level below the item before it");
             if (pageBook && item.bookPage && *item.bookPage >= spec_.pages.size())
                 return fail("page " + std::to_string(*item.bookPage) + " is not a book page");
+            if (item.bookPage && *item.bookPage > bookcore::kMaxTreePage)
+                return fail("page " + std::to_string(*item.bookPage) + " is beyond " +
+                            std::to_string(bookcore::kMaxTreePage) + ", the last page a contents tree can lead to");
         }
     }
 }

@@ -113,6 +113,8 @@ TEST(DescriptionParser, ErrorsNameTheLine) {
         {"[book]\nkind = 2\n[table]\nlocale = 1\n[page]\nprefix = 1\n", "test.txt:6: only pages of kind-4 books have prefix words"},
         {"[book]\nkind = 2\n[table]\nlocale = 1\n[item]\nlevel = 1\n", "test.txt:5: this item is more than one level below the item before it"},
         {"[book]\nkind = 2\n[table]\nlocale = 1\n[item]\npage = 3\n", "test.txt:5: page 3 is not a book page"},
+        {"[book]\nkind = 1\n[table]\nlocale = 1\n[item]\npage = 4000000000\n",
+         "test.txt:5: page 4000000000 is beyond 16777215, the last page a contents tree can lead to"},
         {"[book]\nkind = 2\nchar-attr = 0\n", "test.txt:3: an odd number of hexadecimal digits"},
         {"[book]\nkind = 2\n[shelf\n", "test.txt:3: a section line must end with ]"},
         {"[book]\nkind = 2\njust words\n", "test.txt:3: expected KEY = VALUE"},
