@@ -247,6 +247,17 @@ TEST_F(PageBookTest, MemoSubPageComesFromTheMemoLibrary) {
     EXPECT_EQ(EBDIsExistSubPage(b, 0, 0x7F, 4), 0);  // beyond the table's pages
 }
 
+TEST_F(PageBookTest, MemoFileIsFoundWhateverTheLetterCaseOfTheBookPath) {
+    write(fruitBook(), "Fruit.ebd");
+    std::ofstream(folder_.path() / "Fruit.memo", std::ios::binary) << "[page 1]\nbank memo\n";
+    OpenedBook book(folder_.path() / "FRUIT.EBD");
+    ASSERT_EQ(book.result(), EBD_OK);
+    EXPECT_EQ(EBDIsExistSubPage(book.get(), 0, 0x7F, 1), 1);
+    char memo[16];
+    EXPECT_EQ(EBDGetSubPage(book.get(), 0, 0x7F, 1, memo, sizeof memo), 1);
+    EXPECT_STREQ(memo, "bank memo");
+}
+
 TEST_F(PageBookTest, WithoutTheMemoLibraryThereAreNoMemos) {
     auto path = write(fruitBook());
     std::ofstream(folder_.path() / "fruit.memo", std::ios::binary) << "[page 0]\nmemo\n";

@@ -1,14 +1,13 @@
 // The BookMemo entry points over MemoFile. The memo file is read afresh for
 // each handle, so edits show at once and nothing is held open.
-#include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "BookCore.h"
 #include "BookMemo.h"
+#include "book_path.h"
 #include "memo_file.h"
 #include "platform/code_page.h"
-#include "platform/device_path.h"
 
 struct BookMemoHandle {
     std::string text;
@@ -16,14 +15,12 @@ struct BookMemoHandle {
 
 namespace {
 
-// The book's host path, from the device path kept in BookCore's handle.
+// The book's host file, from the path kept in BookCore's handle, found by
+// the same rules BookCore opened it by.
 std::filesystem::path bookPathOf(const void* book) {
     const auto* record = static_cast<const EBDBookRecord*>(book);
     std::string ansi(record->path, strnlen(record->path, sizeof record->path));
-    std::string utf8 = platform::utf8FromCodePage(platform::kCodePageAnsi, ansi).valueOr(ansi);
-    if (!utf8.empty() && utf8.front() == '\\') return platform::hostPathFromDevice(utf8).valueOr({});
-    std::replace(utf8.begin(), utf8.end(), '\\', '/');
-    return utf8;
+    return bookcore::hostPathOf(platform::utf8FromCodePage(platform::kCodePageAnsi, ansi).valueOr(ansi));
 }
 
 std::optional<std::string> memoOf(const void* book, uint32_t page) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/device_path.h"
 #include "platform/file.h"
 
 namespace bookmemo {
@@ -29,7 +30,9 @@ std::filesystem::path memoPathFor(const std::filesystem::path& bookPath) {
 }
 
 MemoFile MemoFile::forBook(const std::filesystem::path& bookPath) {
-    auto file = platform::File::open(memoPathFor(bookPath), platform::FileAccess::kRead);
+    if (bookPath.empty()) return {};  // no book, so no ".memo" of the current folder
+    // The device's file system ignored letter case, so "FRUIT.MEMO" serves "Fruit.ebd".
+    auto file = platform::File::open(platform::resolveCase(memoPathFor(bookPath)), platform::FileAccess::kRead);
     if (!file) return {};
     auto size = file->size();
     if (!size || *size > (64u << 20)) return {};  // memos are small; refuse a runaway file
