@@ -14,8 +14,7 @@ namespace platform::gui {
 // The FreeType faces of one font request at one pixel size.
 class FaceSet {
  public:
-  FaceSet(const std::vector<FontFile>& files, int pixels, bool bold, bool italic)
-      : bold_(bold), italic_(italic) {
+  FaceSet(const std::vector<FontFile>& files, int pixels, bool bold, bool italic) {
     for (const FontFile& f : files) {
       FT_Face face = nullptr;
       if (FT_New_Face(library(), f.path.c_str(), f.index, &face) != 0) continue;
@@ -78,7 +77,6 @@ class FaceSet {
     }();
     return lib;
   }
-  bool bold_, italic_;
   std::vector<Entry> faces_;
 };
 

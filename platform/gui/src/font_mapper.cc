@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -58,6 +59,8 @@ bool same_face(const std::u16string& a, const char16_t* b) {
 FcConfig* config() {
   static FcConfig* cfg = [] {
     FcInit();
+    // Gives back fontconfig's caches at exit, so leak checkers see none.
+    std::atexit(FcFini);
     return FcConfigGetCurrent();
   }();
   return cfg;

@@ -49,9 +49,15 @@ HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* title, D
   register_controls();
   Window* p = parent ? win(parent) : nullptr;
   if (parent && !p) return nullptr;
-  Rect r{x, y, x + width, y + height};
-  if (!(style & WS_CHILD) && (x == CW_USEDEFAULT || width == CW_USEDEFAULT)) r = screen_metrics().work_area();
-  if (x == CW_USEDEFAULT && (style & WS_CHILD)) r = {0, 0, 0, 0};
+  Rect r;
+  bool by_default = x == CW_USEDEFAULT || width == CW_USEDEFAULT;
+  if (by_default) {
+    // A frame fills the work area; a child without a place starts empty.
+    if (!(style & WS_CHILD)) r = screen_metrics().work_area();
+  } else {
+    auto clamp = [](long long v) { return int(std::clamp<long long>(v, -32768, 32767)); };
+    r = {clamp(x), clamp(y), clamp(1LL * x + std::max(width, 0)), clamp(1LL * y + std::max(height, 0))};
+  }
   int id = (style & WS_CHILD) ? int(reinterpret_cast<std::intptr_t>(menuOrId)) : 0;
   Window* w = ws().create(exStyle, str(className), str(title), style, r, p, id, instance, param);
   return handle_of(w);
@@ -103,7 +109,8 @@ BOOL IsWindowEnabled(HWND hwnd) {
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   Window* w = win(hwnd);
   if (!w) return FALSE;
-  ws().move(w, {x, y, x + std::max(width, 0), y + std::max(height, 0)}, repaint);
+  auto clamp = [](long long v) { return int(std::clamp<long long>(v, -32768, 32767)); };
+  ws().move(w, {clamp(x), clamp(y), clamp(1LL * x + std::max(width, 0)), clamp(1LL * y + std::max(height, 0))}, repaint);
   return TRUE;
 }
 
@@ -111,8 +118,9 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
   Window* w = win(hwnd);
   if (!w) return FALSE;
   Rect r = w->rect;
-  if (!(flags & SWP_NOMOVE)) r = {x, y, x + r.width(), y + r.height()};
-  if (!(flags & SWP_NOSIZE)) r.right = r.left + std::max(width, 0), r.bottom = r.top + std::max(height, 0);
+  auto clamp = [](long long v) { return int(std::clamp<long long>(v, -32768, 32767)); };
+  if (!(flags & SWP_NOMOVE)) r = {clamp(x), clamp(y), clamp(1LL * x + r.width()), clamp(1LL * y + r.height())};
+  if (!(flags & SWP_NOSIZE)) r.right = clamp(1LL * r.left + std::max(width, 0)), r.bottom = clamp(1LL * r.top + std::max(height, 0));
   if (!(flags & (SWP_NOMOVE)) || !(flags & SWP_NOSIZE)) ws().move(w, r, TRUE);
   if (!(flags & SWP_NOZORDER) && insertAfter == HWND_TOP) ws().raise(w);
   if (flags & SWP_SHOWWINDOW) ws().set_visible(w, true);
