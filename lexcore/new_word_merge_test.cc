@@ -7,6 +7,7 @@
 
 #include "LexCore.h"
 #include "new_word_writer.h"
+#include "platform/file_fault_injection.h"
 #include "user_record_test_support.h"
 
 namespace lexcore::testing {
@@ -117,6 +118,52 @@ TEST_F(Merge, WithoutUpdateTablesNothingIsMerged) {
   std::filesystem::remove(folder_.path(kUpdate, FileKind::kTables));
   EXPECT_EQ(merge(path), 0);
   EXPECT_EQ(indexEntries(folder_, kDict).size(), 3u);
+}
+
+// Failing each write of a merge in turn: the words merged before the
+// failure stay, and every index entry still reads.
+TEST(MergeFaults, EveryInterruptedMergeLeavesReadableEntries) {
+  auto prepare = [](TestDictionaryFolder& folder) {
+    folder.write(kDict, entriesOf({"apple", "bank", "cat"}));
+    HDICT dict = dicCreateHDICT(kDict);
+    dicAddRecord(dict, "hello", 0, "hello\n~Cmy own", 0);
+    dicFreeHDICT(dict);
+    std::vector<std::string> problems;
+    auto built = compileNewWordPackage(
+        kDict, {Staged("banana", "~Cnew", 1), Staged("bank", "~Cnewer", 1), Staged("hello", "~Cpublished", 1)},
+        &problems);
+    folder.replace(kUpdate, FileKind::kTables, built->tables);
+    const auto path = folder.programFolder() / "update.dnw";
+    std::ofstream(path, std::ios::binary) << built->file;
+    return path;
+  };
+  uint64_t writes = 0;
+  {
+    TestDictionaryFolder folder;
+    const auto path = prepare(folder);
+    platform::testing::ScopedWriteFaults faults;
+    ASSERT_EQ(dicAddNewWord(widePath(path).data()), 1);
+    writes = platform::testing::writeCallsSoFar();
+  }
+  for (uint64_t n = 1; n <= writes; ++n) {
+    SCOPED_TRACE(::testing::Message() << "write " << n);
+    TestDictionaryFolder folder;
+    const auto path = prepare(folder);
+    {
+      platform::testing::ScopedWriteFaults faults;
+      platform::testing::failNthWrite(n);
+      dicAddNewWord(widePath(path).data());
+    }
+    expectEveryEntryReads(kDict);
+    // The user's text is never lost: it is the user word or the memo.
+    HDICT dict = dicCreateHDICT(kDict);
+    HWORD word = dicSearchWord(dict, "hello");
+    const bool user = contentOf(word, kDict) == "hello\r\n~Cmy own\r\n~!";
+    const bool memo = contentOf(word, 0xFF010301) == "hello\n~Cmy own";
+    EXPECT_TRUE(user || memo) << contentOf(word, kDict) << " / " << contentOf(word, 0xFF010301);
+    dicFreeHWORD(word);
+    dicFreeHDICT(dict);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LexCore.h"
+#include "platform/file_fault_injection.h"
 #include "user_record_test_support.h"
 
 namespace lexcore::testing {
@@ -104,6 +105,50 @@ TEST_F(OwnerWords, DamagedFilesAreRejectedWithoutChange) {
   }
   EXPECT_EQ(dicImportOwnerWord(0x00010201, widePath(file_).data()), 0);  // no such section
   EXPECT_EQ(importFrom(folder_.programFolder() / "missing.dbl"), 0);
+}
+
+// Failing each write of an import in turn leaves every entry readable.
+TEST(OwnerWordFaults, EveryInterruptedImportLeavesReadableEntries) {
+  std::string file;
+  {
+    TestDictionaryFolder source;
+    source.write(kDict, entriesOf({"apple", "bank", "cat"}));
+    HDICT dict = dicCreateHDICT(kDict);
+    dicAddRecord(dict, "hello", 0, "hello\n~Ione\n", 0);
+    dicAddRecord(dict, "zebra", 0, ("zebra\n~I" + std::string(600, 'z') + "\n").c_str(), 0);
+    HWORD word = dicSearchWord(dict, "bank");
+    dicAddMem(word, "bank\n~Cnote", 0);
+    dicFreeHWORD(word);
+    dicFreeHDICT(dict);
+    const auto path = source.programFolder() / "mine.dbl";
+    ASSERT_EQ(dicExportOwnerWord(kDict, widePath(path).data()), 1);
+    file = readAll(path);
+  }
+  auto prepare = [&](TestDictionaryFolder& folder) {
+    folder.write(kDict, entriesOf({"apple", "bank", "cat"}));
+    const auto path = folder.programFolder() / "mine.dbl";
+    std::ofstream(path, std::ios::binary) << file;
+    return path;
+  };
+  uint64_t writes = 0;
+  {
+    TestDictionaryFolder folder;
+    const auto path = prepare(folder);
+    platform::testing::ScopedWriteFaults faults;
+    ASSERT_EQ(dicImportOwnerWord(kDict, widePath(path).data()), 1);
+    writes = platform::testing::writeCallsSoFar();
+  }
+  for (uint64_t n = 1; n <= writes; ++n) {
+    SCOPED_TRACE(::testing::Message() << "write " << n);
+    TestDictionaryFolder folder;
+    const auto path = prepare(folder);
+    {
+      platform::testing::ScopedWriteFaults faults;
+      platform::testing::failNthWrite(n);
+      EXPECT_EQ(dicImportOwnerWord(kDict, widePath(path).data()), 0);
+    }
+    expectEveryEntryReads(kDict);
+  }
 }
 
 }  // namespace

@@ -50,10 +50,17 @@ IndexFault IndexEditor::insert(uint32_t position, uint32_t entry, uint32_t size)
   if (position > count) return IndexFault::kBadPosition;
   if (count == UINT32_MAX) return IndexFault::kFull;
   if (size > largest && !file_.writeU32(4, size)) return IndexFault::kIo;
-  for (uint32_t end = count; end > position;) {
-    const uint32_t begin = std::max(position, end > kBlockEntries ? end - kBlockEntries : 0u);
-    if (auto f = moveBlock(begin, begin + 1, end - begin); f != IndexFault::kNone) return f;
-    end = begin;
+  if (position < count) {
+    // The last entry is copied past the end before the count grows, so an
+    // interrupted insert never drops an entry out of the counted range.
+    if (auto f = moveBlock(count - 1, count, 1); f != IndexFault::kNone) return f;
+    if (!file_.writeU32(0, count + 1)) return IndexFault::kIo;
+    for (uint32_t end = count - 1; end > position;) {
+      const uint32_t begin = std::max(position, end > kBlockEntries ? end - kBlockEntries : 0u);
+      if (auto f = moveBlock(begin, begin + 1, end - begin); f != IndexFault::kNone) return f;
+      end = begin;
+    }
+    return file_.writeU32(kHeaderBytes + 4ull * position, entry) ? IndexFault::kNone : IndexFault::kIo;
   }
   if (!file_.writeU32(kHeaderBytes + 4ull * position, entry)) return IndexFault::kIo;
   return file_.writeU32(0, count + 1) ? IndexFault::kNone : IndexFault::kIo;

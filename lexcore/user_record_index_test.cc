@@ -80,9 +80,9 @@ TEST(IndexEditor, BadPositionsAndShortFiles) {
   EXPECT_EQ(none.remove(0), IndexFault::kTooShort);
 }
 
-// Failing each write of an insert or a removal in turn: the index keeps a
-// count whose entries all come from the old or new entry set.
-TEST(IndexEditor, InterruptedEditsLeaveOnlyKnownEntries) {
+// Failing each write of an insert or a removal in turn: every counted entry
+// comes from the old or new entry set, and no old entry is lost.
+TEST(IndexEditor, InterruptedEditsLoseNoEntry) {
   const auto base = Sequence(2 * IndexEditor::kBlockEntries + 100);
   for (bool inserting : {true, false}) {
     auto probe = IndexOf(base);
@@ -98,10 +98,21 @@ TEST(IndexEditor, InterruptedEditsLeaveOnlyKnownEntries) {
       EXPECT_EQ(inserting ? index.insert(3, 0x02000010, 0) : index.remove(3), IndexFault::kIo);
       file.failWriteAt(0);
       const auto entries = Entries(index);
-      EXPECT_EQ(entries.size(), base.size());
       std::set<uint32_t> known(base.begin(), base.end());
       known.insert(0x02000010);
       for (uint32_t e : entries) EXPECT_TRUE(known.count(e)) << e;
+      // Nothing but the removed entry goes missing, and the order holds.
+      std::set<uint32_t> left(entries.begin(), entries.end());
+      for (size_t i = 0; i < base.size(); ++i) {
+        if (inserting || i != 3) {
+          EXPECT_TRUE(left.count(base[i])) << "lost entry " << i;
+        }
+      }
+      for (size_t i = 1; i < entries.size(); ++i) {
+        if (entries[i] != 0x02000010 && entries[i - 1] != 0x02000010) {
+          EXPECT_LE(entries[i - 1], entries[i]);
+        }
+      }
     }
   }
 }

@@ -56,4 +56,30 @@ inline std::string contentOf(HWORD word, uint32_t id) {
   return out;
 }
 
+// Every entry of the main, user-word and memo indexes of dictionary `id`
+// names a record that positions a handle and has content.
+inline void expectEveryEntryReads(uint32_t id) {
+  HDICT dict = dicCreateHDICT(id);
+  for (uint32_t i = 0; i < dicGetWordCount(dict); ++i) {
+    HWORD word = dicSearchRecord(dict, i);
+    uint32_t at = 99;
+    dicGetHandleInfo(word, DIC_INFO_INDEX, &at);
+    EXPECT_EQ(at, i) << "main entry " << i << " does not read";
+    EXPECT_GT(dicGetContentSize(word, id), 0u) << "main entry " << i << " has no content";
+    dicFreeHWORD(word);
+  }
+  dicFreeHDICT(dict);
+  for (uint32_t set : {0x7F000000u, 0xFF000000u}) {
+    HDICT chunked = dicCreateHDICT(set | (id & 0x00FFFFFF));
+    for (uint32_t i = 0; i < dicGetWordCount(chunked); ++i) {
+      HWORD word = dicSearchRecord(chunked, i);
+      uint32_t at = 99;
+      dicGetHandleInfo(word, DIC_INFO_INDEX, &at);
+      EXPECT_EQ(at, i) << std::hex << set << " entry " << std::dec << i << " does not read";
+      dicFreeHWORD(word);
+    }
+    dicFreeHDICT(chunked);
+  }
+}
+
 }  // namespace lexcore::testing
