@@ -88,6 +88,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::string pattern = (std::filesystem::temp_directory_path() / "lexcore-fuzz-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) std::abort();
   folder = pattern;
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  });
   std::filesystem::create_directories(folder / "011300d2");
   ::setenv("WORDSEEK_PROGRAM_DIR", folder.c_str(), 1);
   std::vector<SourceEntry> entries;
