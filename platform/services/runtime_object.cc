@@ -61,7 +61,9 @@ Result<int> openRuntimeFile(const std::filesystem::path& path) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return Status::fromErrno(errno, "cannot open " + path.string());
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+  // A second name means a hard link someone planted: its other name may be a
+  // file of the user's that resetting a block would empty.
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() || info.st_nlink != 1) {
     ::close(fd);
     return Status(Fault::kAccessDenied, path.string() + " is not a private file of this user");
   }

@@ -19,7 +19,8 @@ namespace platform::internal {
 Result<std::filesystem::path> runtimeObjectPath(std::string_view kind, std::string_view name);
 
 // Opens (creating with mode 0600, never following a symbolic link) a runtime
-// file; returns the close-on-exec descriptor.
+// file; returns the close-on-exec descriptor. Fails with kAccessDenied unless
+// it is a plain file of this user with no other name (no hard link).
 Result<int> openRuntimeFile(const std::filesystem::path& path);
 
 // flock(2) retried when a signal interrupts it: 0, or -1 with errno set.

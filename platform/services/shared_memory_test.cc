@@ -1,6 +1,7 @@
 #include "platform/shared_memory.h"
 
 #include <cstring>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,28 @@ TEST(SharedMemoryTest, NamesStayInsideThePrivateRuntimeFolder) {
   }
   for (const auto& entry : fs::directory_iterator(folders.root())) {
     EXPECT_TRUE(entry.path().filename() == "runtime" || entry.path().filename() == "device") << entry.path();
+  }
+}
+
+// A link planted in the runtime folder under a block's file name (possible
+// while the folder was open to others) is refused; what it points to is
+// never emptied.
+TEST(SharedMemoryTest, ALinkPlantedInTheRuntimeFolderIsRefusedAndItsTargetKept) {
+  test::IsolatedFolders folders;
+  Result<fs::path> runtime = runtimeFolder();
+  ASSERT_TRUE(runtime.ok());
+  const fs::path precious = folders.device() / "notes.txt";
+  std::ofstream(precious) << "precious";
+  const fs::path planted = *runtime / "shm.block";
+  using Plant = void (*)(const fs::path&, const fs::path&);
+  const Plant plants[] = {[](const fs::path& to, const fs::path& at) { fs::create_hard_link(to, at); },
+                          [](const fs::path& to, const fs::path& at) { fs::create_symlink(to, at); }};
+  for (Plant plant : plants) {
+    fs::remove(planted);
+    plant(precious, planted);
+    Result<SharedMemory> block = SharedMemory::createOrOpen("block", 16);
+    EXPECT_FALSE(block.ok());
+    EXPECT_EQ(fs::file_size(precious), 8u);
   }
 }
 

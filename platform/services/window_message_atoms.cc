@@ -1,5 +1,7 @@
 #include "platform/window_message_atoms.h"
 
+#include <unistd.h>
+
 #include <map>
 #include <string>
 
@@ -36,6 +38,11 @@ std::map<std::string, uint32_t> parseTable(const std::string& text, size_t& comp
 Result<uint32_t> lookUpOrAdd(const fs::path& tablePath, const std::string& name) {
   Result<FileLock> lock = FileLock::acquire(tablePath);
   if (!lock.ok()) return lock.status();
+  // Refuse a planted link before writing through the name; the private
+  // folder keeps anyone from swapping the name between the two opens.
+  Result<int> checked = internal::openRuntimeFile(tablePath);
+  if (!checked.ok()) return checked.status();
+  ::close(*checked);
   Result<File> table = File::open(tablePath, FileAccess::kOpenOrCreate);
   if (!table.ok()) return table.status();
   Result<std::string> text = readWholeFile(tablePath);

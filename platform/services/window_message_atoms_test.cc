@@ -80,6 +80,22 @@ TEST(WindowMessageAtomsTest, ALineCutShortByADeadWriterIsReplaced) {
   EXPECT_EQ(text, "FIRST\nSECOND\n");
 }
 
+// A link planted under the table's name (possible while the runtime folder
+// was open to others) is refused; the file it names is not written.
+TEST(WindowMessageAtomsTest, ALinkPlantedAsTheTableIsRefusedAndItsTargetKept) {
+  test::IsolatedFolders folders;
+  const fs::path precious = folders.device() / "notes.txt";
+  std::ofstream(precious) << "precious";
+  const fs::path table = *runtimeFolder() / "atoms.window-messages";
+  fs::create_symlink(precious, table);
+  EXPECT_FALSE(registerWindowMessage("WM_QUIBO_ADDWORD").ok());
+  fs::remove(table);
+  fs::create_hard_link(precious, table);
+  EXPECT_FALSE(registerWindowMessage("WM_QUIBO_ADDWORD").ok());
+  std::ifstream in(precious);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "precious");
+}
+
 TEST(WindowMessageAtomsTest, RefusesNamesThatCannotBeStored) {
   test::IsolatedFolders folders;
   EXPECT_EQ(registerWindowMessage("").fault(), Fault::kInvalidArgument);
