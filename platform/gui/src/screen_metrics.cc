@@ -16,6 +16,7 @@ const ScreenMetrics& screen_metrics() {
       s.height = 220;
       s.status_height = 18;
       s.softkey_height = 20;
+      s.scroll_width = 4;
     }
     return s;
   }();

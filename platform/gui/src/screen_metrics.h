@@ -10,6 +10,7 @@ struct ScreenMetrics {
   int height = 320;
   int status_height = 24;   // status strip at the top (title of the active window)
   int softkey_height = 26;  // soft-key bar at the bottom
+  int scroll_width = 6;     // a window's vertical scroll bar
   Rect screen() const { return {0, 0, width, height}; }
   Rect work_area() const { return {0, status_height, width, height - softkey_height}; }
   Rect softkey_area() const { return {0, height - softkey_height, width, height}; }

@@ -131,7 +131,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
 BOOL GetClientRect(HWND hwnd, RECT* rect) {
   Window* w = win(hwnd);
   if (!w || !rect) return FALSE;
-  *rect = {0, 0, w->width(), w->height()};
+  *rect = {0, 0, w->client_width(), w->client_height()};
   return TRUE;
 }
 
@@ -303,7 +303,8 @@ LRESULT DispatchMessage(const MSG* msg) {
   if (msg->message == WM_PAINT) {
     Rect before = w->invalid;
     HWND h = w->handle;
-    LRESULT r = ws().send(w, WM_PAINT, 0, 0);
+    ws().paint_window(w);
+    LRESULT r = 0;
     // A procedure that paints without validating would be asked forever.
     if (Window* still = win(h); still && still->invalid.left == before.left && still->invalid.top == before.top &&
                                 still->invalid.right == before.right && still->invalid.bottom == before.bottom)
@@ -458,7 +459,7 @@ int GetSystemMetrics(int index) {
     case SM_CYSCREEN: return m.height;
     case SM_CYCAPTION: return m.status_height;
     case SM_CYMENU: return m.softkey_height;
-    case SM_CXVSCROLL: return 0;
+    case SM_CXVSCROLL: return m.scroll_width;
     default: return 0;
   }
 }

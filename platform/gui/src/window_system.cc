@@ -16,6 +16,11 @@ namespace platform::gui {
 
 using Clock = std::chrono::steady_clock;
 
+int Window::client_width() const {
+  int bar = (style & WS_VSCROLL) ? screen_metrics().scroll_width : 0;
+  return std::max(0, rect.width() - bar);
+}
+
 WindowSystem& WindowSystem::instance() {
   static WindowSystem* ws = new WindowSystem;  // lives until exit; windows may outlive statics
   return *ws;
@@ -106,7 +111,7 @@ Window* WindowSystem::create(DWORD ex_style, const std::u16string& cls_name, con
     return nullptr;
   }
   if (!get(handle)) return nullptr;
-  send(w, WM_SIZE, 0, MAKELPARAM(rect.width(), rect.height()));
+  send(w, WM_SIZE, 0, MAKELPARAM(w->client_width(), w->client_height()));
   if (style & WS_VISIBLE) set_visible(w, true);
   return w;
 }
@@ -184,9 +189,11 @@ Region WindowSystem::visible_region(const Window* w, bool exclude_children) cons
     for (++it; it != sib.end(); ++it)
       if ((*it)->visible_flag()) region.subtract(rect_in_top(*it));
   }
-  if (exclude_children)
+  if (exclude_children) {
+    region.intersect({own.left, own.top, own.left + w->client_width(), own.top + w->client_height()});
     for (const Window* ch : w->children)
       if (ch->visible_flag()) region.subtract(rect_in_top(ch));
+  }
   return region;
 }
 
@@ -232,7 +239,7 @@ void WindowSystem::move(Window* w, Rect rect, bool repaint) {
   w->rect = rect;
   if (!w->parent && w->backing) w->backing->resize(std::max(rect.width(), 1), std::max(rect.height(), 1));
   if (old.width() != rect.width() || old.height() != rect.height())
-    send(w, WM_SIZE, 0, MAKELPARAM(rect.width(), rect.height()));
+    send(w, WM_SIZE, 0, MAKELPARAM(w->client_width(), w->client_height()));
   if (old.left != rect.left || old.top != rect.top) send(w, WM_MOVE, 0, MAKELPARAM(rect.left, rect.top));
   {
     // The uncovered area and the window itself need painting.
@@ -265,7 +272,7 @@ void WindowSystem::raise(Window* w) {
 }
 
 void WindowSystem::invalidate(Window* w, const Rect* r, bool erase) {
-  Rect client{0, 0, w->width(), w->height()};
+  Rect client{0, 0, w->client_width(), w->client_height()};
   Rect add = r ? r->intersect(client) : client;
   if (add.empty()) return;
   w->invalid = w->invalid.unite(add);
@@ -300,13 +307,41 @@ void WindowSystem::paint_all() {
     if (!w) return;
     Rect before = w->invalid;
     HWND h = w->handle;
-    send(w, WM_PAINT, 0, 0);
+    paint_window(w);
     // A procedure that paints without validating would repaint forever.
     if (Window* still = get(h); still && still->invalid.left == before.left &&
                                 still->invalid.top == before.top && still->invalid.right == before.right &&
                                 still->invalid.bottom == before.bottom)
       validate(still, nullptr);
   }
+}
+
+void WindowSystem::paint_window(Window* w) {
+  HWND h = w->handle;
+  send(w, WM_PAINT, 0, 0);
+  if (Window* still = get(h); still && (still->style & WS_VSCROLL)) draw_scroll_bar(still);
+}
+
+void WindowSystem::draw_scroll_bar(Window* w) {
+  if (!(w->style & WS_VSCROLL) || !is_visible(w)) return;
+  Window* top = top_level_of(w);
+  if (!top->backing) return;
+  Rect r = rect_in_top(w);
+  Rect strip{r.left + w->client_width(), r.top, r.right, r.bottom};
+  Region clip = visible_region(w, false);
+  clip.intersect(strip);
+  Surface& s = *top->backing;
+  s.fill(clip, strip, 0xE0E4EC);
+  const Window::Scroll& sc = w->vscroll;
+  int range = sc.max - sc.min + 1;
+  if (range <= 0 || strip.height() <= 0) return;
+  // The thumb: as long as the page is of the range, at the position.
+  int page = sc.page ? int(sc.page) : 1;
+  int length = std::clamp(strip.height() * page / std::max(range, 1), 6, strip.height());
+  int travel = strip.height() - length;
+  int steps = std::max(range - page, 1);
+  int offset = travel * std::clamp(sc.pos - sc.min, 0, steps) / steps;
+  s.fill(clip, {strip.left + 1, strip.top + offset, strip.right - 1, strip.top + offset + length}, 0x5070A0);
 }
 
 Surface WindowSystem::compose_screen(Window* root) {

@@ -47,11 +47,18 @@ struct Window {
   bool erase = false;
   bool destroying = false;
   std::unique_ptr<Surface> backing;  // top-level windows only
+  struct Scroll {
+    int min = 0, max = 0, pos = 0, track = 0;
+    unsigned page = 0;
+  } vscroll, hscroll;
 
   bool is_child() const { return (style & WS_CHILD) != 0; }
   bool visible_flag() const { return (style & WS_VISIBLE) != 0; }
   int width() const { return rect.width(); }
   int height() const { return rect.height(); }
+  // The client area: the window less its vertical scroll bar strip.
+  int client_width() const;
+  int client_height() const { return rect.height(); }
 };
 
 class WindowSystem {
@@ -80,6 +87,10 @@ class WindowSystem {
   Rect rect_in_top(const Window* w) const;
   Region visible_region(const Window* w, bool exclude_children) const;
   Rect screen_rect(const Window* w) const;
+  // Draws a window's vertical scroll bar into its frame's surface.
+  void draw_scroll_bar(Window* w);
+  // Sends WM_PAINT and then draws what the system draws over the window.
+  void paint_window(Window* w);
 
   // Painting.
   void invalidate(Window* w, const Rect* client_rect, bool erase);

@@ -235,3 +235,70 @@ TEST_F(WindowTest, ChildrenAreClippedOutOfTheParent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paints rows of 10 pixels in alternating colours, counting its paints.
+int g_row_paints = 0;
+LRESULT rows_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_PAINT) {
+    ++g_row_paints;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    RECT r;
+    GetClientRect(h, &r);
+    for (int y = 0; y < r.bottom; y += 10) {
+      RECT row{0, y, r.right, y + 10};
+      HBRUSH b = CreateSolidBrush((y / 10) % 2 ? RGB(255, 0, 0) : RGB(0, 255, 0));
+      FillRect(dc, &row, b);
+      DeleteObject(b);
+    }
+    EndPaint(h, &ps);
+    return 0;
+  }
+  return DefWindowProc(h, m, w, l);
+}
+
+TEST(ScrollBars, TheBarTakesItsStripAndScrollingMovesPixels) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = rows_proc;
+  wc.lpszClassName = u"Rows";
+  RegisterClass(&wc);
+  HWND h = CreateWindow(u"Rows", u"", WS_VISIBLE | WS_VSCROLL, 0, 30, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  RECT client;
+  GetClientRect(h, &client);
+  EXPECT_EQ(client.right, 100 - GetSystemMetrics(SM_CXVSCROLL));
+  EXPECT_GT(GetSystemMetrics(SM_CXVSCROLL), 0);
+
+  SCROLLINFO si;
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  si.nMin = 0;
+  si.nMax = 9;
+  si.nPage = 2;
+  si.nPos = 50;
+  EXPECT_EQ(SetScrollInfo(h, SB_VERT, &si, TRUE), 8) << "clamped to the last page";
+  auto img = platform::driver::capture(h);
+  EXPECT_GT(img.count(0x5070A0), 0) << "the thumb is drawn";
+  int red_before = img.count(0xFF0000);
+
+  g_row_paints = 0;
+  RECT exposed;
+  EXPECT_EQ(ScrollWindowEx(h, 0, -5, nullptr, nullptr, nullptr, &exposed, SW_INVALIDATE | SW_ERASE), SIMPLEREGION);
+  EXPECT_EQ(exposed.top, 95);
+  EXPECT_EQ(exposed.bottom, 100);
+  // Before repainting: row 1 (red, y 10..19) now sits at y 5..14.
+  HDC dc = GetDC(h);
+  EXPECT_EQ(GetPixel(dc, 3, 5), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 3, 4), RGB(0, 255, 0));
+  ReleaseDC(h, dc);
+  platform::driver::pump();
+  EXPECT_EQ(g_row_paints, 1);
+  EXPECT_NEAR(platform::driver::capture(h).count(0xFF0000), red_before, 5 * client.right);
+
+  ShowScrollBar(h, SB_VERT, FALSE);
+  GetClientRect(h, &client);
+  EXPECT_EQ(client.right, 100);
+  DestroyWindow(h);
+}
+
+}  // namespace

@@ -73,9 +73,8 @@ BOOL IsWindowVisible(HWND hwnd);          // visible and every ancestor visible
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL IsWindowEnabled(HWND hwnd);
 
-// Rectangles: a child's position is relative to its parent's client area
-// (the whole window: there are no non-client parts except scroll bars,
-// which take 0 pixels here — scroll position is the program's business).
+// Rectangles: a child's position is relative to its parent's client area,
+// which is the whole window except the strip of a vertical scroll bar.
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 constexpr UINT SWP_NOSIZE = 0x0001;
 constexpr UINT SWP_NOMOVE = 0x0002;
@@ -180,7 +179,7 @@ constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
 constexpr int SM_CYCAPTION = 4;   // the status strip at the top of the screen
 constexpr int SM_CYMENU = 15;     // the soft-key bar at the bottom
-constexpr int SM_CXVSCROLL = 2;
+constexpr int SM_CXVSCROLL = 2;   // width of a window's vertical scroll bar
 int GetSystemMetrics(int index);
 // The part of the screen a full-screen frame covers: below the status strip,
 // above the soft-key bar.
@@ -195,3 +194,40 @@ HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 
 DWORD GetTickCount();  // milliseconds, scaled like timers
+
+// Scroll bars of windows with WS_VSCROLL (drawn by the system in a strip of
+// GetSystemMetrics(SM_CXVSCROLL) pixels on the right, outside the client
+// area). The window keeps the values; the program moves its content.
+constexpr int SB_HORZ = 0;
+constexpr int SB_VERT = 1;
+constexpr UINT SIF_RANGE = 0x0001;
+constexpr UINT SIF_PAGE = 0x0002;
+constexpr UINT SIF_POS = 0x0004;
+constexpr UINT SIF_DISABLENOSCROLL = 0x0008;
+constexpr UINT SIF_TRACKPOS = 0x0010;
+constexpr UINT SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+struct SCROLLINFO {
+  UINT cbSize = sizeof(SCROLLINFO);
+  UINT fMask = 0;
+  int nMin = 0;
+  int nMax = 0;
+  UINT nPage = 0;
+  int nPos = 0;
+  int nTrackPos = 0;
+};
+// Result: the new position.
+int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw);
+BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info);
+int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);  // result: the old position
+int GetScrollPos(HWND hwnd, int bar);
+BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw);
+BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);  // adds or removes WS_VSCROLL
+
+// Moves the client area's pixels by (dx, dy) and invalidates what is
+// uncovered (SW_INVALIDATE, with SW_ERASE for erasing). Result: SIMPLEREGION
+// or NULLREGION (0 for a bad window).
+constexpr UINT SW_INVALIDATE = 0x0002;
+constexpr UINT SW_ERASE = 0x0004;
+constexpr UINT SW_SCROLLCHILDREN = 0x0001;
+int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip, void* updateRegion,
+                   RECT* update, UINT flags);
