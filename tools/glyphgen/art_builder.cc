@@ -26,7 +26,6 @@ using Symbols = std::map<int, std::vector<char32_t>>;  // key -> code points
 struct Band {
   int em = 0;
   int baseline = 0;  // rows from the band's top
-  std::map<int, Ink> inks;
 };
 
 // Renders `symbols` at the largest em size not above `maxEm` whose inks all
@@ -78,6 +77,37 @@ void drawInk(Canvas& canvas, const Ink& ink, const Cell& cell, int top, int base
 
 Pair pairOf(const Cell& cell) { return {cell.start, cell.end}; }
 
+// One phonetic row: its height, the em sizes to try, its pinned cells and
+// the columns it may use.
+struct PhoneticRowSpec {
+  const char* what;  // names the row in messages
+  int pixels;
+  int maxEm;
+  int minEm;
+  std::map<int, Cell> pinned;
+  int limit;
+};
+
+// Renders `symbols` for the row, shrinking from spec.maxEm until the row
+// fits with its pinned cells; the band (em size, baseline), inks and cells.
+std::string fitPhoneticRow(const Symbols& symbols, GlyphRaster& raster, const PhoneticRowSpec& spec,
+                           Band* band, std::map<int, Ink>* inks, std::map<int, Cell>* cells) {
+  for (int maxEm = spec.maxEm;; --maxEm) {
+    std::vector<std::map<int, Ink>> perGroup;
+    if (auto error = renderBand({&symbols}, raster, spec.pixels, maxEm, band, &perGroup); !error.empty()) {
+      return error;
+    }
+    cells->clear();
+    auto error = layoutRow(naturalOrder(perGroup[0]), spec.pinned, 1, spec.limit, cells);
+    if (error.empty()) {
+      *inks = std::move(perGroup[0]);
+      return {};
+    }
+    if (band->em <= spec.minEm) return std::string(spec.what) + ": " + error;
+    maxEm = band->em;
+  }
+}
+
 std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& raster,
                           GlyphArt* art) {
   Symbols all, rowOnly;
@@ -85,51 +115,28 @@ std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& r
     all[code.glyph] = code.codepoints;
     if (code.glyph <= 64) rowOnly[code.glyph] = code.codepoints;
   }
+  Band band;
+  std::map<int, Ink> inks;
+  std::map<int, Cell> cells;
   // 16 px: the strip and the sheet's 16-px row share their columns.
-  for (int maxEm = kMaxEm16;; --maxEm) {
-    Band band;
-    std::vector<std::map<int, Ink>> inks;
-    if (auto error = renderBand({&all}, raster, 16, maxEm, &band, &inks); !error.empty()) return error;
-    std::map<int, Cell> cells;
-    auto error = layoutRow(naturalOrder(inks[0]), {{37, {1, 11}}, {1, {384, 396}}}, 1, kStripWidth,
-                           &cells);
-    if (!error.empty()) {
-      if (band.em <= 8) return "phonetic strip: " + error;
-      maxEm = band.em;
-      continue;
+  const PhoneticRowSpec strip{"phonetic strip", 16, kMaxEm16, 8, {{37, {1, 11}}, {1, {384, 396}}}, kStripWidth};
+  if (auto error = fitPhoneticRow(all, raster, strip, &band, &inks, &cells); !error.empty()) return error;
+  art->phoneticEm16 = band.em;
+  for (auto& [glyph, cell] : cells) {
+    const Ink& ink = inks[glyph];
+    drawInk(art->strip, ink, cell, 1, band.baseline);
+    art->stripMetrics[size_t(glyph)] = pairOf(cell);
+    if (glyph <= 64) {
+      drawInk(art->sheet, ink, cell, kPhonetic16Top, band.baseline);
+      art->phonetic16[size_t(glyph)] = pairOf(cell);
     }
-    art->phoneticEm16 = band.em;
-    for (auto& [glyph, cell] : cells) {
-      const Ink& ink = inks[0][glyph];
-      drawInk(art->strip, ink, cell, 1, band.baseline);
-      art->stripMetrics[size_t(glyph)] = pairOf(cell);
-      if (glyph <= 64) {
-        drawInk(art->sheet, ink, cell, kPhonetic16Top, band.baseline);
-        art->phonetic16[size_t(glyph)] = pairOf(cell);
-      }
-    }
-    break;
   }
-  for (int maxEm = kMaxEm12;; --maxEm) {
-    Band band;
-    std::vector<std::map<int, Ink>> inks;
-    if (auto error = renderBand({&rowOnly}, raster, 12, maxEm, &band, &inks); !error.empty()) {
-      return error;
-    }
-    std::map<int, Cell> cells;
-    auto error = layoutRow(naturalOrder(inks[0]), {{37, {2, 8}}, {1, {289, 297}}}, 1, kSheetWidth,
-                           &cells);
-    if (!error.empty()) {
-      if (band.em <= 6) return "phonetic 12-px row: " + error;
-      maxEm = band.em;
-      continue;
-    }
-    art->phoneticEm12 = band.em;
-    for (auto& [glyph, cell] : cells) {
-      drawInk(art->sheet, inks[0][glyph], cell, kPhonetic12Top, band.baseline);
-      art->phonetic12[size_t(glyph)] = pairOf(cell);
-    }
-    break;
+  const PhoneticRowSpec small{"phonetic 12-px row", 12, kMaxEm12, 6, {{37, {2, 8}}, {1, {289, 297}}}, kSheetWidth};
+  if (auto error = fitPhoneticRow(rowOnly, raster, small, &band, &inks, &cells); !error.empty()) return error;
+  art->phoneticEm12 = band.em;
+  for (auto& [glyph, cell] : cells) {
+    drawInk(art->sheet, inks[glyph], cell, kPhonetic12Top, band.baseline);
+    art->phonetic12[size_t(glyph)] = pairOf(cell);
   }
   return {};
 }
