@@ -1,5 +1,7 @@
 #include "book.h"
 
+#include <algorithm>
+
 namespace bookcore {
 
 using namespace layout;
@@ -79,13 +81,10 @@ Result<TableRecord> Book::table(uint32_t index) const {
     if (!at) return Fault(at.fault());
     auto recordOffset = reader_.u32(*at, "table directory");
     if (!recordOffset) return Fault(recordOffset.fault());
-    auto bytes = reader_.bytes(*recordOffset, kTableRecordSize, "table record");
-    if (!bytes) return Fault(bytes.fault());
+    auto words = reader_.words(*recordOffset, kTableRecordWords, "table record");
+    if (!words) return Fault(words.fault());
     TableRecord record;
-    for (uint32_t w = 0; w < kTableRecordWords; ++w) {
-        const uint8_t* p = bytes->data() + 4 * w;
-        record.words[w] = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-    }
+    std::copy(words->begin(), words->end(), record.words.begin());
     return record;
 }
 

@@ -4,13 +4,9 @@
 
 namespace bookcore {
 
-namespace {
-
 uint32_t littleEndian32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-
-}  // namespace
 
 Fault damage(const char* what, const char* problem) {
     return Fault(std::string(what) + ": " + problem);
@@ -63,6 +59,14 @@ Result<std::vector<uint8_t>> BookReader::bytes(uint64_t offset, uint64_t n, cons
     if (!fits(offset, n)) return damage(what, "runs past the end of the file");
     std::vector<uint8_t> out(n);
     if (!source_.readAt(offset, out.data(), n)) return damage(what, "unreadable");
+    return out;
+}
+
+Result<std::vector<uint32_t>> BookReader::words(uint64_t offset, uint32_t n, const char* what) const {
+    auto raw = bytes(offset, 4 * uint64_t(n), what);
+    if (!raw) return Fault(raw.fault());
+    std::vector<uint32_t> out(n);
+    for (uint32_t i = 0; i < n; ++i) out[i] = littleEndian32(raw->data() + 4 * i);
     return out;
 }
 

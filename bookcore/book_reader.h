@@ -39,6 +39,8 @@ public:
     Result<uint32_t> u32(uint64_t offset, const char* what) const;
     // n bytes from offset; fails when any of them lies past the end.
     Result<std::vector<uint8_t>> bytes(uint64_t offset, uint64_t n, const char* what) const;
+    // n consecutive u32 words from offset (a record's fixed fields).
+    Result<std::vector<uint32_t>> words(uint64_t offset, uint32_t n, const char* what) const;
     // Item `index` of an array of u32 words at `offset` (which must not be 0).
     Result<uint32_t> arrayWord(uint32_t offset, uint64_t index, const char* what) const;
     // True when [offset, offset + n) lies inside the source.
@@ -48,6 +50,9 @@ public:
 private:
     const ByteSource& source_;
 };
+
+// The little-endian u32 at p.
+uint32_t littleEndian32(const uint8_t* p);
 
 // Fault helper: "<what>: <problem>".
 Fault damage(const char* what, const char* problem);

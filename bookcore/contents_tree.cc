@@ -18,14 +18,11 @@ Result<TreeItem> ContentsTree::item(uint32_t number) const {
     if (number == 0 || number > count()) return damage("tree item", "number outside the tree");
     auto offset = reader_.arrayWord(record_[kTableTreeItems], number - 1, "tree item list");
     if (!offset) return Fault(offset.fault());
-    auto fixed = reader_.bytes(*offset, kTreeItemHeader, "tree item");
+    auto fixed = reader_.words(*offset, kTreeItemHeader / 4, "tree item");
     if (!fixed) return Fault(fixed.fault());
-    auto word = [&](uint32_t at) {
-        const uint8_t* p = fixed->data() + at;
-        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-    };
     if (*offset > UINT32_MAX - kTreeItemHeader) return damage("tree item", "name offset overflows");
-    return TreeItem{word(kTreePagePlusOne), word(kTreePrevious), word(kTreeNext), word(kTreeFirstChild),
+    auto field = [&](TreeField at) { return (*fixed)[at / 4]; };
+    return TreeItem{field(kTreePagePlusOne), field(kTreePrevious), field(kTreeNext), field(kTreeFirstChild),
                     *offset + kTreeItemHeader};
 }
 

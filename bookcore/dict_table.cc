@@ -6,37 +6,34 @@ uint32_t subPageContentId(uint32_t subPage, uint32_t dictClass) {
     return ((0x80u | subPage) << 24) + dictClass;
 }
 
-// A dictionary handle freed when the call ends.
-class DictTable::OpenDict {
+namespace {
+
+// An engine handle freed when the call ends; a word handle is declared after
+// its dictionary handle, so it is freed first.
+template <typename Handle, int (LexBinding::*Release)(Handle) const>
+class Scoped {
 public:
-    OpenDict(const LexBinding& lex, uint32_t id) : lex_(lex), dict_(lex.createDict(id)) {}
-    ~OpenDict() {
-        if (dict_ != nullptr) lex_.freeDict(dict_);
+    Scoped(const LexBinding& lex, Handle handle) : lex_(lex), handle_(handle) {}
+    ~Scoped() {
+        if (handle_ != nullptr) (lex_.*Release)(handle_);
     }
-    OpenDict(const OpenDict&) = delete;
-    OpenDict& operator=(const OpenDict&) = delete;
-    HDICT get() const { return dict_; }
+    Scoped(const Scoped&) = delete;
+    Scoped& operator=(const Scoped&) = delete;
+    Handle get() const { return handle_; }
 
 private:
     const LexBinding& lex_;
-    HDICT dict_;
+    Handle handle_;
 };
 
-// A word handle, freed before its dictionary handle.
-class DictTable::OpenWord {
+using OpenWord = Scoped<HWORD, &LexBinding::freeWord>;
+
+class OpenDict : public Scoped<HDICT, &LexBinding::freeDict> {
 public:
-    OpenWord(const LexBinding& lex, HWORD word) : lex_(lex), word_(word) {}
-    ~OpenWord() {
-        if (word_ != nullptr) lex_.freeWord(word_);
-    }
-    OpenWord(const OpenWord&) = delete;
-    OpenWord& operator=(const OpenWord&) = delete;
-    HWORD get() const { return word_; }
-
-private:
-    const LexBinding& lex_;
-    HWORD word_;
+    OpenDict(const LexBinding& lex, uint32_t dictClass) : Scoped(lex, lex.createDict(dictClass)) {}
 };
+
+}  // namespace
 
 // Runs answer(word) with a word handle at index; the zero answer when the
 // dictionary cannot be opened, the index is not below the word count (no word

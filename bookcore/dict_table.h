@@ -39,8 +39,6 @@ public:
     bool available() const;
 
 private:
-    class OpenDict;
-    class OpenWord;
     template <typename Answer>
     auto atIndex(uint32_t index, Answer answer) const -> decltype(answer(HWORD{}));
 

@@ -33,13 +33,9 @@ Result<KeywordEntry> PageTable::keyword(uint32_t keyword, bool withText) const {
     const BookReader& reader = book_.reader();
     auto entry = reader.arrayWord(record_[kTableKeywordIndex], keyword, "keyword index");
     if (!entry) return Fault(entry.fault());
-    auto fixed = reader.bytes(*entry, kKeywordEntryHeader, "keyword entry");
+    auto fixed = reader.words(*entry, kKeywordEntryHeader / 4, "keyword entry");
     if (!fixed) return Fault(fixed.fault());
-    auto word = [&](int i) {
-        const uint8_t* p = fixed->data() + 4 * i;
-        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-    };
-    KeywordEntry result{word(0), word(1), word(2), {}};
+    KeywordEntry result{(*fixed)[0], (*fixed)[1], (*fixed)[2], {}};
     if (withText) {
         auto text = reader.bytes(uint64_t(*entry) + kKeywordEntryHeader, keywordLength(result.lengthWord),
                                  "keyword text");

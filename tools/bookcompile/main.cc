@@ -42,7 +42,10 @@ bool writeWhole(const std::filesystem::path& path, const std::vector<uint8_t>& b
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
-    return !error;
+    if (!error) return true;
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return false;
 }
 
 }  // namespace
