@@ -79,7 +79,7 @@ Pair pairOf(const Cell& cell) { return {cell.start, cell.end}; }
 
 // One phonetic row: its height, the em sizes to try, its pinned cells and
 // the columns it may use.
-struct PhoneticRowSpec {
+struct PhoneticRowPlan {
   const char* what;  // names the row in messages
   int pixels;
   int maxEm;
@@ -88,22 +88,22 @@ struct PhoneticRowSpec {
   int limit;
 };
 
-// Renders `symbols` for the row, shrinking from spec.maxEm until the row
+// Renders `symbols` for the row, shrinking from plan.maxEm until the row
 // fits with its pinned cells; the band (em size, baseline), inks and cells.
-std::string fitPhoneticRow(const Symbols& symbols, GlyphRaster& raster, const PhoneticRowSpec& spec,
+std::string fitPhoneticRow(const Symbols& symbols, GlyphRaster& raster, const PhoneticRowPlan& plan,
                            Band* band, std::map<int, Ink>* inks, std::map<int, Cell>* cells) {
-  for (int maxEm = spec.maxEm;; --maxEm) {
+  for (int maxEm = plan.maxEm;; --maxEm) {
     std::vector<std::map<int, Ink>> perGroup;
-    if (auto error = renderBand({&symbols}, raster, spec.pixels, maxEm, band, &perGroup); !error.empty()) {
+    if (auto error = renderBand({&symbols}, raster, plan.pixels, maxEm, band, &perGroup); !error.empty()) {
       return error;
     }
     cells->clear();
-    auto error = layoutRow(naturalOrder(perGroup[0]), spec.pinned, 1, spec.limit, cells);
+    auto error = layoutRow(naturalOrder(perGroup[0]), plan.pinned, 1, plan.limit, cells);
     if (error.empty()) {
       *inks = std::move(perGroup[0]);
       return {};
     }
-    if (band->em <= spec.minEm) return std::string(spec.what) + ": " + error;
+    if (band->em <= plan.minEm) return std::string(plan.what) + ": " + error;
     maxEm = band->em;
   }
 }
@@ -119,7 +119,7 @@ std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& r
   std::map<int, Ink> inks;
   std::map<int, Cell> cells;
   // 16 px: the strip and the sheet's 16-px row share their columns.
-  const PhoneticRowSpec strip{"phonetic strip", 16, kMaxEm16, 8, {{37, {1, 11}}, {1, {384, 396}}}, kStripWidth};
+  const PhoneticRowPlan strip{"phonetic strip", 16, kMaxEm16, 8, {{37, {1, 11}}, {1, {384, 396}}}, kStripWidth};
   if (auto error = fitPhoneticRow(all, raster, strip, &band, &inks, &cells); !error.empty()) return error;
   art->phoneticEm16 = band.em;
   for (auto& [glyph, cell] : cells) {
@@ -131,7 +131,7 @@ std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& r
       art->phonetic16[size_t(glyph)] = pairOf(cell);
     }
   }
-  const PhoneticRowSpec small{"phonetic 12-px row", 12, kMaxEm12, 6, {{37, {2, 8}}, {1, {289, 297}}}, kSheetWidth};
+  const PhoneticRowPlan small{"phonetic 12-px row", 12, kMaxEm12, 6, {{37, {2, 8}}, {1, {289, 297}}}, kSheetWidth};
   if (auto error = fitPhoneticRow(rowOnly, raster, small, &band, &inks, &cells); !error.empty()) return error;
   art->phoneticEm12 = band.em;
   for (auto& [glyph, cell] : cells) {
