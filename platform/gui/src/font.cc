@@ -6,45 +6,45 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <mutex>
 
 namespace platform::gui {
 
-// The FreeType faces of one font request at one pixel size.
+// The FreeType faces of one font request at one pixel size: the best face
+// first, then fallbacks, each opened only when a character needs it.
 class FaceSet {
  public:
-  FaceSet(const std::vector<FontFile>& files, int pixels, bool bold, bool italic) {
-    for (const FontFile& f : files) {
-      FT_Face face = nullptr;
-      if (FT_New_Face(library(), f.path.c_str(), f.index, &face) != 0) continue;
-      FT_Set_Pixel_Sizes(face, 0, FT_UInt(std::max(pixels, 1)));
-      bool face_bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
-      bool face_italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
-      faces_.push_back({face, bold && !face_bold, italic && !face_italic});
-    }
+  FaceSet(std::vector<FontFile> files, int pixels, bool bold, bool italic)
+      : files_(std::move(files)), pixels_(std::max(pixels, 1)), bold_(bold), italic_(italic),
+        entries_(files_.size()) {
+    for (std::size_t i = 0; i < files_.size() && primary_ < 0; ++i)
+      if (open(i)) primary_ = int(i);
   }
   ~FaceSet() {
-    for (auto& f : faces_) FT_Done_Face(f.face);
+    for (auto& e : entries_)
+      if (e.face) FT_Done_Face(e.face);
   }
   FaceSet(const FaceSet&) = delete;
   FaceSet& operator=(const FaceSet&) = delete;
 
-  bool empty() const { return faces_.empty(); }
-  FT_Face primary() const { return faces_.front().face; }
+  bool empty() const { return primary_ < 0; }
+  FT_Face primary() const { return entries_[std::size_t(primary_)].face; }
 
   // The first face that has c, or the primary face (drawing its missing box).
-  std::pair<std::size_t, FT_UInt> find(char32_t c) const {
-    for (std::size_t i = 0; i < faces_.size(); ++i)
-      if (FT_UInt g = FT_Get_Char_Index(faces_[i].face, FT_ULong(c))) return {i, g};
-    return {0, 0};
+  std::pair<std::size_t, FT_UInt> find(char32_t c) {
+    for (std::size_t i = std::size_t(std::max(primary_, 0)); i < entries_.size(); ++i)
+      if (FT_Face f = open(i))
+        if (FT_UInt g = FT_Get_Char_Index(f, FT_ULong(c))) return {i, g};
+    return {std::size_t(std::max(primary_, 0)), 0};
   }
 
-  GlyphImage render(char32_t c) const {
+  GlyphImage render(char32_t c) {
     GlyphImage out;
-    if (faces_.empty()) return out;
+    if (empty()) return out;
     auto [i, index] = find(c);
-    const Entry& e = faces_[i];
+    const Entry& e = entries_[i];
     if (FT_Load_Glyph(e.face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) return out;
     FT_GlyphSlot slot = e.face->glyph;
     if (e.embolden) FT_GlyphSlot_Embolden(slot);
@@ -65,10 +65,26 @@ class FaceSet {
 
  private:
   struct Entry {
-    FT_Face face;
-    bool embolden;
-    bool oblique;
+    FT_Face face = nullptr;
+    bool tried = false;
+    bool embolden = false;
+    bool oblique = false;
   };
+
+  FT_Face open(std::size_t i) {
+    Entry& e = entries_[i];
+    if (e.tried) return e.face;
+    e.tried = true;
+    if (FT_New_Face(library(), files_[i].path.c_str(), files_[i].index, &e.face) != 0) {
+      e.face = nullptr;
+      return nullptr;
+    }
+    FT_Set_Pixel_Sizes(e.face, 0, FT_UInt(pixels_));
+    e.embolden = bold_ && !(e.face->style_flags & FT_STYLE_FLAG_BOLD);
+    e.oblique = italic_ && !(e.face->style_flags & FT_STYLE_FLAG_ITALIC);
+    return e.face;
+  }
+
   static FT_Library library() {
     static FT_Library lib = [] {
       FT_Library l = nullptr;
@@ -77,7 +93,12 @@ class FaceSet {
     }();
     return lib;
   }
-  std::vector<Entry> faces_;
+
+  std::vector<FontFile> files_;
+  int pixels_;
+  bool bold_, italic_;
+  std::vector<Entry> entries_;
+  int primary_ = -1;
 };
 
 namespace {
@@ -102,10 +123,17 @@ std::shared_ptr<Font> Font::get(const LOGFONT& logfont) {
   static std::map<std::string, std::weak_ptr<Font>> cache;
   std::lock_guard<std::mutex> lock(mutex);
   std::string key = font_key(logfont);
-  if (auto it = cache.find(key); it != cache.end())
+  if (auto it = cache.find(key); it != cache.end()) {
     if (auto f = it->second.lock()) return f;
+    cache.erase(it);
+  }
   std::shared_ptr<Font> f(new Font(logfont));
   cache[key] = f;
+  // Programs create a font for each measurement and delete it right after;
+  // the most recent fonts stay realised so that this costs nothing.
+  static std::deque<std::shared_ptr<Font>> recent;
+  recent.push_back(f);
+  if (recent.size() > 48) recent.pop_front();
   return f;
 }
 
