@@ -1,9 +1,9 @@
 #include "description_parser.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
+#include "description_values.h"
 #include "platform/code_page.h"
 
 namespace bookcompile {
@@ -16,59 +16,6 @@ using bookcore::Result;
 using bookcore::TableSpec;
 
 namespace {
-
-constexpr uint32_t kNoConversion = 0;
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string_view> words(std::string_view s) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-        size_t start = i;
-        while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
-        if (i > start) out.push_back(s.substr(start, i - start));
-    }
-    return out;
-}
-
-std::optional<uint32_t> number(std::string_view s) {
-    uint32_t value = 0;
-    int base = 10;
-    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-        s.remove_prefix(2);
-        base = 16;
-    }
-    if (s.empty()) return std::nullopt;
-    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value, base);
-    if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<uint8_t> language(std::string_view s) {
-    static const std::pair<std::string_view, uint8_t> kNames[] = {
-        {"en", 1}, {"zhs", 2}, {"zht", 3}, {"ja", 4}, {"ko", 5}};
-    for (const auto& [name, code] : kNames)
-        if (s == name) return code;
-    auto n = number(s);
-    if (n && *n >= 1 && *n <= 255) return static_cast<uint8_t>(*n);
-    return std::nullopt;
-}
-
-uint32_t codePageOf(uint32_t languageCode) {
-    switch (languageCode) {
-        case 2: return 936;
-        case 3: return 950;
-        case 4: return 932;
-        case 5: return 949;
-        default: return 1252;
-    }
-}
 
 class Parser {
 public:
@@ -93,11 +40,10 @@ private:
                        NameList& list);
     void finish();
 
-    // The value's bytes: escapes resolved, text converted to `codePage`
-    // (kNoConversion keeps the UTF-8 bytes).
-    std::optional<std::string> encode(std::string_view value, uint32_t codePage);
+    // The value, or nothing after failing with its fault at this line.
+    template <typename T>
+    std::optional<T> required(Result<T> value);
     std::optional<uint32_t> requireNumber(std::string_view value);
-    std::optional<std::vector<uint8_t>> hexBytes(std::string_view value, size_t limit);
     uint32_t tableCodePage() const;
 
     std::string fileName_;
@@ -112,92 +58,19 @@ private:
     std::vector<size_t> itemLines_;
 };
 
-std::optional<std::string> Parser::encode(std::string_view value, uint32_t codePage) {
-    std::string out;
-    std::string pending;  // UTF-8 text awaiting conversion
-    auto flush = [&]() -> bool {
-        if (pending.empty()) return true;
-        if (codePage == kNoConversion) {
-            out += pending;
-        } else {
-            bool usedDefault = false;
-            auto converted = platform::codePageFromUtf8(codePage, pending, &usedDefault);
-            if (!converted || usedDefault) {
-                fail("\"" + pending + "\" has a character that code page " + std::to_string(codePage) +
-                     " cannot hold");
-                return false;
-            }
-            out += *converted;
-        }
-        pending.clear();
-        return true;
-    };
-    for (size_t i = 0; i < value.size(); ++i) {
-        char c = value[i];
-        if (c != '\\') {
-            pending += c;
-            continue;
-        }
-        if (i + 1 >= value.size()) {
-            fail("a backslash ends the value (write \\\\ for a backslash)");
-            return std::nullopt;
-        }
-        char e = value[++i];
-        switch (e) {
-            case '\\': pending += '\\'; break;
-            case 'r': pending += '\r'; break;
-            case 'n': pending += '\n'; break;
-            case 't': pending += '\t'; break;
-            case 'x': {
-                auto hex = i + 2 < value.size() ? value.substr(i + 1, 2) : std::string_view();
-                uint32_t byte = 0;
-                if (hex.size() != 2 || std::from_chars(hex.data(), hex.data() + 2, byte, 16).ptr != hex.data() + 2) {
-                    fail("\\x needs two hexadecimal digits");
-                    return std::nullopt;
-                }
-                if (!flush()) return std::nullopt;
-                out += static_cast<char>(byte);
-                i += 2;
-                break;
-            }
-            default:
-                fail(std::string("unknown escape \\") + e);
-                return std::nullopt;
-        }
+template <typename T>
+std::optional<T> Parser::required(Result<T> value) {
+    if (!value) {
+        fail(value.fault());
+        return std::nullopt;
     }
-    if (!flush()) return std::nullopt;
-    return out;
+    return std::move(value.value());
 }
 
 std::optional<uint32_t> Parser::requireNumber(std::string_view value) {
     auto n = number(value);
     if (!n) fail("\"" + std::string(value) + "\" is not a number");
     return n;
-}
-
-std::optional<std::vector<uint8_t>> Parser::hexBytes(std::string_view value, size_t limit) {
-    std::string digits;
-    for (char c : value)
-        if (c != ' ' && c != '\t') digits += c;
-    if (digits.size() % 2 != 0) {
-        fail("an odd number of hexadecimal digits");
-        return std::nullopt;
-    }
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i < digits.size(); i += 2) {
-        uint32_t byte = 0;
-        auto r = std::from_chars(digits.data() + i, digits.data() + i + 2, byte, 16);
-        if (r.ec != std::errc() || r.ptr != digits.data() + i + 2) {
-            fail("\"" + digits.substr(i, 2) + "\" is not a hexadecimal byte");
-            return std::nullopt;
-        }
-        out.push_back(static_cast<uint8_t>(byte));
-    }
-    if (out.size() > limit) {
-        fail("more than " + std::to_string(limit) + " bytes");
-        return std::nullopt;
-    }
-    return out;
 }
 
 uint32_t Parser::tableCodePage() const { return tableCodePages_.back(); }
@@ -249,7 +122,7 @@ bool Parser::nameStatement(std::string_view key, const std::vector<std::string_v
         fail("\"" + std::string(args[0]) + "\" is not a language (1-5, en, zhs, zht, ja, ko)");
         return true;
     }
-    auto text = encode(value, codePageOf(*code));
+    auto text = required(encodeText(value, codePageOf(*code)));
     if (!text) return true;
     if (text->size() > 255) {
         fail("a name is longer than 255 bytes");
@@ -282,7 +155,7 @@ void Parser::bookStatement(std::string_view key, const std::vector<std::string_v
     } else if (key == "position") {
         setNumber(spec_.positionId);
     } else if (key == "ex-book-number") {
-        auto bytes = encode(value, kNoConversion);
+        auto bytes = required(encodeText(value, kNoConversion));
         if (bytes && bytes->size() > 255) fail("the extended book number is longer than 255 bytes");
         if (bytes) spec_.exBookNumber = *bytes;
     } else if (key == "languages") {
@@ -296,7 +169,7 @@ void Parser::bookStatement(std::string_view key, const std::vector<std::string_v
     } else if (key == "char-attr") {
         if (value == "none") {
             spec_.charAttr.reset();
-        } else if (auto bytes = hexBytes(value, 84)) {
+        } else if (auto bytes = required(hexBytes(value, 84))) {
             spec_.charAttr = *bytes;
         }
     } else {
@@ -324,7 +197,7 @@ void Parser::tableStatement(std::string_view key, const std::vector<std::string_
         if (n && !platform::isSupportedCodePage(*n)) return fail("code page " + std::to_string(*n) + " is not offered");
         if (n) tableCodePages_.back() = *n;
     } else if (key == "level-info") {
-        if (auto bytes = hexBytes(value, 256)) table.levelInfo.push_back(*bytes);
+        if (auto bytes = required(hexBytes(value, 256))) table.levelInfo.push_back(*bytes);
     } else {
         fail("unknown key \"" + std::string(key) + "\" in [table]");
     }
@@ -336,7 +209,7 @@ void Parser::pageStatement(std::string_view key, const std::vector<std::string_v
     bookcore::PageSpec& page = spec_.pages.back();
     uint32_t codePage = tableCodePage() != 0 ? tableCodePage() : codePageOf(table.locale & 0xFF);
     if (key == "line" || key == "text") {
-        auto bytes = encode(value, codePage);
+        auto bytes = required(encodeText(value, codePage));
         if (!bytes) return;
         page.bytes += *bytes;
         if (key == "line") page.bytes += "\r\n";
@@ -355,7 +228,7 @@ void Parser::pageStatement(std::string_view key, const std::vector<std::string_v
                 keyword.pageOffset = *n;
             }
         }
-        auto text = encode(value, codePage);
+        auto text = required(encodeText(value, codePage));
         if (!text) return;
         if (text->empty()) return fail("an empty keyword");
         if (text->size() > 0xFFFF) return fail("a keyword is longer than 65535 bytes");
