@@ -95,7 +95,7 @@ bool contentPart(WordHandle& word, uint32_t contentId, std::string& out, size_t 
   if (special) {
     if (dictionaryNumber(contentId) != dictionaryNumber(id)) return false;
     part = partOf(contentId >> 24);
-    if (!part || (contentId == (id | kMemoPart))) return false;
+    if (!part) return false;
   }
   if (!ensureContent(word).ok()) return false;
   const std::string_view content(word.content().data(), word.contentLength());
@@ -112,11 +112,14 @@ bool contentExists(WordHandle& word, uint32_t contentId) {
   if (contentId == (id | kMemoPart)) return word.memoLength() != 0;
   if ((contentId & 0x00FFFFFFu) != id) return false;
   if (!isSpecialDictionaryNumber(id)) return false;
-  const uint32_t top = contentId >> 24;
-  if (top != 0x81 && top != 0x82 && top != 0x84) return false;
+  std::string_view marker;
+  switch (contentId >> 24) {
+    case 0x81: marker = "\r\n~O"; break;
+    case 0x82: marker = "\r\n~Y"; break;
+    case 0x84: marker = "\r\n~*"; break;
+    default: return false;
+  }
   if (!ensureContent(word).ok()) return false;
-  static constexpr std::string_view kMarkers[] = {"\r\n~O", "\r\n~Y", "", "\r\n~*"};
-  const std::string_view marker = kMarkers[(top & 0x07) == 4 ? 3 : (top & 0x07) - 1];
   const std::string_view content(word.content().data(), word.contentLength());
   return content.find(marker) != std::string_view::npos;
 }
