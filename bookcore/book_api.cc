@@ -329,14 +329,14 @@ int EBDGetDictLevelInfo(HEBDBOOK book, int table, int index, void* block) {
 }
 int EBDSCCorrection(HEBDBOOK book, int table, intptr_t first, intptr_t second, int byteValue) {
     return guarded(book, 0,
-                   [&](BookSession& s) { return s.spell(asCount(table), "SCCorrection", first, second, byteValue, 0); });
+                   [&](BookSession& s) { return s.spellCorrection(asCount(table), first, second, byteValue); });
 }
 int EBDSCVerify(HEBDBOOK book, int table, intptr_t first, intptr_t second) {
-    return guarded(book, 0, [&](BookSession& s) { return s.spell(asCount(table), "SCVerify", first, second, 0, 0); });
+    return guarded(book, 0, [&](BookSession& s) { return s.spellVerify(asCount(table), first, second); });
 }
 int EBDSCWildcard(HEBDBOOK book, int table, intptr_t first, intptr_t second, int byteValue, intptr_t fourth) {
     return guarded(book, 0, [&](BookSession& s) {
-        return s.spell(asCount(table), "SCWildcard", first, second, byteValue, fourth);
+        return s.spellWildcard(asCount(table), first, second, byteValue, fourth);
     });
 }
 

@@ -28,7 +28,7 @@ uint64_t probeTable(const BookSession& s, uint32_t t) {
     add(s.searchKeyWord(t, "bank", 4));
     add(s.searchKeyWord(t, "\xa4\x40", 2));
     add(s.isExistWord(t, "apple"));
-    add(s.spell(t, "SCVerify", 0, 0, 0, 0));
+    add(s.spellVerify(t, 0, 0));
     for (uint32_t i = 0; i < 6; ++i) {
         add(s.tablePageSize(t, i));
         add(s.tablePage(t, i, buffer, sizeof buffer));

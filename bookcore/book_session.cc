@@ -256,34 +256,35 @@ int BookSession::levelInfo(uint32_t table, uint32_t index, void* block) const {
     return 1;
 }
 
-void* BookSession::speller(uint32_t dictClass) const {
+template <typename Function>
+std::pair<void*, Function> BookSession::spellerEntry(uint32_t table, const char* name) const {
+    auto r = tableOf(table, true);
+    if (!r) return {};
+    uint32_t dictClass = (*r)[kTableDictClass];
+    bool english = (dictClass & 0xFF) == 1, seriesOne = ((dictClass >> 16) & 0xFF) == 1;
+    if (!english || !seriesOne || (dictClass >> 24) != 0) return {};
     if (speller_ == nullptr) {
         using CreateHandle = void* (*)(uint32_t);
         if (auto create = lex_.symbols().function<CreateHandle>("SCCreateHandleEx")) speller_ = create(dictClass);
     }
-    return speller_;
+    if (speller_ == nullptr) return {};
+    return {speller_, lex_.symbols().function<Function>(name)};
 }
 
-int BookSession::spell(uint32_t table, const char* entry, intptr_t a, intptr_t b, int byteValue,
-                       intptr_t d) const {
-    auto r = tableOf(table, true);
-    if (!r) return 0;
-    uint32_t dictClass = (*r)[kTableDictClass];
-    // Only English-headword dictionaries of series 1 in their main set have a speller.
-    if ((dictClass & 0xFF) != 1 || ((dictClass >> 16) & 0xFF) != 1 || (dictClass >> 24) != 0) return 0;
-    void* handle = speller(dictClass);
-    if (handle == nullptr) return 0;
-    auto low = static_cast<uint8_t>(byteValue);
-    if (std::strcmp(entry, "SCCorrection") == 0) {
-        auto f = lex_.symbols().function<int (*)(void*, intptr_t, intptr_t, uint8_t)>(entry);
-        return f ? f(handle, a, b, low) : 0;
-    }
-    if (std::strcmp(entry, "SCVerify") == 0) {
-        auto f = lex_.symbols().function<int (*)(void*, intptr_t, intptr_t)>(entry);
-        return f ? f(handle, a, b) : 0;
-    }
-    auto f = lex_.symbols().function<int (*)(void*, intptr_t, intptr_t, uint8_t, intptr_t)>("SCWildcard");
-    return f ? f(handle, a, b, low, d) : 0;
+int BookSession::spellCorrection(uint32_t table, intptr_t a, intptr_t b, int byteValue) const {
+    auto [handle, correct] = spellerEntry<int (*)(void*, intptr_t, intptr_t, uint8_t)>(table, "SCCorrection");
+    return correct != nullptr ? correct(handle, a, b, static_cast<uint8_t>(byteValue)) : 0;
+}
+
+int BookSession::spellVerify(uint32_t table, intptr_t a, intptr_t b) const {
+    auto [handle, verify] = spellerEntry<int (*)(void*, intptr_t, intptr_t)>(table, "SCVerify");
+    return verify != nullptr ? verify(handle, a, b) : 0;
+}
+
+int BookSession::spellWildcard(uint32_t table, intptr_t a, intptr_t b, int byteValue, intptr_t d) const {
+    auto [handle, wildcard] =
+        spellerEntry<int (*)(void*, intptr_t, intptr_t, uint8_t, intptr_t)>(table, "SCWildcard");
+    return wildcard != nullptr ? wildcard(handle, a, b, static_cast<uint8_t>(byteValue), d) : 0;
 }
 
 }  // namespace bookcore

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BookCore.h"
 #include "book.h"
@@ -62,8 +63,11 @@ public:
     int isAddInApp(uint32_t table, uint32_t mask) const;
     int levelInfo(uint32_t table, uint32_t index, void* block) const;
     // Spelling help: answers through the speller entry points of the
-    // dictionary engine's module, which are absent in this system.
-    int spell(uint32_t table, const char* entry, intptr_t a, intptr_t b, int byteValue, intptr_t d) const;
+    // dictionary engine's module, which are absent in this system (so 0).
+    // Only English-headword main dictionaries of series 1 have a speller.
+    int spellCorrection(uint32_t table, intptr_t a, intptr_t b, int byteValue) const;
+    int spellVerify(uint32_t table, intptr_t a, intptr_t b) const;
+    int spellWildcard(uint32_t table, intptr_t a, intptr_t b, int byteValue, intptr_t d) const;
 
 private:
     // The table record when the book's kind is `wantKind1` ? 1 : a page book.
@@ -71,7 +75,10 @@ private:
     bool isKind1() const;
     // The memo of the table page's book page; -1 when the page does not qualify.
     int64_t memoBookPage(uint32_t table, uint32_t subPage, uint32_t page) const;
-    void* speller(uint32_t dictClass) const;
+    // The book's speller handle (made on first use) when the table may use
+    // it, and the entry point `name`; nulls otherwise.
+    template <typename Function>
+    std::pair<void*, Function> spellerEntry(uint32_t table, const char* name) const;
 
     std::unique_ptr<Book> book_;
     LexBinding lex_;
