@@ -73,6 +73,11 @@ std::string toUtf8(std::string_view bytes, uint32_t codePage) {
   return platform::utf8FromUtf16(*wide);
 }
 
+std::string fromUtf8(std::string_view text, uint32_t codePage) {
+  auto bytes = platform::fromUtf16(codePage, platform::utf16FromUtf8(text));
+  return bytes ? *bytes : std::string(text);
+}
+
 std::string phoneticIpa(std::string_view transcription) {
   std::string out;
   for (size_t i = 0; i < transcription.size(); ++i) {

@@ -20,6 +20,9 @@ uint32_t codePageOf(uint32_t language);
 // Bytes in `codePage` as UTF-8 (unknown characters become U+FFFD).
 std::string toUtf8(std::string_view bytes, uint32_t codePage);
 
+// UTF-8 text in `codePage` (what the code page lacks becomes '?').
+std::string fromUtf8(std::string_view text, uint32_t codePage);
+
 // The IPA of a phonetic transcription, its bytes each after 0xFA.
 std::string phoneticIpa(std::string_view transcription);
 

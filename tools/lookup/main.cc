@@ -110,7 +110,9 @@ std::string wholeEntry(HWORD word, uint32_t id) {
   return entry;
 }
 
-bool lookUp(HDICT dict, uint32_t id, const std::string& key, Found& found) {
+// `typed` is UTF-8; the engine wants the headword language's code page.
+bool lookUp(HDICT dict, uint32_t id, const std::string& typed, Found& found) {
+  const std::string key = wslookup::fromUtf8(typed, wslookup::codePageOf(id & 0xFF));
   HWORD word = dicSearchWord(dict, key.c_str());
   if (word == nullptr) return false;
   found.headword = headwordOf(word);

@@ -85,6 +85,14 @@ TEST_F(Lookup, BatchGivesOneLinePerWord) {
             "apply\texact\tapply\tv. use\n");
 }
 
+TEST(LookupChinese, KeysAreTypedInUtf8) {
+  TestDictionaryFolder folder;
+  folder.write(0x00010103, {{"\xC4\xAB\xAA\x47", {"~Capple"}, 1, 1}});  // Big5 headword
+  const RunResult r = run("-p " + folder.programFolder().string() + " \xE8\x98\x8B\xE6\x9E\x9C");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "\xE8\x98\x8B\xE6\x9E\x9C\n  apple\n");
+}
+
 TEST_F(Lookup, UsageAndMissingDictionaries) {
   EXPECT_EQ(run(dir_).status, 2);
   EXPECT_EQ(run(dir_ + " --bogus apple").status, 2);
