@@ -1,6 +1,7 @@
 #include "book_session.h"
 
 #include <cstring>
+#include <optional>
 
 #include "contents_tree.h"
 #include "page_table.h"
@@ -12,6 +13,13 @@ using namespace layout;
 namespace {
 
 int asInt(uint32_t value) { return static_cast<int>(value); }
+
+// The book page whose memo is the sub page, when the sub page is the memo.
+std::optional<uint32_t> memoBookPage(const PageTable& table, uint32_t subPage, uint32_t page) {
+    if (subPage != kMemoSubPage) return std::nullopt;
+    auto bookPage = table.bookPage(page);
+    return bookPage ? std::optional<uint32_t>(*bookPage) : std::nullopt;
+}
 
 int copyChosen(const ChosenString& chosen, char* buffer, uint32_t size) {
     if (chosen.language != 0) copyText(chosen.text, buffer, size);
@@ -39,10 +47,18 @@ bool BookSession::isKind1() const {
     return h && h->kind() == kKindDictionary;
 }
 
-Result<TableRecord> BookSession::tableOf(uint32_t table, bool wantKind1) const {
+template <typename Failure, typename OnDict, typename OnPages>
+Failure BookSession::answer(uint32_t table, Failure failure, OnDict onDict, OnPages onPages) const {
     auto h = book_->header();
-    if (!h) return Fault(h.fault());
-    if ((h->kind() == kKindDictionary) != wantKind1) return Fault("table: not of this book kind");
+    if (!h) return failure;
+    auto r = book_->table(table);
+    if (!r) return failure;
+    if (h->kind() == kKindDictionary) return onDict(DictTable(lex_, (*r)[kTableDictClass]));
+    return onPages(PageTable(*book_, *r));
+}
+
+Result<TableRecord> BookSession::kind1Table(uint32_t table) const {
+    if (!isKind1()) return Fault("table: not of a kind-1 book");
     return book_->table(table);
 }
 
@@ -57,59 +73,65 @@ int BookSession::tableName(uint32_t table, int language, bool simple, char* buff
 // ---- Keywords and table pages ----------------------------------------------
 
 int BookSession::tablePageCount(uint32_t table) const {
-    if (auto r = tableOf(table, true)) return asInt(DictTable(lex_, (*r)[kTableDictClass]).wordCount());
-    auto r = tableOf(table, false);
-    return r ? asInt((*r)[kTablePageCount]) : 0;
+    return answer(
+        table, 0, [](const DictTable& d) { return asInt(d.wordCount()); },
+        [](const PageTable& p) { return asInt(p.pageCount()); });
 }
 
 int BookSession::tablePageSize(uint32_t table, uint32_t page) const {
-    if (auto r = tableOf(table, true)) return asInt(DictTable(lex_, (*r)[kTableDictClass]).pageSize(page));
-    auto r = tableOf(table, false);
-    if (!r) return 0;
-    auto extent = PageTable(*book_, *r).page(page);
-    return extent ? asInt(extent->size) : 0;
+    return answer(
+        table, 0, [&](const DictTable& d) { return asInt(d.pageSize(page)); },
+        [&](const PageTable& p) {
+            auto extent = p.page(page);
+            return extent ? asInt(extent->size) : 0;
+        });
 }
 
 int BookSession::tablePage(uint32_t table, uint32_t page, char* buffer, uint32_t size) const {
-    if (auto r = tableOf(table, true)) return DictTable(lex_, (*r)[kTableDictClass]).page(page, buffer, size);
-    auto r = tableOf(table, false);
-    if (!r || buffer == nullptr) return 0;
-    auto bytes = PageTable(*book_, *r).pageBytes(page, size);
-    if (!bytes) return 0;
-    if (!bytes->empty()) std::memcpy(buffer, bytes->data(), bytes->size());
-    return asInt(static_cast<uint32_t>(bytes->size()));
+    return answer(
+        table, 0, [&](const DictTable& d) { return d.page(page, buffer, size); },
+        [&](const PageTable& p) {
+            auto bytes = buffer != nullptr ? p.pageBytes(page, size) : Fault("no buffer");
+            if (!bytes) return 0;
+            if (!bytes->empty()) std::memcpy(buffer, bytes->data(), bytes->size());
+            return asInt(static_cast<uint32_t>(bytes->size()));
+        });
 }
 
 int BookSession::keyCount(uint32_t table) const {
-    if (auto r = tableOf(table, true)) return asInt(DictTable(lex_, (*r)[kTableDictClass]).wordCount());
-    auto r = tableOf(table, false);
-    return r ? asInt((*r)[kTableKeywordCount]) : 0;
+    return answer(
+        table, 0, [](const DictTable& d) { return asInt(d.wordCount()); },
+        [](const PageTable& p) { return asInt(p.keywordCount()); });
 }
 
 int BookSession::keyWordLength(uint32_t table, uint32_t keyword) const {
-    if (auto r = tableOf(table, true)) return asInt(DictTable(lex_, (*r)[kTableDictClass]).keywordLength(keyword));
-    auto r = tableOf(table, false);
-    if (!r) return 0;
-    auto entry = PageTable(*book_, *r).keyword(keyword, false);
-    return entry ? asInt(keywordLength(entry->lengthWord)) : 0;
+    return answer(
+        table, 0, [&](const DictTable& d) { return asInt(d.keywordLength(keyword)); },
+        [&](const PageTable& p) {
+            auto entry = p.keyword(keyword, false);
+            return entry ? asInt(keywordLength(entry->lengthWord)) : 0;
+        });
 }
 
 int BookSession::keyWord(uint32_t table, uint32_t keyword, char* buffer, uint32_t size) const {
-    if (auto r = tableOf(table, true)) return DictTable(lex_, (*r)[kTableDictClass]).keyword(keyword, buffer, size);
-    auto r = tableOf(table, false);
-    if (!r || buffer == nullptr || size == 0) return 0;
-    auto entry = PageTable(*book_, *r).keyword(keyword, true);
-    if (!entry) return 0;
-    copyText(entry->text, buffer, size);
-    return asInt(keywordType(entry->lengthWord));
+    return answer(
+        table, 0, [&](const DictTable& d) { return d.keyword(keyword, buffer, size); },
+        [&](const PageTable& p) {
+            if (buffer == nullptr || size == 0) return 0;
+            auto entry = p.keyword(keyword, true);
+            if (!entry) return 0;
+            copyText(entry->text, buffer, size);
+            return asInt(keywordType(entry->lengthWord));
+        });
 }
 
 int BookSession::keyPageNo(uint32_t table, uint32_t keyword) const {
-    if (auto r = tableOf(table, true)) return asInt(DictTable(lex_, (*r)[kTableDictClass]).keywordPage(keyword));
-    auto r = tableOf(table, false);
-    if (!r) return 0;
-    auto entry = PageTable(*book_, *r).keyword(keyword, false);
-    return entry ? asInt(entry->page) : 0;
+    return answer(
+        table, 0, [&](const DictTable& d) { return asInt(d.keywordPage(keyword)); },
+        [&](const PageTable& p) {
+            auto entry = p.keyword(keyword, false);
+            return entry ? asInt(entry->page) : 0;
+        });
 }
 
 int BookSession::keyPageOffset(uint32_t table, uint32_t keyword) const {
@@ -121,11 +143,12 @@ int BookSession::keyPageOffset(uint32_t table, uint32_t keyword) const {
 }
 
 int BookSession::pageToKey(uint32_t table, uint32_t page) const {
-    if (auto r = tableOf(table, true)) return DictTable(lex_, (*r)[kTableDictClass]).pageToKey(page);
-    auto r = tableOf(table, false);
-    if (!r) return -1;
-    auto keyword = PageTable(*book_, *r).pageToKeyword(page);
-    return keyword ? asInt(*keyword) : -1;
+    return answer(
+        table, -1, [&](const DictTable& d) { return d.pageToKey(page); },
+        [&](const PageTable& p) {
+            auto keyword = p.pageToKeyword(page);
+            return keyword ? asInt(*keyword) : -1;
+        });
 }
 
 int BookSession::searchKeyWord(uint32_t table, const char* key, int length) const {
@@ -133,16 +156,16 @@ int BookSession::searchKeyWord(uint32_t table, const char* key, int length) cons
     // The key is taken as a NUL-terminated copy of its first `length` bytes.
     std::string copy(key, static_cast<size_t>(length));
     copy.resize(std::strlen(copy.c_str()));
-    if (auto r = tableOf(table, true)) return asInt(DictTable(lex_, (*r)[kTableDictClass]).search(copy));
-    auto r = tableOf(table, false);
-    return r ? asInt(PageTable(*book_, *r).search(copy)) : 0;
+    return answer(
+        table, 0, [&](const DictTable& d) { return asInt(d.search(copy)); },
+        [&](const PageTable& p) { return asInt(p.search(copy)); });
 }
 
 int BookSession::isExistWord(uint32_t table, const char* word) const {
     if (word == nullptr) return 0;
-    if (auto r = tableOf(table, true)) return DictTable(lex_, (*r)[kTableDictClass]).exists(word);
-    auto r = tableOf(table, false);
-    return r && PageTable(*book_, *r).exists(word) ? 1 : 0;
+    return answer(
+        table, 0, [&](const DictTable& d) { return d.exists(word); },
+        [&](const PageTable& p) { return p.exists(word) ? 1 : 0; });
 }
 
 // ---- Sub pages ---------------------------------------------------------------
@@ -165,33 +188,33 @@ int BookSession::subName(uint32_t table, uint32_t index, uint32_t* number, int l
     return copyChosen(chooseString(book_->reader(), *nameOffset, resolve(language)), buffer, size);
 }
 
-int64_t BookSession::memoBookPage(uint32_t table, uint32_t subPage, uint32_t page) const {
-    if (subPage != kMemoSubPage) return -1;
-    auto r = tableOf(table, false);
-    if (!r) return -1;
-    auto bookPage = PageTable(*book_, *r).bookPage(page);
-    return bookPage ? int64_t(*bookPage) : -1;
-}
-
+// Page books: only the memo sub page has content, and only for the table's
+// own pages; the memo library is asked for the book page listed for it.
 int BookSession::isExistSubPage(uint32_t table, uint32_t subPage, uint32_t page) const {
-    if (auto r = tableOf(table, true))
-        return DictTable(lex_, (*r)[kTableDictClass]).subPageExists(subPage, page);
-    int64_t bookPage = memoBookPage(table, subPage, page);
-    return bookPage < 0 ? 0 : memo_.exists(handle_, static_cast<uint32_t>(bookPage));
+    return answer(
+        table, 0, [&](const DictTable& d) { return d.subPageExists(subPage, page); },
+        [&](const PageTable& p) {
+            auto bookPage = memoBookPage(p, subPage, page);
+            return bookPage ? memo_.exists(handle_, *bookPage) : 0;
+        });
 }
 
 int BookSession::subPageSize(uint32_t table, uint32_t subPage, uint32_t page) const {
-    if (auto r = tableOf(table, true))
-        return asInt(DictTable(lex_, (*r)[kTableDictClass]).subPageSize(subPage, page));
-    int64_t bookPage = memoBookPage(table, subPage, page);
-    return bookPage < 0 ? 0 : asInt(memo_.size(handle_, static_cast<uint32_t>(bookPage)));
+    return answer(
+        table, 0, [&](const DictTable& d) { return asInt(d.subPageSize(subPage, page)); },
+        [&](const PageTable& p) {
+            auto bookPage = memoBookPage(p, subPage, page);
+            return bookPage ? asInt(memo_.size(handle_, *bookPage)) : 0;
+        });
 }
 
 int BookSession::subPage(uint32_t table, uint32_t subPage, uint32_t page, char* buffer, uint32_t size) const {
-    if (auto r = tableOf(table, true))
-        return DictTable(lex_, (*r)[kTableDictClass]).subPage(subPage, page, buffer, size);
-    int64_t bookPage = memoBookPage(table, subPage, page);
-    return bookPage < 0 ? 0 : memo_.content(handle_, static_cast<uint32_t>(bookPage), buffer, size);
+    return answer(
+        table, 0, [&](const DictTable& d) { return d.subPage(subPage, page, buffer, size); },
+        [&](const PageTable& p) {
+            auto bookPage = memoBookPage(p, subPage, page);
+            return bookPage ? memo_.content(handle_, *bookPage, buffer, size) : 0;
+        });
 }
 
 // ---- Contents tree -----------------------------------------------------------
@@ -240,13 +263,13 @@ int BookSession::treePageToItem(uint32_t table, uint32_t page) const {
 // ---- Table extras ------------------------------------------------------------
 
 int BookSession::isAddInApp(uint32_t table, uint32_t mask) const {
-    auto r = tableOf(table, true);
+    auto r = kind1Table(table);
     if (!r || (mask & (*r)[kTableFlags]) == 0) return 0;
     return DictTable(lex_, (*r)[kTableDictClass]).available() ? 1 : 0;
 }
 
 int BookSession::levelInfo(uint32_t table, uint32_t index, void* block) const {
-    auto r = tableOf(table, true);
+    auto r = kind1Table(table);
     if (!r || block == nullptr) return 0;
     auto offset = book_->reader().arrayWord((*r)[kTableLevelInfo], index, "level-information list");
     if (!offset) return 0;
@@ -258,7 +281,7 @@ int BookSession::levelInfo(uint32_t table, uint32_t index, void* block) const {
 
 template <typename Function>
 std::pair<void*, Function> BookSession::spellerEntry(uint32_t table, const char* name) const {
-    auto r = tableOf(table, true);
+    auto r = kind1Table(table);
     if (!r) return {};
     uint32_t dictClass = (*r)[kTableDictClass];
     bool english = (dictClass & 0xFF) == 1, seriesOne = ((dictClass >> 16) & 0xFF) == 1;

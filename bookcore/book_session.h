@@ -70,11 +70,14 @@ public:
     int spellWildcard(uint32_t table, intptr_t a, intptr_t b, int byteValue, intptr_t d) const;
 
 private:
-    // The table record when the book's kind is `wantKind1` ? 1 : a page book.
-    Result<TableRecord> tableOf(uint32_t table, bool wantKind1) const;
+    // onDict(DictTable) for a table of a kind-1 book, onPages(PageTable) for
+    // one of a page book; `failure` when the header or the table record
+    // cannot be read.
+    template <typename Failure, typename OnDict, typename OnPages>
+    Failure answer(uint32_t table, Failure failure, OnDict onDict, OnPages onPages) const;
+    // The table record of a kind-1 book; a fault for page books.
+    Result<TableRecord> kind1Table(uint32_t table) const;
     bool isKind1() const;
-    // The memo of the table page's book page; -1 when the page does not qualify.
-    int64_t memoBookPage(uint32_t table, uint32_t subPage, uint32_t page) const;
     // The book's speller handle (made on first use) when the table may use
     // it, and the entry point `name`; nulls otherwise.
     template <typename Function>
