@@ -4,6 +4,7 @@
 // points) can be checked; the real engine is exercised by the book
 // compiler's end-to-end test.
 #include "dict_table.h"
+#include "test_symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -92,28 +93,23 @@ int fakeContent(HWORD w, uint32_t id, char* buffer, uint32_t size) {
     return 1;
 }
 
-class FakeLexSymbols final : public SymbolTable {
-public:
-    std::map<std::string, void*> table{
-        {"dicCreateHDICT", reinterpret_cast<void*>(&fakeCreate)},
-        {"dicFreeHDICT", reinterpret_cast<void*>(&fakeFreeDict)},
-        {"dicGetWordCount", reinterpret_cast<void*>(&fakeCount)},
-        {"dicSearchRecord", reinterpret_cast<void*>(&fakeRecord)},
-        {"dicSearchWord", reinterpret_cast<void*>(&fakeSearch)},
-        {"dicFreeHWORD", reinterpret_cast<void*>(&fakeFreeWord)},
-        {"dicGetHandleInfo", reinterpret_cast<void*>(&fakeInfo)},
-        {"dicGetWordSize", reinterpret_cast<void*>(&fakeWordSize)},
-        {"dicGetWord", reinterpret_cast<void*>(&fakeWord)},
-        {"dicIsExistWord", reinterpret_cast<void*>(&fakeExists)},
-        {"dicIsExistContent", reinterpret_cast<void*>(&fakeHasContent)},
-        {"dicGetContentSize", reinterpret_cast<void*>(&fakeContentSize)},
-        {"dicGetContent", reinterpret_cast<void*>(&fakeContent)},
-    };
-    void* find(const char* name) const override {
-        auto it = table.find(name);
-        return it == table.end() ? nullptr : it->second;
-    }
-};
+test::MapSymbols fakeLexSymbols() {
+    return test::MapSymbols({
+        {"dicCreateHDICT", test::entry(&fakeCreate)},
+        {"dicFreeHDICT", test::entry(&fakeFreeDict)},
+        {"dicGetWordCount", test::entry(&fakeCount)},
+        {"dicSearchRecord", test::entry(&fakeRecord)},
+        {"dicSearchWord", test::entry(&fakeSearch)},
+        {"dicFreeHWORD", test::entry(&fakeFreeWord)},
+        {"dicGetHandleInfo", test::entry(&fakeInfo)},
+        {"dicGetWordSize", test::entry(&fakeWordSize)},
+        {"dicGetWord", test::entry(&fakeWord)},
+        {"dicIsExistWord", test::entry(&fakeExists)},
+        {"dicIsExistContent", test::entry(&fakeHasContent)},
+        {"dicGetContentSize", test::entry(&fakeContentSize)},
+        {"dicGetContent", test::entry(&fakeContent)},
+    });
+}
 
 class DictTableTest : public ::testing::Test {
 protected:
@@ -124,7 +120,7 @@ protected:
         engine = nullptr;
     }
     FakeEngine fake_;
-    FakeLexSymbols symbols_;
+    test::MapSymbols symbols_ = fakeLexSymbols();
     LexBinding lex_{symbols_};
     DictTable table_{lex_, kClass};
 };

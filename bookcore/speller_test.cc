@@ -3,11 +3,9 @@
 // system the functions answer 0; a fake module shows the binding works).
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-
 #include "book_session.h"
 #include "book_writer.h"
+#include "test_symbols.h"
 
 namespace bookcore {
 namespace {
@@ -33,19 +31,14 @@ int fakeCorrect(void* handle, intptr_t, intptr_t, uint8_t byte) {
     return handle == &handleToken ? 7 : -1;
 }
 
-class FakeSpellerSymbols final : public SymbolTable {
-public:
-    std::map<std::string, void*> table{
-        {"SCCreateHandleEx", reinterpret_cast<void*>(&fakeCreate)},
-        {"SCFreeHandle", reinterpret_cast<void*>(&fakeFree)},
-        {"SCVerify", reinterpret_cast<void*>(&fakeVerify)},
-        {"SCCorrection", reinterpret_cast<void*>(&fakeCorrect)},
-    };
-    void* find(const char* name) const override {
-        auto it = table.find(name);
-        return it == table.end() ? nullptr : it->second;
-    }
-};
+test::MapSymbols fakeSpellerSymbols() {
+    return test::MapSymbols({
+        {"SCCreateHandleEx", test::entry(&fakeCreate)},
+        {"SCFreeHandle", test::entry(&fakeFree)},
+        {"SCVerify", test::entry(&fakeVerify)},
+        {"SCCorrection", test::entry(&fakeCorrect)},
+    });
+}
 
 // Tables: 0 English series 1 main set; 1 Chinese headwords; 2 series 2;
 // 3 the user-word set of table 0's dictionary.
@@ -70,7 +63,7 @@ protected:
     SpellerTest() { speller = &fake_; }
     ~SpellerTest() override { speller = nullptr; }
     FakeSpeller fake_;
-    FakeSpellerSymbols symbols_;
+    test::MapSymbols symbols_ = fakeSpellerSymbols();
     NoSymbols noMemo_;
     EBDBookRecord record_{};
 };
