@@ -123,7 +123,10 @@ BOOKCORE_API int EBDGetFileName(HEBDBOOK book, char* buffer, int size);
 
 /* ---- Keyword search and table pages ----------------------------------- */
 
+/* Table pages and keywords. Kind 1: keyword k, table page k and headword k
+ * of the table's dictionary are one; kinds 2 and 4: stored in the book. */
 BOOKCORE_API int EBDGetTablePageCount(HEBDBOOK book, int table);
+/* Bytes of the page; 0 when page is not below the page count. */
 BOOKCORE_API int EBDGetTablePageSize(HEBDBOOK book, int table, int page);
 /* Kind 1: 1 or 0 (the page as a NUL-terminated string, LexCore's rules);
  * kinds 2 and 4: bytes copied, min(page size, size), no NUL. */
@@ -144,23 +147,41 @@ BOOKCORE_API int EBDIsExistWord(HEBDBOOK book, int table, const char* word);
 
 /* ---- Sub pages, contents tree and table extras ------------------------ */
 
+/* Sub pages of a table page: for kind 1 the entry parts LexCore cuts out
+ * (EBD_SUB_WORD_FORMS, EBD_SUB_Y_PART, EBD_SUB_SYNONYMS, EBD_SUB_MEMO); for
+ * page books only EBD_SUB_MEMO, from the memo library (0 without it). */
 BOOKCORE_API int EBDGetSubCount(HEBDBOOK book, int table);
+/* Stores sub-page item `index`'s number in *number, copies its name and
+ * returns the name's language; 0 when index >= EBDGetSubCount. */
 BOOKCORE_API int EBDGetSubName(HEBDBOOK book, int table, int index, uint32_t* number, int language, char* buffer,
                                int size);
+/* 1 when sub page `subPage` of table page `page` has content. */
 BOOKCORE_API int EBDIsExistSubPage(HEBDBOOK book, int table, int subPage, int page);
+/* Bytes of the sub page's text, without a NUL. */
 BOOKCORE_API int EBDGetSubPageSize(HEBDBOOK book, int table, int subPage, int page);
-/* Kind 1: LexCore's 1 or 0; page books: the memo library's answer. */
+/* Copies the sub page's text with a NUL (size must exceed its length).
+ * Kind 1: LexCore's 1 or 0; page books: the memo library's answer. */
 BOOKCORE_API int EBDGetSubPage(HEBDBOOK book, int table, int subPage, int page, char* buffer, int size);
 
+/* The contents tree: items numbered from 1, item 1 the root. Items whose
+ * English name is the hidden marker (bytes 1..9) are passed over by the
+ * child and sibling walks; walks over damaged links (cycles) end with 0. */
 BOOKCORE_API int EBDVPGetCount(HEBDBOOK book, int table);
+/* Always 1. */
 BOOKCORE_API int EBDVPGetRootItem(HEBDBOOK book, int table);
+/* 1 when the item has a first child (hidden or not). */
 BOOKCORE_API int EBDVPItemHasChildren(HEBDBOOK book, int table, int item);
+/* The first child that is not hidden, or 0. */
 BOOKCORE_API int EBDVPGetChildItem(HEBDBOOK book, int table, int item);
+/* The next sibling that is not hidden, or 0. */
 BOOKCORE_API int EBDVPGetNextSiblingItem(HEBDBOOK book, int table, int item);
+/* The parent; 0 for the root level and on failure. */
 BOOKCORE_API int EBDVPGetParentItem(HEBDBOOK book, int table, int item);
+/* Copies the item's name, returns its language (0 when none). */
 BOOKCORE_API int EBDVPGetItemText(HEBDBOOK book, int table, int item, int language, char* buffer, int size);
 /* The item's book page; -1 when it has none or on failure. */
 BOOKCORE_API int EBDVPItemToPage(HEBDBOOK book, int table, int item);
+/* The item listed for the book page; 0 on failure. */
 BOOKCORE_API int EBDVPPageToItem(HEBDBOOK book, int table, int page);
 
 /* 1 when the book is of kind 1, (mask & table flags) != 0 and the table's
