@@ -19,7 +19,9 @@
  * Text colour 0 draws glyphs transparently (black ink ANDed onto the
  * destination); any other colour paints each glyph cell in the text colour on
  * the background colour. The context's colours, modes and selections are
- * left as they were. No messages; no state between calls.
+ * left as they were. No messages; nothing a caller can see carries over
+ * from one call to the next (fonts and glyph bitmaps are kept inside the
+ * library for speed, never left selected in a caller's context).
  */
 #ifndef GLYPHTEXT_H
 #define GLYPHTEXT_H
