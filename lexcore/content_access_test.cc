@@ -90,6 +90,28 @@ TEST_F(Content, BuffersTooSmallGiveAnEmptyString) {
   EXPECT_EQ(buffer[0], '\0');
 }
 
+// A memo that does not fit the buffer is asked for as an unknown part: none
+// in a special dictionary, the whole entry (here too long as well) elsewhere.
+TEST(ContentMemo, AMemoTooLongForTheBufferIsAnUnknownPart) {
+  for (uint32_t id : {kBig5, kPlain}) {
+    SCOPED_TRACE(::testing::Message() << std::hex << id);
+    TestDictionaryFolder folder;
+    folder.write(id, AppleEntries());
+    HDICT dict = dicCreateHDICT(id);
+    HWORD word = dicSearchWord(dict, "bare");
+    ASSERT_EQ(dicAddMem(word, "a memo of some length", 0), 1);
+    const uint32_t memo = id | 0xFF000000;
+    EXPECT_EQ(dicGetContentSize(word, memo), 21u);
+    char buffer[22];
+    EXPECT_EQ(dicGetContent(word, memo, buffer, sizeof buffer), 1);
+    EXPECT_STREQ(buffer, "a memo of some length");
+    EXPECT_EQ(dicGetContent(word, memo, buffer, 21), id == kBig5 ? 0 : 1);
+    EXPECT_STREQ(buffer, "");
+    dicFreeHWORD(word);
+    dicFreeHDICT(dict);
+  }
+}
+
 TEST_F(Content, ContentFollowsTheHandleAndUserWords) {
   open(kBig5, "apple");
   EXPECT_EQ(contentOf(word_, kBig5 | 0x84000000), "\r\n~*\xA6\x50\xB8\x71:pome\r\n~!");
