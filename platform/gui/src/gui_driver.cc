@@ -10,6 +10,7 @@
 #include "platform/win_user.h"
 #include "png_writer.h"
 #include "screen_metrics.h"
+#include "display.h"
 #include "shell_state.h"
 #include "window_system.h"
 
@@ -133,6 +134,8 @@ bool save_png(const Image& image, const std::string& path) {
 std::string describe_windows() {
   WindowSystem& ws = WindowSystem::instance();
   std::ostringstream out;
+  const platform::gui::ScreenMetrics& m = platform::gui::screen_metrics();
+  out << "display " << ws.display().name() << " " << m.width << "x" << m.height << "\n";
   std::function<void(Window*, int)> walk = [&](Window* w, int depth) {
     std::u16string text(std::size_t(ws.send(w, WM_GETTEXTLENGTH, 0, 0)) + 1, u'\0');
     text.resize(std::size_t(ws.send(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));

@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
+#include <vector>
 
 #include "platform/gui_driver.h"
 #include "platform/win_shell.h"
@@ -16,10 +18,17 @@ extern char** environ;
 
 namespace {
 
-pid_t launch(const char* path) {
+// Starts a program with this process's environment plus `extra` settings.
+pid_t launch(const char* path, std::vector<std::string> extra = {}) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.insert(env.end(), extra.begin(), extra.end());
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
   pid_t pid = 0;
   char* argv[] = {const_cast<char*>(path), nullptr};
-  if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) return 0;
+  if (posix_spawn(&pid, path, nullptr, nullptr, argv, envp.data()) != 0) return 0;
   return pid;
 }
 
@@ -153,6 +162,30 @@ TEST(CrossProcess, DemoIsDrivenHeadlessFromAnotherProcess) {
   // "功能表" → "退出".
   remote::press_key(pid, VK_TSOFT2);
   remote::press_key(pid, '3');
+  EXPECT_EQ(wait_exit(pid), 0);
+}
+
+TEST(CrossProcess, NarrowScreenOnTheDesktopDisplay) {
+  // SDL's off-screen video driver stands in for a desktop; without it the
+  // program falls back to headless, which the first line tells.
+  pid_t pid = launch(WS_DEMO, {"WORDSEEK_DISPLAY=sdl", "SDL_VIDEODRIVER=offscreen", "WORDSEEK_SCREEN=176"});
+  ASSERT_GT(pid, 0);
+  HWND frame = wait_for_window(u"PlatformDemo");
+  ASSERT_NE(frame, nullptr);
+  auto tree = platform::driver::remote::describe_windows(pid);
+  ASSERT_TRUE(tree);
+  EXPECT_TRUE(tree->rfind("display sdl 176x220", 0) == 0 || tree->rfind("display headless 176x220", 0) == 0) << *tree;
+  // The frame fills the narrow work area (the title counts seconds, so only its start is known).
+  auto line = tree->substr(tree->find("PlatformDemo \"Demo"));
+  EXPECT_NE(line.substr(0, line.find('\n')).find("visible (0,18,176,200)"), std::string::npos) << *tree;
+  std::string shot = (platform::gui::testing::test_folder() / "narrow.png").string();
+  ASSERT_TRUE(platform::driver::remote::save_png(pid, nullptr, shot));
+  std::ifstream in(shot, std::ios::binary);
+  unsigned char head[24] = {};
+  in.read(reinterpret_cast<char*>(head), 24);
+  EXPECT_EQ(head[19], 176);
+  EXPECT_EQ(head[23], 220);
+  EXPECT_TRUE(PostMessage(frame, WM_CLOSE, 0, 0));
   EXPECT_EQ(wait_exit(pid), 0);
 }
 

@@ -102,6 +102,7 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT*, v
   Rect area = scroll ? Rect{scroll->left, scroll->top, scroll->right, scroll->bottom}.intersect(client) : client;
   Window* top = ws.top_level_of(w);
   Rect origin = ws.rect_in_top(w);
+  ws.mark_changed();
   if (top->backing && ws.is_visible(w) && !area.empty()) {
     // Copy the pixels that stay visible, within what this window may touch.
     Surface& s = *top->backing;

@@ -51,17 +51,27 @@ class SdlDisplay : public Display {
               }
           }
           break;
+        case SDL_MOUSEWHEEL:
+          if (Window* target = ws.focus() ? ws.focus() : ws.active_top_level())
+            PostMessage(target->handle, WM_MOUSEWHEEL, MAKEWPARAM(0, e.wheel.y * WHEEL_DELTA), 0);
+          break;
         case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED) shown_generation_ = ~std::uint64_t(0);
           if (e.window.event == SDL_WINDOWEVENT_CLOSE)
             if (Window* root = root_of(e.window.windowID, ws)) PostMessage(root->handle, WM_CLOSE, 0, 0);
           break;
-        case SDL_QUIT: break;
+        case SDL_QUIT:
+          // The desktop session asks everything to end: each frame gets its close.
+          for (auto& [root, d] : windows_) PostMessage(root->handle, WM_CLOSE, 0, 0);
+          break;
         default: break;
       }
     }
   }
 
   void present(WindowSystem& ws) override {
+    if (ws.generation() == shown_generation_) return;
+    shown_generation_ = ws.generation();
     for (Window* t : ws.top_levels()) {
       if (t->owner || t->destroying) continue;
       auto& w = windows_[t];
@@ -157,6 +167,9 @@ class SdlDisplay : public Display {
       case SDLK_END: return VK_END;
       case SDLK_PAGEUP: return VK_PRIOR;
       case SDLK_PAGEDOWN: return VK_NEXT;
+      case SDLK_ASTERISK:
+      case SDLK_KP_MULTIPLY: return VK_TSTAR;
+      case SDLK_HASH: return VK_TPOUND;
       default:
         if (k >= SDLK_0 && k <= SDLK_9) return unsigned('0' + (k - SDLK_0));
         if (k >= SDLK_a && k <= SDLK_z) return unsigned('A' + (k - SDLK_a));
@@ -166,11 +179,14 @@ class SdlDisplay : public Display {
   }
 
   std::map<Window*, Desk> windows_;
+  std::uint64_t shown_generation_ = ~std::uint64_t(0);
 };
 
 }  // namespace
 
 std::unique_ptr<Display> make_sdl_display() {
+  // Signals keep their usual meaning (a killed program ends).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   return std::make_unique<SdlDisplay>();
 }

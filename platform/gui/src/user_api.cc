@@ -202,6 +202,7 @@ HWND GetWindow(HWND hwnd, UINT relation) {
 BOOL SetWindowText(HWND hwnd, const WCHAR* text) {
   Window* w = win(hwnd);
   if (!w) return FALSE;
+  ws().mark_changed();  // the status strip shows titles
   return ws().send(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : u"")) != 0;
 }
 
@@ -394,6 +395,7 @@ HDC GetDC(HWND hwnd) {
 int ReleaseDC(HWND, HDC hdc) {
   DeviceContext* dc = dc_from_handle(hdc);
   if (!dc || !dc->window()) return 0;
+  ws().mark_changed();  // whatever was drawn through it shows now
   return destroy_dc(hdc);
 }
 

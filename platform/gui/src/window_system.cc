@@ -140,6 +140,7 @@ void WindowSystem::destroy(Window* w) {
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.hwnd == handle; }),
                 timers_.end());
   display().window_destroyed(w);
+  mark_changed();
   unlink(w);
   free_window(w);
 }
@@ -199,6 +200,7 @@ Region WindowSystem::visible_region(const Window* w, bool exclude_children) cons
 
 void WindowSystem::set_visible(Window* w, bool visible) {
   if (w->visible_flag() == visible) return;
+  mark_changed();
   if (visible) {
     w->style |= WS_VISIBLE;
     send(w, WM_SHOWWINDOW, 1, 0);
@@ -235,6 +237,7 @@ void WindowSystem::set_visible(Window* w, bool visible) {
 }
 
 void WindowSystem::move(Window* w, Rect rect, bool repaint) {
+  mark_changed();
   Rect old = w->rect;
   w->rect = rect;
   if (!w->parent && w->backing) w->backing->resize(std::max(rect.width(), 1), std::max(rect.height(), 1));
@@ -263,6 +266,7 @@ void WindowSystem::raise(Window* w) {
   if (it == list.end()) return;
   list.erase(it);
   list.push_back(w);
+  mark_changed();
   if (!w->parent) {
     // Owned windows stay above their owner.
     for (Window* t : std::vector<Window*>(top_levels_))
@@ -317,6 +321,7 @@ void WindowSystem::paint_all() {
 }
 
 void WindowSystem::paint_window(Window* w) {
+  mark_changed();
   HWND h = w->handle;
   send(w, WM_PAINT, 0, 0);
   if (Window* still = get(h); still && (still->style & WS_VSCROLL)) draw_scroll_bar(still);
@@ -324,6 +329,7 @@ void WindowSystem::paint_window(Window* w) {
 
 void WindowSystem::draw_scroll_bar(Window* w) {
   if (!(w->style & WS_VSCROLL) || !is_visible(w)) return;
+  mark_changed();
   Window* top = top_level_of(w);
   if (!top->backing) return;
   Rect r = rect_in_top(w);

@@ -138,6 +138,10 @@ class WindowSystem {
   std::function<void(Window* root, Surface& screen)> draw_softkeys;
 
   Display& display() const;
+  // Counts changes of what the screens show, so a display redraws only
+  // after one.
+  void mark_changed() { ++generation_; }
+  std::uint64_t generation() const { return generation_; }
   HCURSOR cursor() const { return cursor_; }
   void set_cursor(HCURSOR c);
   std::uint32_t ticks() const;
@@ -188,6 +192,7 @@ class WindowSystem {
   std::vector<Source> sources_;
   std::chrono::steady_clock::time_point start_;
   mutable std::unique_ptr<Display> display_;
+  std::uint64_t generation_ = 0;
 };
 
 inline HWND handle_of(const Window* w) { return w ? w->handle : nullptr; }
