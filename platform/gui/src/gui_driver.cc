@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/code_page.h"
+#include "platform/win_controls.h"
 #include "platform/win_user.h"
 #include "png_writer.h"
 #include "screen_metrics.h"
@@ -131,6 +132,42 @@ bool save_png(const Image& image, const std::string& path) {
   return platform::gui::write_png(path, image.width, image.height, image.pixels.data());
 }
 
+namespace {
+
+// The rows of list views and list boxes, as they hold them.
+void describe_rows(WindowSystem& ws, Window* w, int depth, std::ostringstream& out) {
+  std::string indent(std::size_t(depth) * 2, ' ');
+  constexpr int kMaxRows = 200;
+  if (w->cls->name == WC_LISTVIEW) {
+    int n = int(ws.send(w, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < n && i < kMaxRows; ++i) {
+      WCHAR buf[256];
+      LVITEM item;
+      item.pszText = buf;
+      item.cchTextMax = 256;
+      buf[0] = 0;
+      ws.send(w, LVM_GETITEMTEXT, WPARAM(i), reinterpret_cast<LPARAM>(&item));
+      UINT state = UINT(ws.send(w, LVM_GETITEMSTATE, WPARAM(i), LVIS_SELECTED | LVIS_FOCUSED));
+      out << indent << "row " << i << " \"" << platform::utf8FromUtf16(buf) << "\"";
+      if (state & LVIS_SELECTED) out << " selected";
+      if (state & LVIS_FOCUSED) out << " focused";
+      out << "\n";
+    }
+  } else if (w->cls->name == WC_LISTBOX) {
+    int n = int(ws.send(w, LB_GETCOUNT, 0, 0));
+    int sel = int(ws.send(w, LB_GETCURSEL, 0, 0));
+    for (int i = 0; i < n && i < kMaxRows; ++i) {
+      std::u16string text(std::size_t(std::max<LRESULT>(ws.send(w, LB_GETTEXTLEN, WPARAM(i), 0), 0)) + 1, u'\0');
+      ws.send(w, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text.data()));
+      text.resize(std::char_traits<char16_t>::length(text.c_str()));
+      out << indent << "row " << i << " \"" << platform::utf8FromUtf16(text) << "\"" << (i == sel ? " selected" : "")
+          << "\n";
+    }
+  }
+}
+
+}  // namespace
+
 std::string describe_windows() {
   WindowSystem& ws = WindowSystem::instance();
   std::ostringstream out;
@@ -146,6 +183,7 @@ std::string describe_windows() {
     out << " (" << w->rect.left << "," << w->rect.top << "," << w->rect.right << "," << w->rect.bottom << ")";
     if (w->control_id) out << " id=" << w->control_id;
     out << "\n";
+    describe_rows(ws, w, depth + 1, out);
     for (Window* c : w->children) walk(c, depth + 1);
   };
   for (Window* t : ws.top_levels()) walk(t, 0);

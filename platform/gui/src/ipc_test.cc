@@ -137,7 +137,7 @@ TEST(CrossProcess, DemoIsDrivenHeadlessFromAnotherProcess) {
   ASSERT_NE(tree.find("EDIT \"word 字\""), std::string::npos) << tree;
   // The left soft key moves the text into the list.
   ASSERT_TRUE(remote::press_key(pid, VK_TSOFT1));
-  tree = wait_for("EDIT \"\" visible focus", true);
+  tree = wait_for("row 0 \"word 字\"", true);
   EXPECT_NE(tree.find("EDIT \"\" visible focus"), std::string::npos) << tree;
 
   std::string shot = (platform::gui::testing::test_folder() / "demo.png").string();
