@@ -115,6 +115,16 @@ TEST_F(LayoutTest, EnglishWrapsAtTheLastSpace) {
   EXPECT_EQ(line(1).width, 216);
 }
 
+TEST_F(LayoutTest, SpaceThatOverflowsEndsItsLineInsteadOfStartingTheNext) {
+  // 37 letters fill 222 of the 225 pixels; the space after them overflows.
+  text(std::string(37, 'x') + " yy\r\n");
+  ASSERT_EQ(model.lineCount(), 2);
+  EXPECT_EQ(line(2).firstOffset, 38);  // "yy" starts the second line, flush left
+  EXPECT_EQ(line(1).width, 222);       // the trailing space takes no room
+  EXPECT_EQ(line(2).x, 4);
+  EXPECT_EQ(line(2).width, 12);
+}
+
 TEST_F(LayoutTest, DoubleByteTextBreaksBetweenAnyTwoCharacters) {
   std::string chinese;
   for (int i = 0; i < 25; ++i) chinese += "\xA4\xA4";  // 25 x 12 = 300 px

@@ -118,12 +118,14 @@ const T1Parser::Byte* T1Parser::handleCode(const Byte* p) {
       startRun(next, 'R');
       return next;
     case '%': case '@':
-      endRun(p);
       if (!nestedSpan_) {
+        // Saved before the run ends: the ending run is styled with it.
         state_.savedStyle = state_.styleLetter;
+        endRun(p);
         startRun(next, char(code));
         nestedSpan_ = true;
       } else {
+        endRun(p);
         startRun(next, state_.savedStyle);
       }
       return next;

@@ -174,6 +174,13 @@ TEST_F(T1ParserTest, NestedSpansRestoreTheOuterStyle) {
   EXPECT_EQ(calls[1].font.lfItalic, 1);
   EXPECT_EQ(calls[1].indentMode, 2);  // inside a "K" block
   EXPECT_EQ(calls[2].colour, 0x00802000u);
+
+  // "~T" leaves the "@" style without a span; the next "@" saves that style
+  // before the run before it ends, so that run no longer counts as inside "K".
+  const auto& again = parse("~Kq~@a~Tzb~@c~!");
+  EXPECT_EQ(sink.summary(), "t:q|t:a|t:b|t:c");
+  EXPECT_EQ(again[1].indentMode, 2);
+  EXPECT_EQ(again[2].indentMode, 0);
 }
 
 TEST_F(T1ParserTest, HeaderLineRunsToItsLineBreak) {

@@ -30,6 +30,9 @@ class Fitter {
       const int charLength = (wide && i + 1 < length) ? 2 : 1;
       const Extent prefix = measure(start, i + charLength);
       if (prefix.width >= request_.available) {
+        // A space that overflows ends this line rather than indenting the
+        // next; it takes no room there.
+        if (byte == ' ' && i > start) return {i + 1 - start, fitted};
         if (wide || !isAsciiLetter(byte)) return cutBefore(i, fitted);
         if (lastBreak > start) return {lastBreak - start, lastBreakSize};
         if (!request_.atLineStart) return {0, {}};  // the whole word moves down

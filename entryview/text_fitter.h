@@ -26,6 +26,8 @@ struct FitRequest {
 // the last character that fitted when the pen is at a line start (at least one
 // character, so layout always advances), else it is empty so that the element
 // moves to the next line. CR LF ends the piece after the LF, a lone LF too.
+// A space that overflows stays at the end of its line (not counted in the
+// size), so wrapped lines never start with a space.
 Piece fitText(const FitRequest& request, TextMeasurer& measurer);
 
 }  // namespace entryview

@@ -83,7 +83,7 @@ View* View::create(HWND parent, int x, int y, int width, int height) {
 }
 
 View::~View() {
-  model_.clear();
+  clear(false);  // returns the store's pictures too
   if (background_) DeleteObject(background_);
   if (window_) {
     HWND window = window_;
@@ -188,11 +188,19 @@ void View::onVScroll(int code, int position) {
 
 void View::onButton(UINT msg, LPARAM lParam) {
   POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  if (msg == WM_LBUTTONDOWN) leftButtonDown_ = true;
-  if (msg == WM_LBUTTONUP) leftButtonDown_ = false;
+  // The parent hears of a press before the view acts on it and of a left
+  // release after, so it sees the outcome of the click.
+  if (msg != WM_LBUTTONUP) {
+    if (msg == WM_LBUTTONDOWN) leftButtonDown_ = true;
+    notifyParent(kNotifyButton, msg, reinterpret_cast<LPARAM>(&point));
+    return;
+  }
+  leftButtonDown_ = false;
+  toggleSampleAt(point);
   notifyParent(kNotifyButton, msg, reinterpret_cast<LPARAM>(&point));
-  if (msg != WM_LBUTTONUP) return;
-  // A click on a sample toggle opens or closes its block.
+}
+
+void View::toggleSampleAt(POINT point) {
   const int line = model_.lineAtPoint(point.y + scrollY_);
   const Line* record = model_.lines().at(line);
   if (!record) return;

@@ -92,6 +92,8 @@ class View {
   void onKeyDown(WPARAM key);
   void onVScroll(int code, int position);
   void onButton(UINT msg, LPARAM lParam);
+  // A click on a sample toggle opens or closes its block.
+  void toggleSampleAt(POINT point);
 
   void clear(bool repaint);
   void parse(const char* text, int length);

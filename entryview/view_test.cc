@@ -15,16 +15,21 @@ namespace entryview {
 namespace {
 
 using platform::driver::capture;
+using namespace std::string_literals;
 
 
 struct Notification {
   WPARAM button;
   POINT point;
+  int toggleState;  // of `watchedToggle` when the parent heard of the button
 };
 std::vector<Notification> notifications;
+const Element* watchedToggle = nullptr;
 
 LRESULT recordingParent(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == kNotifyButton) notifications.push_back({wParam, *reinterpret_cast<const POINT*>(lParam)});
+  if (msg == kNotifyButton)
+    notifications.push_back(
+        {wParam, *reinterpret_cast<const POINT*>(lParam), watchedToggle ? watchedToggle->state : -1});
   return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
@@ -163,6 +168,7 @@ TEST_F(ViewTest, ButtonsNotifyTheParentAndClicksFoldBlocks) {
   ASSERT_EQ(toggle.kind, ElementKind::kSampleToggle);
   const int expanded = view->docHeight();
   notifications.clear();
+  watchedToggle = &toggle;
   const LPARAM onToggle = MAKELPARAM(toggle.x0 + 5, toggle.y0 + 5);
   SendMessage(view->window(), WM_LBUTTONDOWN, 0, onToggle);
   SendMessage(view->window(), WM_LBUTTONUP, 0, onToggle);
@@ -173,6 +179,10 @@ TEST_F(ViewTest, ButtonsNotifyTheParentAndClicksFoldBlocks) {
   EXPECT_EQ(notifications[2].button, WPARAM(WM_RBUTTONUP));
   EXPECT_EQ(notifications[2].point.x, 3);
   EXPECT_EQ(notifications[2].point.y, 4);
+  // The parent hears of a press before the view acts on it, of a release after.
+  EXPECT_EQ(notifications[0].toggleState, 1);
+  EXPECT_EQ(notifications[1].toggleState, 0);
+  watchedToggle = nullptr;
   EXPECT_EQ(toggle.state, 0);
   EXPECT_LT(view->docHeight(), expanded);
 }
@@ -279,6 +289,35 @@ TEST_F(ViewTest, ToggleShowsItsStateAndOpensTheBlock) {
 
   view->toggleAllSamples();  // samples were expanded by the toggle's state only
   EXPECT_TRUE(view->samplesExpanded());
+}
+
+// Counts the pictures it hands out and takes back.
+class CountingImageStore : public ImageStore {
+ public:
+  int outstanding = 0;
+  void* pickImage(std::string_view, int, int* width, int* height) override {
+    *width = 40;
+    *height = 30;
+    ++outstanding;
+    return &outstanding;
+  }
+  void* thumbnail(std::string_view, int* width, int* height) override { return pickImage({}, 0, width, height); }
+  void release(void*) override { --outstanding; }
+};
+
+TEST_F(ViewTest, PicturesAreReturnedWhenClearedAndWhenDestroyed) {
+  CountingImageStore store;
+  processImageStore() = &store;
+  const std::string pictures = "~\x01" "birds\0\x01xy~\x02<diagram len=2>BM~!"s;
+  show(pictures);
+  EXPECT_EQ(store.outstanding, 2);
+  view->setData(nullptr, 0);
+  EXPECT_EQ(store.outstanding, 0);
+  show(pictures);
+  delete view;
+  view = nullptr;
+  EXPECT_EQ(store.outstanding, 0);
+  processImageStore() = nullptr;
 }
 
 }  // namespace
