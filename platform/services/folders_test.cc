@@ -74,6 +74,21 @@ TEST(FoldersTest, RuntimeFolderThatIsALinkIsRefused) {
   EXPECT_EQ(runtimeFolder().fault(), Fault::kAccessDenied);
 }
 
+// Only root can hand a folder to another user, so only root runs this.
+TEST(FoldersTest, RuntimeFolderOfAnotherUserIsRefusedAndLeftAlone) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give a folder away";
+  test::IsolatedFolders folders;
+  const fs::path theirs = folders.root() / "theirs";
+  fs::create_directories(theirs);
+  ASSERT_EQ(chmod(theirs.c_str(), 0777), 0);
+  ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
+  ::setenv("WORDSEEK_RUNTIME_DIR", theirs.c_str(), 1);
+  EXPECT_EQ(runtimeFolder().fault(), Fault::kAccessDenied);
+  struct stat info {};
+  ASSERT_EQ(stat(theirs.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0777u);  // not ours to tighten
+}
+
 TEST(FoldersTest, CreateFoldersMakesEveryLevelAndRefusesAFile) {
   test::IsolatedFolders folders;
   const fs::path deep = folders.root() / "a" / "b" / "c";

@@ -1,5 +1,7 @@
 #include "platform/shared_memory.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 
@@ -183,6 +185,19 @@ TEST(SharedMemoryTest, ALinkPlantedInTheRuntimeFolderIsRefusedAndItsTargetKept) 
     EXPECT_FALSE(block.ok());
     EXPECT_EQ(fs::file_size(precious), 8u);
   }
+}
+
+// A block file someone else owns (planted while the folder was open) is
+// refused rather than shared with them. Only root can make one.
+TEST(SharedMemoryTest, ABlockFileOfAnotherUserIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give a file away";
+  test::IsolatedFolders folders;
+  Result<fs::path> runtime = runtimeFolder();
+  ASSERT_TRUE(runtime.ok());
+  const fs::path planted = *runtime / "shm.block";
+  std::ofstream(planted) << "theirs";
+  ASSERT_EQ(chown(planted.c_str(), 65534, 65534), 0);
+  EXPECT_EQ(SharedMemory::createOrOpen("block", 16).fault(), Fault::kAccessDenied);
 }
 
 TEST(SharedMemoryTest, RefusesEmptyNamesAndSizes) {
