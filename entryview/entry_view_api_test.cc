@@ -5,11 +5,23 @@
 
 #include <string>
 
+#include "message_box_answerer.h"
 #include "platform/win_gdi.h"
+#include "platform/win_shell.h"
 #include "platform/win_user.h"
 #include "view_test_env.h"
 
 namespace {
+
+// The view reports list misuse in message boxes; headless, nobody would
+// answer one. Tests that drive views keep an answerer, and this one checks
+// that it does answer.
+TEST(EntryViewApiTest, UnansweredMessageBoxesAreClosed) {
+  entryview::testing::MessageBoxAnswerer answerer;
+  const int before = entryview::testing::MessageBoxAnswerer::answered();
+  EXPECT_EQ(MessageBox(nullptr, u"InsertAt:The node 3 is out of limit!", u"", MB_OK), IDOK);
+  EXPECT_EQ(entryview::testing::MessageBoxAnswerer::answered(), before + 1);
+}
 
 TEST(EntryViewApiTest, NullHandleDoesNothing) {
   EXPECT_EQ(viewDestroy(nullptr), 1);
@@ -29,6 +41,7 @@ TEST(EntryViewApiTest, NullHandleDoesNothing) {
 }
 
 TEST(EntryViewApiTest, ViewWithoutAWindowStillWorks) {
+  entryview::testing::MessageBoxAnswerer answerer;
   HVIEW view = viewCreate(nullptr, 0, 0, 240, 100);  // a child needs a parent
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(viewGetWindow(view), nullptr);
@@ -41,6 +54,8 @@ TEST(EntryViewApiTest, ViewWithoutAWindowStillWorks) {
 }
 
 TEST(EntryViewApiTest, HostCallingOrder) {
+  entryview::testing::MessageBoxAnswerer answerer;
+  const int boxesBefore = entryview::testing::MessageBoxAnswerer::answered();
   WNDCLASS wc;
   wc.lpfnWndProc = DefWindowProc;
   wc.lpszClassName = u"EntryViewApiTestParent";
@@ -74,6 +89,7 @@ TEST(EntryViewApiTest, HostCallingOrder) {
   EXPECT_EQ(viewDestroy(view), 1);
   EXPECT_FALSE(IsWindow(window));
   DestroyWindow(parent);
+  EXPECT_EQ(entryview::testing::MessageBoxAnswerer::answered(), boxesBefore);  // no misuse on the way
 }
 
 }  // namespace

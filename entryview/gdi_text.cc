@@ -71,12 +71,14 @@ HFONT cachedFont(const LOGFONT& font) {
       if (i > 0) std::swap(cache[i], cache[i - 1]);  // often used fonts drift to the front
       return cache[i > 0 ? i - 1 : 0].font;
     }
+  // A new font goes to the front: the one evicted from the back is the
+  // least used, never the font a measurer selected just before.
   if (cache.size() == kFontCacheSize) {
     DeleteObject(cache.back().font);
     cache.pop_back();
   }
-  cache.push_back({font, CreateFontIndirect(&font)});
-  return cache.back().font;
+  cache.insert(cache.begin(), {font, CreateFontIndirect(&font)});
+  return cache.front().font;
 }
 
 void releaseCachedFonts() {

@@ -23,6 +23,7 @@
 #include "EntryView.h"
 #include "LexCore.h"
 #include "markup_source.h"
+#include "message_box_answerer.h"
 #include "platform/file.h"
 #include "platform/gui_driver.h"
 #include "platform/win_gdi.h"
@@ -214,6 +215,9 @@ int main(int argc, char** argv) {
 
   const bool fit = options.height == 0;
   const int viewHeight = fit ? 8000 : options.height;
+  // Nobody answers a message box here: the view's misuse reports are closed
+  // and make the run fail.
+  entryview::testing::MessageBoxAnswerer answerer;
   HWND parent = createParent(options.width, viewHeight);
   HVIEW view = viewCreate(parent, 0, 0, options.width, viewHeight);
   if (!view || !viewGetWindow(view)) {
@@ -240,6 +244,10 @@ int main(int argc, char** argv) {
   DestroyWindow(parent);
   if (!saved) {
     std::fprintf(stderr, "render-entry: %s cannot be written\n", options.out.c_str());
+    return 1;
+  }
+  if (const int boxes = entryview::testing::MessageBoxAnswerer::answered()) {
+    std::fprintf(stderr, "render-entry: the view reported misuse in %d message box(es)\n", boxes);
     return 1;
   }
   return 0;
