@@ -57,6 +57,14 @@ int usage(const char* problem) {
   return 2;
 }
 
+// The options whose value is kept as it is given, or null.
+std::string* textOption(Options& options, const std::string& name) {
+  if (name == "--markup") return &options.markupFile;
+  if (name == "--word") return &options.word;
+  if (name == "--out") return &options.out;
+  return nullptr;
+}
+
 bool parseArguments(int argc, char** argv, Options& options, std::string& problem) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -79,18 +87,10 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& proble
       into = int(n);
       return true;
     };
-    if (arg == "--markup") {
+    if (std::string* text = textOption(options, arg)) {
       const char* v = value();
       if (!v) return false;
-      options.markupFile = v;
-    } else if (arg == "--word") {
-      const char* v = value();
-      if (!v) return false;
-      options.word = v;
-    } else if (arg == "--out") {
-      const char* v = value();
-      if (!v) return false;
-      options.out = v;
+      *text = v;
     } else if (arg == "--dictionary") {
       const char* v = value();
       if (!v) return false;
