@@ -86,5 +86,33 @@ TEST_P(DamageTest, HugeCountsAndOffsetsAreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamageTest, ::testing::Values(1, 2, 4));
 
+// A stored size or length that runs past the end fails only what it
+// belongs to, and no caller is told to allocate for it.
+TEST(DamagedBook, OversizePageAndKeywordFailAlone) {
+    test::TempFolder folder;
+    auto written = test::mustWrite(smallPageBook(2));
+    auto bytes = written.bytes;
+    test::patchWord(bytes, written.pageOffsets[1], 0x7FFFFFF0);  // page 1's size
+    uint32_t bankTwo = written.keywordEntries[0][2];
+    test::patchWord(bytes, bankTwo + 8, 0x0300FFFF);  // type 3, length 65535
+    auto path = folder.path() / "damaged.ebd";
+    test::writeFile(path, bytes);
+    test::OpenedBook book(path);
+    ASSERT_EQ(book.result(), EBD_OK);
+    HEBDBOOK b = book.get();
+    char buffer[32];
+    EXPECT_EQ(EBDGetPageSize(b, 1), 0);
+    EXPECT_EQ(EBDGetPage(b, 1, buffer, sizeof buffer), 0);
+    EXPECT_EQ(EBDGetTablePageSize(b, 0, 1), 0);
+    EXPECT_EQ(EBDGetPageSize(b, 0), 10);  // "apple page"
+    EXPECT_EQ(EBDGetKeyWordLength(b, 0, 2), 65535);  // as stored
+    EXPECT_EQ(EBDGetKeyWord(b, 0, 2, buffer, sizeof buffer), 0);
+    EXPECT_EQ(EBDGetKeyWord(b, 0, 1, buffer, sizeof buffer), 0);
+    EXPECT_STREQ(buffer, "bank@1");
+    EXPECT_EQ(EBDSearchKeyWord(b, 0, "apple", 5), 0);
+    EXPECT_EQ(EBDSearchKeyWord(b, 0, "bank@2", 6), 0);  // a probe that cannot be read ends the search
+    EXPECT_EQ(EBDIsExistWord(b, 0, "bank@2"), 0);
+}
+
 }  // namespace
 }  // namespace bookcore
