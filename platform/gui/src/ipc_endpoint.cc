@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -136,6 +137,9 @@ class Endpoint {
     }
     listen_fd_ = fd;
     WindowSystem::instance().add_source({fd, [this] { accept_ready(); }});
+    // A program that ends normally takes its socket file with it; one that
+    // is killed leaves it, and the next caller that finds it dead removes it.
+    std::atexit([] { unlink(Endpoint::instance().path_.c_str()); });
   }
 
   // Sends a request to the process pid and waits for its reply, serving

@@ -54,6 +54,17 @@ int wait_exit(pid_t pid) {
   return -2;
 }
 
+// Ends a child that a failed test left running.
+struct Reaper {
+  pid_t pid;
+  ~Reaper() {
+    if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
 UINT g_back = 0;
 LRESULT home_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == g_back) return 100;
@@ -72,6 +83,7 @@ TEST(CrossProcess, FindSendCopyDataAndClose) {
 
   pid_t pid = launch(WS_IPC_PEER);
   ASSERT_GT(pid, 0);
+  Reaper reaper{pid};
   HWND peer = wait_for_window(u"IpcPeer");
   ASSERT_NE(peer, nullptr);
   EXPECT_EQ(platform::driver::remote::process_of(peer), pid);
@@ -106,15 +118,7 @@ TEST(CrossProcess, FindSendCopyDataAndClose) {
 TEST(CrossProcess, DemoIsDrivenHeadlessFromAnotherProcess) {
   pid_t pid = launch(WS_DEMO);
   ASSERT_GT(pid, 0);
-  struct Reaper {
-    pid_t pid;
-    ~Reaper() {
-      if (kill(pid, 0) == 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-      }
-    }
-  } reaper{pid};
+  Reaper reaper{pid};
   HWND frame = wait_for_window(u"PlatformDemo");
   ASSERT_NE(frame, nullptr);
   namespace remote = platform::driver::remote;
@@ -170,6 +174,7 @@ TEST(CrossProcess, NarrowScreenOnTheDesktopDisplay) {
   // program falls back to headless, which the first line tells.
   pid_t pid = launch(WS_DEMO, {"WORDSEEK_DISPLAY=sdl", "SDL_VIDEODRIVER=offscreen", "WORDSEEK_SCREEN=176"});
   ASSERT_GT(pid, 0);
+  Reaper reaper{pid};
   HWND frame = wait_for_window(u"PlatformDemo");
   ASSERT_NE(frame, nullptr);
   auto tree = platform::driver::remote::describe_windows(pid);
