@@ -17,21 +17,30 @@ namespace {
 
 constexpr size_t kMaxDataFileSize = size_t{1} << 24;  // record offsets have 24 bits
 
-std::vector<TextSegment> segmentsOf(const SourceEntry& entry, DictionaryId id) {
+// The languages whose character rules code the headword and the lines.
+struct TextLanguages {
+  uint8_t headword;
+  uint8_t lines;
+  TextLanguages(DictionaryId id, MainSetOptions options)
+      : headword(headwordLanguage(id)),
+        lines(options.textLanguage != 0 ? options.textLanguage : explanationLanguage(id)) {}
+};
+
+std::vector<TextSegment> segmentsOf(const SourceEntry& entry, TextLanguages languages) {
   static constexpr std::string_view kLineFeed = "\n";
   std::vector<TextSegment> segments;
-  segments.push_back({entry.headword, headwordLanguage(id)});
+  segments.push_back({entry.headword, languages.headword});
   segments.push_back({kLineFeed, kEnglish});
   for (size_t i = 0; i < entry.lines.size(); ++i) {
     if (i > 0) segments.push_back({kLineFeed, kEnglish});
-    segments.push_back({entry.lines[i], explanationLanguage(id)});
+    segments.push_back({entry.lines[i], languages.lines});
   }
   return segments;
 }
 
 std::string at(const SourceEntry& entry) { return "line " + std::to_string(entry.line) + ": "; }
 
-void checkEntry(const SourceEntry& entry, DictionaryId id, const Collation& collation,
+void checkEntry(const SourceEntry& entry, TextLanguages languages, const Collation& collation,
                 std::vector<std::string>* problems) {
   if (entry.headword.empty()) return problems->push_back(at(entry) + "empty headword");
   if (entry.headword.size() > kMaxKeyLength) {
@@ -48,7 +57,7 @@ void checkEntry(const SourceEntry& entry, DictionaryId id, const Collation& coll
   for (const std::string& line : entry.lines) {
     if (line.find('\n') != std::string::npos) return problems->push_back(at(entry) + "line holds a line feed");
   }
-  if (std::string why = storageProblem(segmentsOf(entry, id)); !why.empty()) {
+  if (std::string why = storageProblem(segmentsOf(entry, languages)); !why.empty()) {
     problems->push_back(at(entry) + "entry '" + entry.headword + "' " + why);
   }
 }
@@ -110,14 +119,15 @@ std::string storedText(const SourceEntry& entry) {
 }
 
 Result<CompiledSet> compileMainSet(DictionaryId id, std::vector<SourceEntry> entries,
-                                   std::vector<std::string>* problems) {
+                                   std::vector<std::string>* problems, MainSetOptions options) {
   size_t problemsBefore = problems->size();
   if (fileSetOf(id) != kMainSet) {
     problems->push_back("the dictionary identifier must name a main set (top byte 0)");
     return Status(Fault::kInvalid, problems->back());
   }
   const Collation& collation = collationFor(headwordLanguage(id));
-  for (const SourceEntry& entry : entries) checkEntry(entry, id, collation, problems);
+  const TextLanguages languages(id, options);
+  for (const SourceEntry& entry : entries) checkEntry(entry, languages, collation, problems);
   if (problems->size() > problemsBefore) return Status(Fault::kInvalid, problems->front());
 
   std::vector<const SourceEntry*> sorted(entries.size());
@@ -138,7 +148,7 @@ Result<CompiledSet> compileMainSet(DictionaryId id, std::vector<SourceEntry> ent
   if (problems->size() > problemsBefore) return Status(Fault::kInvalid, problems->front());
 
   TableCounts counts;
-  for (const SourceEntry* entry : sorted) counts.add(segmentsOf(*entry, id));
+  for (const SourceEntry* entry : sorted) counts.add(segmentsOf(*entry, languages));
   HuffmanCode single = HuffmanCode::build(counts.single);
   HuffmanCode lead = HuffmanCode::build(counts.lead);
   HuffmanCode trail = HuffmanCode::build(counts.trail);
@@ -150,7 +160,7 @@ Result<CompiledSet> compileMainSet(DictionaryId id, std::vector<SourceEntry> ent
   offsets.reserve(sorted.size());
   uint32_t largest = 0;
   for (const SourceEntry* entry : sorted) {
-    std::vector<unsigned char> body = encodeText(segmentsOf(*entry, id), single, lead, trail);
+    std::vector<unsigned char> body = encodeText(segmentsOf(*entry, languages), single, lead, trail);
     if (set.data.size() + 4 + body.size() > kMaxDataFileSize) {
       problems->push_back(at(*entry) + "the data file would pass 16 MiB, the reach of a record offset");
       return Status(Fault::kTooLarge, problems->back());
@@ -188,8 +198,8 @@ Status createEmptyUserSets(const std::filesystem::path& folder, DictionaryId id)
 }
 
 Status writeDictionary(const std::filesystem::path& folder, DictionaryId id, std::vector<SourceEntry> entries,
-                       std::vector<std::string>* problems) {
-  Result<CompiledSet> set = compileMainSet(id, std::move(entries), problems);
+                       std::vector<std::string>* problems, MainSetOptions options) {
+  Result<CompiledSet> set = compileMainSet(id, std::move(entries), problems, options);
   if (!set) return set.status();
   if (Status s = writeMainSet(folder, id, *set); !s.ok()) return s;
   return createEmptyUserSets(folder, id);

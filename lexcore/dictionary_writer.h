@@ -19,7 +19,7 @@ namespace lexcore {
 
 struct SourceEntry {
   std::string headword;            // in the headword language's code page
-  std::vector<std::string> lines;  // in the explanation language's code page
+  std::vector<std::string> lines;  // in the text language's code page (MainSetOptions)
   uint8_t level = 1;
   int line = 0;                    // source line of the headword, for messages
 };
@@ -33,11 +33,20 @@ struct CompiledSet {
 // The stored text of an entry: headword, LF, lines joined by LF.
 std::string storedText(const SourceEntry& entry);
 
+// How the entries' lines are coded. textLanguage is the language (1-5)
+// whose code page the lines are in; it decides which byte pairs are coded
+// as double-byte characters. 0 means the explanation language of the
+// identifier. (A Chinese-keyed dictionary explained in English still holds
+// Big5 text in its entries.)
+struct MainSetOptions {
+  uint8_t textLanguage = 0;
+};
+
 // Checks, sorts and codes the entries. Problems (an empty, overlong or
 // rejected headword, duplicates, text that cannot be stored, a data file
 // past 16 MiB) are appended to *problems as "line N: ..." and fail the call.
 Result<CompiledSet> compileMainSet(DictionaryId id, std::vector<SourceEntry> entries,
-                                   std::vector<std::string>* problems);
+                                   std::vector<std::string>* problems, MainSetOptions options = {});
 
 // Writes the main set's three files into `folder` (replacing them; each
 // file is written beside and renamed into place).
@@ -49,6 +58,7 @@ Status createEmptyUserSets(const std::filesystem::path& folder, DictionaryId id)
 
 // compileMainSet, writeMainSet and createEmptyUserSets in one step.
 Status writeDictionary(const std::filesystem::path& folder, DictionaryId id,
-                       std::vector<SourceEntry> entries, std::vector<std::string>* problems);
+                       std::vector<SourceEntry> entries, std::vector<std::string>* problems,
+                       MainSetOptions options = {});
 
 }  // namespace lexcore

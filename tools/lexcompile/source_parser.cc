@@ -106,6 +106,7 @@ std::optional<std::string> convertLine(const Line& line, uint32_t codePage, std:
 struct Header {
   std::optional<uint32_t> id;
   uint8_t level = 1;
+  uint8_t textLanguage = 0;  // 0: the explanation language's code page
 };
 
 std::optional<uint8_t> parseLevel(std::string_view value, int line, std::vector<std::string>* problems) {
@@ -136,6 +137,14 @@ Header parseHeader(const std::vector<Line>& block, std::vector<std::string>* pro
       }
     } else if (name == "!level") {
       if (auto level = parseLevel(value, line.number, problems)) header.level = *level;
+    } else if (name == "!text-code-page") {
+      std::optional<uint64_t> page = parseNumber(value);
+      uint8_t language = page && *page <= 0xFFFFu ? languageOfCodePage(static_cast<uint32_t>(*page)) : 0;
+      if (language == 0) {
+        problems->push_back(at(line.number) + "the text code page is one of 1252, 936, 950, 932, 949");
+      } else {
+        header.textLanguage = language;
+      }
     } else {
       problems->push_back(at(line.number) + "unknown header line '" + std::string(text) + "'");
     }
@@ -156,6 +165,13 @@ uint32_t codePageOf(uint8_t language) {
   }
 }
 
+uint8_t languageOfCodePage(uint32_t codePage) {
+  for (uint8_t language = 1; language <= 5; ++language) {
+    if (codePageOf(language) == codePage) return language;
+  }
+  return 0;
+}
+
 ParsedSource parseSource(std::string_view text, std::vector<std::string>* problems) {
   ParsedSource source;
   std::vector<std::vector<Line>> blocks = splitBlocks(splitLines(text));
@@ -169,8 +185,10 @@ ParsedSource parseSource(std::string_view text, std::vector<std::string>* proble
     return source;
   }
   source.id = *header.id;
+  source.options.textLanguage = header.textLanguage;
   uint32_t headwordPage = codePageOf(lexcore::headwordLanguage(source.id));
-  uint32_t textPage = codePageOf(lexcore::explanationLanguage(source.id));
+  uint32_t textPage = codePageOf(header.textLanguage != 0 ? header.textLanguage
+                                                          : lexcore::explanationLanguage(source.id));
   if (headwordPage == 0 || textPage == 0) {
     problems->push_back(at(blocks.front().front().number) + "the dictionary identifier names an unknown language");
     return source;

@@ -1,7 +1,8 @@
 // Reading the dictionary source format (docs/dictionary-source.md): UTF-8
 // text in blocks separated by blank lines; a header block of directives,
 // then one block per entry (headword line, then markup lines). Text is
-// converted to the code pages of the dictionary's languages; "\\" and
+// converted to the code pages of the dictionary's languages (the entry
+// lines to the one "!text-code-page" names, when given); "\\" and
 // "\xHH" escapes give a backslash and raw bytes.
 #pragma once
 
@@ -16,6 +17,7 @@ namespace lexcompile {
 struct ParsedSource {
   lexcore::DictionaryId id = 0;
   std::vector<lexcore::SourceEntry> entries;
+  lexcore::MainSetOptions options;  // the text language of "!text-code-page"
 };
 
 // Parses the whole source. Every problem found is appended to *problems as
@@ -25,5 +27,8 @@ ParsedSource parseSource(std::string_view text, std::vector<std::string>* proble
 // The Windows code page of a language code (1 -> 1252, 2 -> 936, 3 -> 950,
 // 4 -> 932, 5 -> 949); 0 for an unknown language.
 uint32_t codePageOf(uint8_t language);
+
+// The language of one of those code pages; 0 for any other.
+uint8_t languageOfCodePage(uint32_t codePage);
 
 }  // namespace lexcompile

@@ -58,6 +58,9 @@ TEST(SourceParser, NamesTheLineOfEachProblem) {
       // U+00E9 is not in code page 950; U+4E00 is not in 1252.
       {"!dictionary 0x00010301\n\napple\n~C caf\xC3\xA9\n", "line 4: text that code page 950 cannot hold"},
       {"!dictionary 0x00010101\n\n\xE4\xB8\x80\n", "line 3: text that code page 1252 cannot hold"},
+      {"!dictionary 0x00010103\n\n\xE6\x9B\xB8\n~C\xE6\x9B\xB8\n", "line 4: text that code page 1252 cannot hold"},
+      {"!dictionary 0x00010103\n!text-code-page 65001\n", "line 2: the text code page is one of"},
+      {"!dictionary 0x00010103\n!text-code-page big5\n", "line 2: the text code page is one of"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> problems = problemsOf(c.text);
@@ -93,6 +96,29 @@ TEST(SourceParser, CompilerRefusesWhatCannotBeSearchedOrStored) {
   }
 }
 
+// "!text-code-page" converts the entry lines (not the headword) with its
+// code page and codes their double-byte characters as such: a Big5
+// character whose trail byte is '~' may end an entry, which it could not
+// as single bytes.
+TEST(SourceParser, TextCodePageConvertsAndCodesTheLines) {
+  const std::string zhuyinHe = "\xE3\x84\x8F";  // Big5 A3 7E
+  std::vector<std::string> problems;
+  ParsedSource source = parseSource("!dictionary 0x00010103\n!text-code-page 950\n\n\xE6\x9B\xB8\n~Cbook \xE6\x9B\xB8\n~F" +
+                                        zhuyinHe + "\n",
+                                    &problems);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(source.options.textLanguage, 3);
+  ASSERT_EQ(source.entries.size(), 1u);
+  EXPECT_EQ(source.entries[0].headword, "\xAE\xD1");
+  EXPECT_EQ(source.entries[0].lines, (std::vector<std::string>{"~Cbook \xAE\xD1", "~F\xA3\x7E"}));
+  EXPECT_TRUE(lexcore::compileMainSet(source.id, source.entries, &problems, source.options).ok())
+      << problems.front();
+  // The same bytes coded as the English explanation language's single bytes.
+  EXPECT_FALSE(lexcore::compileMainSet(source.id, source.entries, &problems).ok());
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems.back().find("lone '~'"), std::string::npos) << problems.back();
+}
+
 // A "~!" that is not the first tilde code of its line, and a tilde pair that
 // is, followed by "!" later, are ordinary text.
 TEST(SourceParser, TildeBangInsideALineIsText) {
@@ -110,13 +136,16 @@ TEST(SourceParser, CompiledEntriesDecodeBackToTheirText) {
           "apple pie\n~Cn. \xE8\x98\x8B\xE6\x9E\x9C\xE6\xB4\xBE!\n\nbank@2\n~C\\x81\\x40 raw pair\n\nzebra\n",
       "!dictionary 0x00030103\n\n\xE8\x98\x8B\xE6\x9E\x9C\n~Capple\n\nA\xE4\xB8\x80\n~Cone\n",
       "!dictionary 0x00010101\n\ncafe\n~Cdu caf\xC3\xA9 \\x80\\x81\n",
+      "!dictionary 0x00010103\n!text-code-page 950\n\n\xE6\x9B\xB8\n~Cbook \xE6\x9B\xB8 \xE3\x84\x8F\n~F\xE3\x84\x8F\n",
   };
   for (const std::string& text : sources) {
     lexcore::testing::TestDictionaryFolder folder;
     std::vector<std::string> problems;
     ParsedSource source = parseSource(text, &problems);
     ASSERT_TRUE(problems.empty()) << problems.front();
-    ASSERT_TRUE(lexcore::writeDictionary(folder.dictionaryFolder(), source.id, source.entries, &problems).ok());
+    ASSERT_TRUE(lexcore::writeDictionary(folder.dictionaryFolder(), source.id, source.entries, &problems,
+                                         source.options)
+                    .ok());
 
     auto tables = lexcore::DecodingTables::load(folder.path(source.id, lexcore::FileKind::kTables));
     ASSERT_TRUE(tables.ok());

@@ -14,6 +14,7 @@ import subprocess
 import unicodedata
 
 CODE_PAGE = "CP950"
+CODE_PAGE_NUMBER = 950
 MISSING = "□"
 
 # Equivalents for characters outside code page 950: the usual Taiwan forms of

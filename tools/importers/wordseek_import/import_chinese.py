@@ -58,11 +58,12 @@ def run(args: argparse.Namespace) -> ChineseReport:
     opener = lzma.open if args.output.endswith(".xz") else open
     with opener(args.output, "wt", encoding="utf-8", newline="\n") as out:
         # The explanation language is English, but entries mix English with
-        # Big5 text (the header, Zhuyin, classifiers): their non-ASCII
-        # characters are stored as raw Big5 bytes.
+        # Big5 text (the header, Zhuyin, classifiers): the lines are
+        # compiled to code page 950, like everything the lookup program
+        # shows of this dictionary.
         source_writer.write_source(
             out, DICTIONARY_ID, build_entries(readings, report),
-            write_line=source_writer.raw_escapes(big5.encode), comments=(
+            text_code_page=big5.CODE_PAGE_NUMBER, comments=(
                 "Chinese -> English dictionary converted by tools/importers from CC-CEDICT",
                 "(MDBG, CC BY-SA 4.0): re-encoded to Big5, with Zhuyin added. This file and",
                 "the dictionary built from it are offered under CC BY-SA 4.0; see data/LICENSES.md.",

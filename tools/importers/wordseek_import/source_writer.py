@@ -45,15 +45,21 @@ def raw_escapes(encode: Callable[[str], bytes | None]) -> Callable[[str], str]:
 
 def write_source(out: TextIO, dictionary_id: int, entries: Iterable[tuple[str, list[str]]],
                  comments: Iterable[str] = (),
-                 write_line: Callable[[str], str] = escape) -> int:
+                 write_line: Callable[[str], str] = escape,
+                 text_code_page: int | None = None) -> int:
     """Writes a header for dictionary_id and every (headword, lines) entry;
     returns the number of entries. write_line turns a line into its source
-    form (escape by default; see raw_escapes). Raises SourceError for an
-    entry that the format cannot hold (an empty line, a line starting '~!',
-    a line break inside a line)."""
+    form (escape by default; see raw_escapes). text_code_page, when given,
+    is the code page the compiler converts the entry lines to instead of
+    the explanation language's (950 for the Big5 text of a Chinese-keyed,
+    English-explained dictionary). Raises SourceError for an entry that the
+    format cannot hold (an empty line, a line starting '~!', a line break
+    inside a line)."""
     for comment in comments:
         out.write("# %s\n" % comment)
     out.write("!dictionary 0x%08X\n" % dictionary_id)
+    if text_code_page is not None:
+        out.write("!text-code-page %d\n" % text_code_page)
     count = 0
     for headword, lines in entries:
         for line in [headword, *lines]:

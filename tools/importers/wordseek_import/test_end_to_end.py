@@ -32,22 +32,6 @@ def read_blocks(path):
     return header, [block.strip("\n").split("\n") for block in entries]
 
 
-def unescape(line):
-    """The bytes the compiler stores for a line written with raw escapes."""
-    out, i = bytearray(), 0
-    while i < len(line):
-        if line.startswith("\\\\", i):
-            out += b"\\"
-            i += 2
-        elif line.startswith("\\x", i):
-            out.append(int(line[i + 2:i + 4], 16))
-            i += 4
-        else:
-            out += line[i].encode("ascii")
-            i += 1
-    return bytes(out)
-
-
 class EndToEndTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory(prefix="wordseek-importers-")
@@ -98,14 +82,16 @@ class EndToEndTest(unittest.TestCase):
         report = import_chinese.run(args)
         self.assertEqual((report.headwords_seen, report.not_big5, report.entries), (9, 1, 8))
         header, blocks = read_blocks(source)
-        self.assertTrue(header.endswith("!dictionary 0x00010103"))
+        self.assertTrue(header.endswith("!dictionary 0x00010103\n!text-code-page 950"))
         entries = {b[0]: b[1:] for b in blocks}
         self.assertNotIn("T裇", entries)
-        # Big5 text in the English-explained dictionary is written as raw bytes.
-        self.assertEqual(entries["銀行"][:2], ["~-\\xBB\\xC8\\xA6\\xE6",
-                                             "~G[yin2 hang2] ~F\\xA3\\xB8\\xA3\\xB4\\xA3\\xBD "
-                                             "\\xA3\\x7E\\xA3\\xB5\\xA3\\xBD"])
-        self.assertEqual(unescape(entries["書"][-1]).decode("cp950"), "~Cabbr. for 書經[Shu1 jing1]")
+        # Big5 text in the English-explained dictionary is written as it reads;
+        # the header tells the compiler to store it as code page 950.
+        self.assertEqual(entries["銀行"][:2], ["~-銀行", "~G[yin2 hang2] ~Fㄧㄣˊ ㄏㄤˊ"])
+        self.assertEqual(entries["書"][-1], "~Cabbr. for 書經[Shu1 jing1]")
+        for lines in entries.values():
+            for line in lines:
+                self.assertIsNotNone(big5.encode(line), line)
         self.compile(source)
 
     def _unpacked(self, packed):
