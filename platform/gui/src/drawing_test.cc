@@ -224,3 +224,43 @@ TEST(Drawing, WindowScreenshotIsAPngFile) {
 }
 
 }  // namespace
+
+#include "platform/win_controls.h"
+#include "platform/win_resources.h"
+#include "test_bitmaps.h"
+
+namespace {
+
+using platform::gui::testing::make_framed_bmp;
+
+TEST(Drawing, IconsAndImageListsLeaveTheirKeyColourOut) {
+  // 16x16 magenta with a 4x4 blue centre: magenta is the transparent key.
+  auto bytes = make_framed_bmp(16, 16, 0xFF00FF, 0x0000FF, 4);
+  HINSTANCE m = platform::resources::module(u"icon-test");
+  ASSERT_TRUE(platform::resources::add_icon(m, 139, {bytes, make_framed_bmp(32, 32, 0xFF00FF, 0x0000FF, 8)}, true));
+  HICON icon = LoadIcon(m, 139);
+  ASSERT_NE(icon, nullptr);
+  Canvas c(40, 40);
+  ASSERT_TRUE(DrawIconEx(c.dc, 2, 2, icon, 16, 16, 0, nullptr, DI_NORMAL));
+  EXPECT_EQ(c.count(RGB(0, 0, 255)), 16) << "the 16-pixel image, its centre only";
+  EXPECT_EQ(c.count(RGB(255, 0, 255)), 0);
+  EXPECT_TRUE(DestroyIcon(icon));
+  EXPECT_NE(LoadIcon(m, 139), nullptr) << "resource icons are shared";
+
+  // A strip of two 8x8 images for an image list.
+  HBITMAP strip = CreateBitmapFromFileImage(make_framed_bmp(16, 8, 0x000000, 0x00FF00, 4).data(),
+                                            make_framed_bmp(16, 8, 0x000000, 0x00FF00, 4).size());
+  ASSERT_NE(strip, nullptr);
+  HIMAGELIST list = ImageList_Create(8, 8, ILC_MASK, 2, 1);
+  EXPECT_EQ(ImageList_AddMasked(list, strip, RGB(0, 0, 0)), 0);
+  EXPECT_EQ(ImageList_GetImageCount(list), 2);
+  Canvas d(20, 10);
+  ImageList_Draw(list, 1, d.dc, 10, 0, ILD_NORMAL);
+  EXPECT_EQ(d.count(RGB(0, 0, 0)), 0) << "the black key stays out";
+  EXPECT_GT(d.count(RGB(0, 255, 0)), 0);
+  EXPECT_FALSE(ImageList_Draw(list, 2, d.dc, 0, 0, ILD_NORMAL)) << "no third image";
+  ImageList_Destroy(list);
+  DeleteObject(strip);
+}
+
+}  // namespace

@@ -94,7 +94,9 @@ class SdlDisplay : public Display {
   void cursor_changed(HCURSOR c) override {
     static SDL_Cursor* wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    SDL_SetCursor(c == IDC_WAIT ? wait : arrow);
+    static SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    // A program's own cursor resources (link pointers) show as the hand.
+    SDL_SetCursor(c == IDC_WAIT ? wait : (c == IDC_ARROW || !c) ? arrow : hand);
   }
 
   void window_destroyed(Window* w) override {
