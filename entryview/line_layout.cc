@@ -165,6 +165,14 @@ int ElementModel::setSampleBlockVisible(int toggle, bool visible, TextMeasurer& 
   if (differing == 0 || !lineBreak) return 0;
   const int last = next - 1;
   const bool atEnd = elements_.at(next) == nullptr;
+  // Folding in place moves the later lines as a whole, which is exact only
+  // when the block closes its last line. Otherwise what follows shares that
+  // line (it would vanish with it), and everything is laid out afresh.
+  if (!atEnd && !elements_.at(last)->endsWithLineBreak()) {
+    const int before = totalHeight();
+    for (int position = first; position <= last; ++position) elements_.at(position)->visible = visible ? 1 : 0;
+    return relayoutAll(measurer) - before;
+  }
 
   // The pen state for later appends, restored (shifted) afterwards.
   const int savedPenX = penX_, savedLineHeight = lineHeight_, savedLineWidth = lineWidth_;

@@ -199,6 +199,35 @@ TEST_F(LayoutTest, HidingAndShowingASampleBlockMovesLaterLines) {
   EXPECT_EQ(line(6).y, afterY + 15);
 }
 
+TEST_F(LayoutTest, BlockThatSharesItsLastLineFoldsLikeAFreshLayout) {
+  // "~Kexample\r\ntail~Bafter\r\n": the block's last piece and "after"
+  // share a line, so folding the block must not take "after" with it.
+  text("example");
+  builder.addSampleToggle(1, 0, kFlagSampleBody);
+  text("\r\n");
+  text("tail", 0, latin(), true, kFlagSampleBody);
+  text("after\r\n");
+  ASSERT_EQ(model.lineCount(), 2);
+  auto lineShapes = [&] {
+    std::vector<std::vector<int>> shapes;
+    for (const Line& l : model.lines()) shapes.push_back({l.firstElement, l.firstOffset, l.y, l.x, l.height, l.width});
+    return shapes;
+  };
+  for (bool visible : {false, true}) {
+    SCOPED_TRACE(visible);
+    const int before = model.totalHeight();
+    const int delta = model.setSampleBlockVisible(2, visible, measurer);
+    EXPECT_EQ(model.totalHeight(), before + delta);
+    const auto inPlace = lineShapes();
+    const int x0 = element(5).x0, y0 = element(5).y0;
+    model.relayoutAll(measurer);
+    EXPECT_EQ(lineShapes(), inPlace);
+    EXPECT_EQ(element(5).x0, x0);
+    EXPECT_EQ(element(5).y0, y0);
+  }
+  EXPECT_EQ(line(2).firstElement, 4);  // open again: "tail" and "after" share line 2
+}
+
 TEST_F(LayoutTest, HiddenElementsOwnNoLineUntilRelayout) {
   text("shown\r\n");
   text("hidden\r\n", 0, latin(), false, kFlagSampleBody);

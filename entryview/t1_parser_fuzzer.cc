@@ -1,30 +1,60 @@
 // Feeds arbitrary bytes to the T1 parser and lays them out, collapsed and
-// expanded, toggling every sample block.
+// expanded, folding and unfolding every sample block. Besides staying in
+// bounds, the layout must agree with itself: a block folded or unfolded in
+// place leaves the same lines as laying everything out afresh, and nothing
+// on the way reports list misuse.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "element_builder.h"
 #include "element_model.h"
 #include "fake_measurer.h"
 #include "t1_parser.h"
 
+namespace {
+
+using namespace entryview;
+
+using LineShape = std::tuple<int, int, int, int, int, int>;
+
+std::vector<LineShape> shapes(const ElementModel& model) {
+  std::vector<LineShape> out;
+  for (const Line& line : model.lines())
+    out.emplace_back(line.firstElement, line.firstOffset, line.y, line.x, line.height, line.width);
+  return out;
+}
+
+void expectFreshLayoutAgrees(ElementModel& model, testing::FakeMeasurer& measurer) {
+  const std::vector<LineShape> inPlace = shapes(model);
+  const int height = model.totalHeight();
+  if (model.relayoutAll(measurer) != height || shapes(model) != inPlace) __builtin_trap();
+}
+
+void foldAll(ElementModel& model, testing::FakeMeasurer& measurer, bool visible) {
+  for (int i = 1; i <= model.elementCount(); ++i)
+    if (model.elements().at(i)->kind == ElementKind::kSampleToggle) model.setSampleBlockVisible(i, visible, measurer);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace entryview;
   std::string_view content(reinterpret_cast<const char*>(data), size);
   for (bool expanded : {false, true}) {
     testing::FakeMeasurer measurer;
-    ElementModel model;
+    ElementModel model([](const std::string&) { __builtin_trap(); });
     model.setClient(176, 200);
     ElementBuilder builder(model, measurer, true, nullptr);
     ParseOptions options;
     options.samplesExpanded = expanded;
     T1PersistentState state;
     T1Parser(state, options, builder).parse(content);
-    for (int i = 1; i <= model.elementCount(); ++i)
-      if (model.elements().at(i)->kind == ElementKind::kSampleToggle)
-        model.setSampleBlockVisible(i, !expanded, measurer);
-    model.relayoutAll(measurer);
+    foldAll(model, measurer, !expanded);
+    expectFreshLayoutAgrees(model, measurer);
+    foldAll(model, measurer, expanded);
+    expectFreshLayoutAgrees(model, measurer);
   }
   return 0;
 }
