@@ -67,6 +67,11 @@ uint32_t codePageOf(uint32_t language) {
   }
 }
 
+uint32_t textCodePageOf(uint32_t dictionaryId) {
+  const uint32_t explanation = codePageOf((dictionaryId >> 8) & 0xFF);
+  return explanation != 1252 ? explanation : codePageOf(dictionaryId & 0xFF);
+}
+
 std::string toUtf8(std::string_view bytes, uint32_t codePage) {
   auto wide = platform::toUtf16(codePage, bytes);
   if (!wide) return std::string(bytes);
@@ -99,7 +104,7 @@ std::string phoneticIpa(std::string_view transcription) {
 
 std::vector<std::string> renderEntry(std::string_view content, uint32_t dictionaryId) {
   const uint32_t headwordPage = codePageOf(dictionaryId & 0xFF);
-  const uint32_t textPage = codePageOf((dictionaryId >> 8) & 0xFF);
+  const uint32_t textPage = textCodePageOf(dictionaryId);
   std::vector<std::string> out;
   bool first = true;
   for (std::string_view line : lines(content)) {

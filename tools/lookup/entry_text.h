@@ -17,6 +17,13 @@ namespace wslookup {
 // The code page of a language code (1 English ... 5 Korean); 1252 for others.
 uint32_t codePageOf(uint32_t language);
 
+// The code page of an entry's text. English explanations of a Chinese or
+// Japanese headword sit beside text of the headword's language (readings,
+// classifiers, variants), so a dictionary that has an Asian language on
+// either side keeps all its text in that language's code page, English
+// being plain ASCII in every one of them.
+uint32_t textCodePageOf(uint32_t dictionaryId);
+
 // Bytes in `codePage` as UTF-8 (unknown characters become U+FFFD).
 std::string toUtf8(std::string_view bytes, uint32_t codePage);
 

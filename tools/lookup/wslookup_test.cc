@@ -38,7 +38,9 @@ struct RunResult {
 };
 
 RunResult run(const std::string& args, const std::string& input = "") {
-  const std::string in = std::string(::testing::TempDir()) + "/wslookup-in.txt";
+  // One input file per test: ctest runs the tests of this program side by side.
+  const std::string in = std::string(::testing::TempDir()) + "/wslookup-in-" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
   std::ofstream(in) << input;
   const std::string command = std::string(WSLOOKUP_PATH) + " " + args + " < " + in + " 2>&1";
   RunResult result;
@@ -85,12 +87,13 @@ TEST_F(Lookup, BatchGivesOneLinePerWord) {
             "apply\texact\tapply\tv. use\n");
 }
 
-TEST(LookupChinese, KeysAreTypedInUtf8) {
+TEST(LookupChinese, KeysAreTypedInUtf8AndTextIsBig5) {
   TestDictionaryFolder folder;
-  folder.write(0x00010103, {{"\xC4\xAB\xAA\x47", {"~Capple"}, 1, 1}});  // Big5 headword
+  // Big5 headword; the English explanation sits beside a Big5 line.
+  folder.write(0x00010103, {{"\xC4\xAB\xAA\x47", {"~Capple", "~C\xC4\xAB\xAA\x47"}, 1, 1}});
   const RunResult r = run("-p " + folder.programFolder().string() + " \xE8\x98\x8B\xE6\x9E\x9C");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "\xE8\x98\x8B\xE6\x9E\x9C\n  apple\n");
+  EXPECT_EQ(r.out, "\xE8\x98\x8B\xE6\x9E\x9C\n  apple\n  \xE8\x98\x8B\xE6\x9E\x9C\n");
 }
 
 TEST_F(Lookup, UsageAndMissingDictionaries) {
