@@ -1,8 +1,8 @@
 // The drawable elements that parsing produces and layout places.
 //
 // One record type covers every kind; each kind uses the payload fields named
-// beside it. Position fields are document pixels (Part of the layout's
-// contract: x from the client's left edge, y from the top of the entry).
+// beside it. Position fields are document pixels, as the layout places them:
+// x from the client's left edge, y from the top of the entry.
 #pragma once
 
 #include <cstdint>
