@@ -73,6 +73,19 @@ class ElementModel {
   int centredX() const;
   void resetPen();
 
+  // Sample folding (sample_fold.cc).
+  struct PenState {
+    int penX, penY, lineHeight, lineWidth, lineStartX, totalHeight, mode, pieceOffset;
+  };
+  PenState pen() const;
+  void setPen(const PenState& state);
+  // The first element after the block that starts at `first`.
+  int sampleBlockEnd(int first) const;
+  // Lay out or drop the lines of the block; return the height change and
+  // where the lines below it begin.
+  int showBlock(int toggle, int last, TextMeasurer& measurer, int* firstMovedLine);
+  int hideBlock(int first, int last, int* firstMovedLine);
+
   NodeList<Element> elements_;
   NodeList<Line> lines_;
 
