@@ -44,6 +44,20 @@ std::string stripCodes(std::string_view line) {
         continue;
       }
     }
+    if ((c == '@' || c == '%') && i + 1 < line.size()) {
+      const char next = line[i + 1];
+      if (next >= '0' && next <= '9') {  // a sense number, drawn small on the phone
+        out.push_back(next);
+        out.push_back('.');
+        ++i;
+        continue;
+      }
+      if (next == static_cast<char>(c)) {  // a doubled mark shows one
+        out.push_back(next);
+        ++i;
+        continue;
+      }
+    }
     out.push_back(line[i]);
   }
   return out;

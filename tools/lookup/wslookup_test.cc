@@ -27,6 +27,11 @@ TEST(EntryText, MarkupBecomesReadableText) {
   EXPECT_EQ(lines[4], "    An apple a day.");
 }
 
+TEST(EntryText, SenseNumbersAndMarks) {
+  const auto lines = wslookup::renderEntry("w\r\n~F@1 one @@ two % three\r\n~F%2 four\r\n~!", 0x00010301);
+  EXPECT_EQ(lines, (std::vector<std::string>{"w", "  1. one @ two % three", "  2. four"}));
+}
+
 TEST(EntryText, EmptyTranscriptionsShowNothing) {
   EXPECT_EQ(wslookup::renderEntry("w\r\n~M[]\r\n~!", 0x00010301), std::vector<std::string>{"w"});
   EXPECT_EQ(wslookup::renderEntry("", 0x00010301), std::vector<std::string>{});
