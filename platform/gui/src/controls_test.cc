@@ -214,7 +214,8 @@ TEST_F(ControlsTest, DialogFromTemplateRunsModallyWithKeyNavigation) {
   platform::driver::press_key(VK_SPACE);
   PostMessage(nullptr, WM_NULL, 0, 0);
   struct Ok {
-    static void CALLBACK_ok(HWND, UINT, UINT, DWORD) {
+    static void CALLBACK_ok(HWND, UINT, UINT id, DWORD) {
+      KillTimer(nullptr, id);
       HWND d = FindWindow(kDialogClass, nullptr);
       PostMessage(d, WM_COMMAND, IDOK, 0);
     }

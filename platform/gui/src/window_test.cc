@@ -302,3 +302,34 @@ TEST(ScrollBars, TheBarTakesItsStripAndScrollingMovesPixels) {
 }
 
 }  // namespace
+
+#include <thread>
+
+namespace {
+
+int g_from_thread = 0;
+LRESULT count_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_USER + 77) ++g_from_thread;
+  return DefWindowProc(h, m, w, l);
+}
+
+TEST(Threads, PostingFromAnotherThreadWakesTheLoop) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = count_proc;
+  wc.lpszClassName = u"Counter";
+  RegisterClass(&wc);
+  HWND h = CreateWindow(u"Counter", u"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  platform::driver::pump();
+  std::thread poster([h] {
+    for (int i = 0; i < 1000; ++i) PostMessage(h, WM_USER + 77, WPARAM(i), 0);
+    PostMessage(h, WM_USER + 78, 0, 0);
+  });
+  // GetMessage blocks until the other thread's messages arrive.
+  MSG m;
+  while (GetMessage(&m, nullptr, 0, 0) && m.message != WM_USER + 78) DispatchMessage(&m);
+  poster.join();
+  EXPECT_EQ(g_from_thread, 1000);
+  DestroyWindow(h);
+}
+
+}  // namespace

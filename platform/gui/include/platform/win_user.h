@@ -2,7 +2,7 @@
 //
 // Every process has one user-interface thread: the thread that creates its
 // first window. All functions here must be called on it, except PostMessage
-// and PostThreadQuit, which any thread may call. Windows are owned by the
+// to a window of this process, which any thread may call. Windows are owned by the
 // window system; a handle stays valid until DestroyWindow (which destroys
 // children first and sends WM_DESTROY to each). Handles of windows of other
 // processes (from FindWindow) may be given to SendMessage, PostMessage,
