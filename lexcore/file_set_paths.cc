@@ -15,27 +15,39 @@ std::string fileSetFileName(DictionaryId fileSetId, FileKind kind) {
   return name + kExtensions[static_cast<int>(kind)];
 }
 
-std::filesystem::path dictionaryFolder() {
-  // Finding the program folder costs a normalisation or a symbolic-link read;
-  // it is redone whenever the setting that moves it changes.
+namespace {
+
+// The folder as a string, kept per thread: finding the program folder costs
+// a normalisation or a symbolic-link read, so it is redone only when the
+// setting that moves it changes.
+const std::string& dictionaryFolderString() {
   const char* setting = std::getenv("WORDSEEK_PROGRAM_DIR");
   thread_local std::string cachedSetting;
-  thread_local std::filesystem::path cachedFolder;
+  thread_local std::string cachedFolder;
   std::string_view current = setting ? setting : "";
   if (cachedFolder.empty() || current != cachedSetting) {
-    cachedFolder = platform::programFolder() / "011300d2";
+    cachedFolder = (platform::programFolder() / "011300d2").native();
     cachedSetting = current;
   }
   return cachedFolder;
 }
 
-std::filesystem::path fileSetPath(DictionaryId fileSetId, FileKind kind) {
-  // Plain concatenation: splitting paths into components costs more than
-  // the rest of a lookup's user-space work.
-  std::string path = dictionaryFolder().native();
+}  // namespace
+
+std::filesystem::path dictionaryFolder() { return std::filesystem::path(dictionaryFolderString()); }
+
+std::string fileSetPathString(DictionaryId fileSetId, FileKind kind) {
+  const std::string& folder = dictionaryFolderString();
+  std::string path;
+  path.reserve(folder.size() + 13);
+  path += folder;
   path += '/';
   path += fileSetFileName(fileSetId, kind);
-  return std::filesystem::path(std::move(path));
+  return path;
+}
+
+std::filesystem::path fileSetPath(DictionaryId fileSetId, FileKind kind) {
+  return std::filesystem::path(fileSetPathString(fileSetId, kind));
 }
 
 }  // namespace lexcore

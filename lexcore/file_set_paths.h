@@ -22,4 +22,9 @@ std::filesystem::path dictionaryFolder();
 // dictionaryFolder() / fileSetFileName(...).
 std::filesystem::path fileSetPath(DictionaryId fileSetId, FileKind kind);
 
+// The same path as a plain string, for the engine's per-call opens: a
+// std::filesystem::path splits itself into components when built, which
+// costs more than the rest of a step to the next word outside the kernel.
+std::string fileSetPathString(DictionaryId fileSetId, FileKind kind);
+
 }  // namespace lexcore

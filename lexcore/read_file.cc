@@ -10,7 +10,9 @@
 
 namespace lexcore {
 
-Result<ReadFile> ReadFile::open(const std::filesystem::path& path) {
+Result<ReadFile> ReadFile::open(const std::filesystem::path& path) { return open(path.native()); }
+
+Result<ReadFile> ReadFile::open(const std::string& path) {
   int fd;
   // Reads need not touch the access time; O_NOATIME is refused for files
   // of other users, which are then opened plainly.
@@ -24,7 +26,7 @@ Result<ReadFile> ReadFile::open(const std::filesystem::path& path) {
   }
   if (fd < 0) {
     Fault fault = errno == ENOENT ? Fault::kNotFound : Fault::kIo;
-    return Status(fault, "cannot open " + path.string() + ": " + std::strerror(errno));
+    return Status(fault, "cannot open " + path + ": " + std::strerror(errno));
   }
   return ReadFile(fd);
 }
@@ -56,7 +58,10 @@ const ReadFile::Block* ReadFile::block(uint64_t number, Status* status) const {
   nextVictim_ = (nextVictim_ + 1) % kCachedBlocks;
   if (!slot.bytes) slot.bytes.reset(new unsigned char[kBlockSize]);
   slot.number = UINT64_MAX;
-  Result<size_t> got = readDirect(number * kBlockSize, slot.bytes.get(), kBlockSize);
+  // A block is read with one system call: looping to confirm a short read
+  // would cost a second call for every file smaller than a block (a memo
+  // index of a few entries) at every step to the next word.
+  Result<size_t> got = readOnce(number * kBlockSize, slot.bytes.get(), kBlockSize);
   if (!got) {
     *status = got.status();
     return nullptr;
@@ -101,6 +106,14 @@ Result<size_t> ReadFile::readDirect(uint64_t offset, void* buffer, size_t length
   return done;
 }
 
+Result<size_t> ReadFile::readOnce(uint64_t offset, void* buffer, size_t length) const {
+  for (;;) {
+    ssize_t n = ::pread(fd_, buffer, length, static_cast<off_t>(offset));
+    if (n >= 0) return static_cast<size_t>(n);
+    if (errno != EINTR) return Status(Fault::kIo, std::string("read failed: ") + std::strerror(errno));
+  }
+}
+
 Status ReadFile::readExactlyAt(uint64_t offset, void* buffer, size_t length) const {
   Result<size_t> got = readAt(offset, buffer, length);
   if (!got) return got.status();
@@ -118,7 +131,7 @@ const ReadFile* FileSession::file(DictionaryId fileSetId, FileKind kind, Status*
   for (const Slot& slot : slots_) {
     if (slot.fileSetId == fileSetId && slot.kind == kind) return slot.file.get();
   }
-  Result<ReadFile> opened = ReadFile::open(fileSetPath(fileSetId, kind));
+  Result<ReadFile> opened = ReadFile::open(fileSetPathString(fileSetId, kind));
   if (!opened) {
     if (status) *status = opened.status();
     return nullptr;

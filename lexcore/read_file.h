@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "dictionary_id.h"
@@ -24,6 +25,7 @@ namespace lexcore {
 class ReadFile {
  public:
   static Result<ReadFile> open(const std::filesystem::path& path);
+  static Result<ReadFile> open(const std::string& path);
 
   ReadFile(ReadFile&& other) noexcept;
   ReadFile& operator=(ReadFile&& other) noexcept;
@@ -50,6 +52,8 @@ class ReadFile {
 
   explicit ReadFile(int fd) : fd_(fd) {}
   Result<size_t> readDirect(uint64_t offset, void* buffer, size_t length) const;
+  // One pread: a regular file returns fewer bytes only at its end.
+  Result<size_t> readOnce(uint64_t offset, void* buffer, size_t length) const;
   // The cached block `number`, read when missing; null on a read error.
   const Block* block(uint64_t number, Status* status) const;
 
@@ -61,6 +65,8 @@ class ReadFile {
 // Files of file sets opened for the length of one call.
 class FileSession {
  public:
+  FileSession() { slots_.reserve(4); }  // a call opens up to four files
+
   // The file of `fileSetId` and `kind`, opened on first use; null with
   // `status` set when it cannot be opened. The pointer lives as long as
   // the session.
