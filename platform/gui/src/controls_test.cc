@@ -97,6 +97,17 @@ TEST_F(ControlsTest, MultiLineTextBoxWrapsAndCountsLines) {
   EXPECT_GE(SendMessage(e, EM_GETLINECOUNT, 0, 0), 3);
   SetWindowText(e, u"a\r\nb");
   EXPECT_EQ(SendMessage(e, EM_GETLINECOUNT, 0, 0), 2);
+  // The caret starts at the end; Up takes it to the first line.
+  EXPECT_EQ(SendMessage(e, EM_LINEFROMCHAR, WPARAM(-1), 0), 1);
+  SetFocus(e);
+  platform::driver::press_key(VK_UP);
+  platform::driver::pump();
+  EXPECT_EQ(SendMessage(e, EM_LINEFROMCHAR, WPARAM(-1), 0), 0);
+  platform::driver::type_text(u"x");
+  platform::driver::pump();
+  WCHAR buf[16];
+  GetWindowText(e, buf, 16);
+  EXPECT_EQ(std::u16string(buf), u"ax\r\nb");
 }
 
 TEST_F(ControlsTest, ListViewSelectionFollowsKeysAndKeepsItemData) {

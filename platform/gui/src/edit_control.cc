@@ -202,6 +202,33 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
           e->sel_start = e->caret;
           InvalidateRect(h, nullptr, TRUE);
           return 0;
+        case VK_UP:
+        case VK_DOWN: {
+          if (!multiline(h)) return 0;
+          // The same x on the line above or below.
+          auto lines = lines_of(h, *e, nullptr);
+          int line = 0;
+          for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].start <= e->caret) line = int(i);
+          int target = line + (wp == VK_UP ? -1 : 1);
+          if (target < 0 || target >= int(lines.size())) return 0;
+          LOGFONT lf;
+          GetObject(control_font(h), sizeof lf, &lf);
+          auto font = Font::get(lf);
+          const TextLine& from = lines[std::size_t(line)];
+          std::u32string before = from.text.substr(0, std::min(from.text.size(), e->caret - from.start));
+          int x = text_width(*font, before);
+          const TextLine& to = lines[std::size_t(target)];
+          std::size_t col = 0;
+          for (int w = 0; col < to.text.size(); ++col) {
+            int adv = font->advance(to.text[col]);
+            if (w + adv / 2 > x) break;
+            w += adv;
+          }
+          e->caret = e->sel_start = std::min(e->text.size(), to.start + col);
+          InvalidateRect(h, nullptr, TRUE);
+          return 0;
+        }
         case VK_HOME:
           e->caret = e->sel_start = 0;
           InvalidateRect(h, nullptr, TRUE);

@@ -180,6 +180,7 @@ std::string describe_windows() {
         << platform::utf8FromUtf16(text) << "\" " << (w->visible_flag() ? "visible" : "hidden");
     if (ws.focus() == w) out << " focus";
     if (w->style & WS_DISABLED) out << " disabled";
+    if (w->cls->name == WC_BUTTON && ws.send(w, BM_GETCHECK, 0, 0) == BST_CHECKED) out << " checked";
     out << " (" << w->rect.left << "," << w->rect.top << "," << w->rect.right << "," << w->rect.bottom << ")";
     if (w->control_id) out << " id=" << w->control_id;
     out << "\n";
