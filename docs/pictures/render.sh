@@ -1,5 +1,7 @@
 #!/bin/sh
-# Renders the entry pictures of docs/entry-markup.md with render-entry.
+# Renders the entry pictures of docs/entry-markup.md and docs/data.md with
+# render-entry; the data-* pictures need the built dictionaries (target
+# wordseek_data) in BUILD_FOLDER/bin/011300d2.
 # Usage: docs/pictures/render.sh BUILD_FOLDER   (e.g. build)
 set -e
 here=$(dirname "$0")
@@ -10,3 +12,9 @@ tool="$1/bin/render-entry"
 "$tool" --markup "$here/light.entry" --width 176 --height 0 --click 90,182 --zoom 2 --out "$here/light-176.png"
 # record on a 176 x 220 view, blocks open, scrolled down three steps (60 pixels).
 "$tool" --markup "$here/record.entry" --width 176 --height 220 --offset 60 --zoom 2 --out "$here/record-176-scrolled.png"
+# Built-in entries: English-Chinese with examples open and folded, and a
+# Chinese-English entry with two readings.
+export WORDSEEK_PROGRAM_DIR="$1/bin"
+"$tool" --word lead --dictionary 0x00010301 --height 0 --zoom 2 --out "$here/data-lead.png"
+"$tool" --word good --dictionary 0x00010301 --height 0 --collapsed --zoom 2 --out "$here/data-good-folded.png"
+"$tool" --word 好 --dictionary 0x00010103 --source 3 --target 1 --height 0 --zoom 2 --out "$here/data-hao.png"

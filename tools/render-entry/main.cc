@@ -12,8 +12,9 @@
 // --source N / --target N (languages, default 1 and 3), --zoom N (pixel
 // zoom of the picture, default 1), --code-page N (of a markup file's text,
 // default 950). The markup file is in the authoring form of
-// docs/entry-markup.md; a word is looked up in the installed dictionary ID
-// (hexadecimal, e.g. 0x00000301) in the program folder's "011300d2".
+// docs/entry-markup.md; a word (UTF-8, converted to the code page of the
+// dictionary's headword language) is looked up in the installed dictionary
+// ID (hexadecimal, e.g. 0x00010301) in the program folder's "011300d2".
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "LexCore.h"
 #include "markup_source.h"
 #include "message_box_answerer.h"
+#include "platform/code_page.h"
 #include "platform/file.h"
 #include "platform/gui_driver.h"
 #include "platform/win_gdi.h"
@@ -144,19 +146,38 @@ bool loadMarkup(const Options& options, std::string& content) {
   return true;
 }
 
+// The code page of a dictionary's headwords (its identifier's byte 0).
+std::uint32_t headwordCodePage(std::uint32_t dictionary) {
+  switch (dictionary & 0xFF) {
+    case 2: return 936;
+    case 3: return 950;
+    case 4: return 932;
+    case 5: return 949;
+    default: return 1252;
+  }
+}
+
 bool lookUp(const Options& options, std::string& content) {
+  const std::uint32_t codePage = headwordCodePage(options.dictionary);
+  auto key = platform::codePageFromUtf8(codePage, options.word);
+  if (!key.ok()) {
+    std::fprintf(stderr, "render-entry: \"%s\" cannot be written in code page %u\n", options.word.c_str(), codePage);
+    return false;
+  }
   HDICT dict = dicCreateHDICT(options.dictionary);
   if (!dict) {
     std::fprintf(stderr, "render-entry: dictionary %08x cannot be opened\n", options.dictionary);
     return false;
   }
   bool found = false;
-  if (HWORD word = dicSearchWord(dict, options.word.c_str())) {
+  if (HWORD word = dicSearchWord(dict, key.value().c_str())) {
     std::vector<char> headword(dicGetWordSize(word) + 1);
     dicGetWord(word, headword.data(), std::uint32_t(headword.size()));
-    if (options.word != headword.data())
+    if (key.value() != headword.data()) {
+      auto shown = platform::utf8FromCodePage(codePage, headword.data());
       std::fprintf(stderr, "render-entry: \"%s\" is not in the dictionary; showing \"%s\"\n",
-                   options.word.c_str(), headword.data());
+                   options.word.c_str(), shown.ok() ? shown.value().c_str() : headword.data());
+    }
     const std::uint32_t part = options.dictionary & 0x00FFFFFF;
     const std::uint32_t size = dicGetContentSize(word, part);
     std::vector<char> buffer(size + 1);
