@@ -15,6 +15,8 @@
 // Window styles (the ones the suite uses).
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_CLIPSIBLINGS = 0x04000000;  // accepted; windows are always clipped so
+constexpr DWORD WS_CLIPCHILDREN = 0x02000000;  // accepted; windows are always clipped so
 constexpr DWORD WS_DISABLED = 0x08000000;
 constexpr DWORD WS_BORDER = 0x00800000;
 constexpr DWORD WS_VSCROLL = 0x00200000;
