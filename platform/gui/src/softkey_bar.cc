@@ -430,7 +430,10 @@ int run_popup(Menu* menu, HWND owner, bool right_align, int depth) {
     RegisterClass(&wc);
     registered = true;
   }
-  if (!menu || menu->items.empty()) return 0;
+  if (!menu) return 0;
+  // The owner may still change the items (grey, check) before they show.
+  if (owner) SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu_handle(menu)), depth);
+  if (menu->items.empty()) return 0;
   if (owner && WindowSystem::instance().get(owner))
     owner = WindowSystem::instance().top_level_of(WindowSystem::instance().get(owner))->handle;
   Popup p{menu};
