@@ -11,10 +11,9 @@ from __future__ import annotations
 
 import argparse
 import dataclasses
-import lzma
 import sys
 
-from . import big5, dj, ecdict, english_entry, kk, opencc, selection, source_writer
+from . import big5, command, dj, ecdict, english_entry, kk, opencc, selection, source_writer
 from .headword import english_headword
 from .phonetic_codes import PhoneticCodes
 from .wordnet import WordNet
@@ -136,7 +135,6 @@ def run(args: argparse.Namespace) -> EnglishReport:
     transcriber = Transcriber(kk.KkLookup(kk.load_cmudict(args.cmudict)),
                               PhoneticCodes.load(args.codes))
     wordnet = WordNet.load(args.wordnet) if args.wordnet and not args.lean else None
-    opener = lzma.open if args.output.endswith(".xz") else open
     present: set[str] = set()
 
     def tracked():
@@ -145,7 +143,7 @@ def run(args: argparse.Namespace) -> EnglishReport:
             present.add(headword)
             yield headword, lines
 
-    with opener(args.output, "wt", encoding="utf-8", newline="\n") as out:
+    with command.open_source(args.output) as out:
         source_writer.write_source(out, DICTIONARY_ID, tracked(), comments=(
             "English -> Chinese dictionary made by tools/importers from ECDICT (MIT),",
             "CMUdict (BSD-2-Clause style) and WordNet 3.0 (WordNet licence); see data/LICENSES.md.",
@@ -169,18 +167,8 @@ def main(argv: list[str] | None = None) -> int:
                         help="one-line entries: the first sense cut to N characters "
                              "(lets all 770 611 rows fit one data file)")
     parser.add_argument("--report", help="also write the figures to this file")
-    args = parser.parse_args(argv)
-    try:
-        report = run(args)
-    except (OSError, ValueError, opencc.ConversionError) as error:
-        print("import_english: %s" % error, file=sys.stderr)
-        return 1
-    text = "\n".join(report.lines()) + "\n"
-    sys.stdout.write(text)
-    if args.report:
-        with open(args.report, "w", encoding="utf-8") as f:
-            f.write(text)
-    return 0
+    return command.run_and_report("import_english", run, parser.parse_args(argv),
+                                  errors=(OSError, ValueError, opencc.ConversionError))
 
 
 if __name__ == "__main__":
