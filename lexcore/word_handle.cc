@@ -10,23 +10,12 @@ namespace lexcore {
 
 size_t WordHandle::wordLength() const { return std::strlen(word_.data()); }
 
-bool WordHandle::growTo(std::vector<unsigned char>& buffer, uint32_t size) {
+template <typename Byte>
+bool WordHandle::growTo(std::vector<Byte>& buffer, uint32_t size) {
   size = std::min(size, kMaxRecordCapacity);
   if (buffer.size() >= size) return true;
   try {
-    std::vector<unsigned char> larger(size);
-    buffer.swap(larger);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return true;
-}
-
-bool WordHandle::growTo(std::vector<char>& buffer, uint32_t size) {
-  size = std::min(size, kMaxRecordCapacity);
-  if (buffer.size() >= size) return true;
-  try {
-    std::vector<char> larger(size);
+    std::vector<Byte> larger(size);
     buffer.swap(larger);
   } catch (const std::bad_alloc&) {
     return false;

@@ -75,8 +75,10 @@ class WordHandle {
   void loadMemo(FileSession& session);
 
  private:
-  static bool growTo(std::vector<unsigned char>& buffer, uint32_t size);
-  static bool growTo(std::vector<char>& buffer, uint32_t size);
+  // Replaces the buffer by a larger one (of at most kMaxRecordCapacity
+  // bytes) when it is smaller than `size`; false when memory runs out.
+  template <typename Byte>
+  static bool growTo(std::vector<Byte>& buffer, uint32_t size);
 
   Dictionary* dict_;
   uint32_t index_ = kNotPositioned;

@@ -44,6 +44,15 @@ std::string englishWord(std::mt19937& random) {
   return word;
 }
 
+// Two to four characters drawn from `characters`.
+std::string chineseText(std::mt19937& random, const std::vector<std::string>& characters) {
+  std::string text;
+  for (int i = 0, n = 2 + static_cast<int>(random() % 3); i < n; ++i) {
+    text += characters[random() % characters.size()];
+  }
+  return text;
+}
+
 }  // namespace
 
 GeneratedSource generateEnglishSource(size_t count, uint32_t seed) {
@@ -54,15 +63,16 @@ GeneratedSource generateEnglishSource(size_t count, uint32_t seed) {
   std::unordered_set<std::string> seen;
   while (source.headwords.size() < count) {
     std::string word = englishWord(random);
-    if (random() % 8 == 0) word += " " + englishWord(random);
+    if (random() % 8 == 0) {
+      word += ' ';
+      word += englishWord(random);
+    }
     if (!seen.insert(word).second) continue;
     source.text += word;
     source.text += "\n~M";
     source.text += word.substr(0, 6);
     source.text += "\n~Cn. ";
-    for (int i = 0, n = 2 + static_cast<int>(random() % 3); i < n; ++i) {
-      source.text += characters[random() % characters.size()];
-    }
+    source.text += chineseText(random, characters);
     source.text += "\n\n";
     source.headwords.push_back(std::move(word));
   }
@@ -76,10 +86,7 @@ GeneratedSource generateBig5Source(size_t count, uint32_t seed) {
   source.text = "!dictionary 0x00010103\n\n";
   std::unordered_set<std::string> seen;
   while (source.headwords.size() < count) {
-    std::string word;
-    for (int i = 0, n = 2 + static_cast<int>(random() % 3); i < n; ++i) {
-      word += characters[random() % characters.size()];
-    }
+    std::string word = chineseText(random, characters);
     if (!seen.insert(word).second) continue;
     source.text += word;
     source.text += "\n~Cmeaning ";
