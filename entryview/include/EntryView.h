@@ -20,6 +20,11 @@
  * their content is ignored. Selection, search and copying are not built yet:
  * nothing is ever selected (viewMarkIsVaid 0, mark sizes 0) and the search
  * and copy calls only return 1.
+ *
+ * Internal list misuse is shown in a message box with an empty caption
+ * ("InsertAt:The node %d is out of limit!" and the like); the box waits for
+ * an answer, so a program without a user (the headless display) must answer
+ * it itself (entryview/message_box_answerer.h does so for tests and tools).
  */
 #ifndef WORDSEEK_ENTRYVIEW_H
 #define WORDSEEK_ENTRYVIEW_H
