@@ -7,6 +7,8 @@
 // Options: --width 240|176 (view width, default 240), --height N (view height,
 // default 260; 0 = as tall as the entry), --offset N (scroll down N pixels,
 // in the view's 20-pixel steps), --collapsed (example blocks folded),
+// --print-bytes (also write the entry's bytes to standard output, bytes
+// outside printable ASCII, and the backslash, as \xHH),
 // --click X,Y (a click at a client point before scrolling, e.g. on a fold
 // toggle; may be repeated),
 // --source N / --target N (languages, default 1 and 3), --zoom N (pixel
@@ -41,6 +43,7 @@ struct Options {
   int height = 260;
   int offset = 0;
   bool collapsed = false;
+  bool printBytes = false;
   int source = 1;
   int target = 3;
   int zoom = 1;
@@ -53,7 +56,7 @@ int usage(const char* problem) {
   std::fprintf(stderr, "render-entry: %s\n", problem);
   std::fprintf(stderr,
                "usage: render-entry (--markup FILE | --word WORD --dictionary ID) [--width 240|176]\n"
-               "       [--height N] [--offset N] [--collapsed] [--click X,Y] [--source N] [--target N]\n"
+               "       [--height N] [--offset N] [--collapsed] [--print-bytes] [--click X,Y] [--source N] [--target N]\n"
                "       [--zoom N]"
                " [--code-page N] --out PICTURE.png\n");
   return 2;
@@ -108,6 +111,8 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& proble
       options.clicks.push_back(point);
     } else if (arg == "--collapsed") {
       options.collapsed = true;
+    } else if (arg == "--print-bytes") {
+      options.printBytes = true;
     } else if (arg == "--width" || arg == "--height" || arg == "--offset" || arg == "--source" ||
                arg == "--target" || arg == "--zoom" || arg == "--code-page") {
       int n = 0;
@@ -192,6 +197,17 @@ bool lookUp(const Options& options, std::string& content) {
   return found;
 }
 
+// The bytes as text: printable ASCII (but the backslash) and line ends as
+// they are, the rest as \xHH.
+void printBytes(const std::string& content) {
+  for (char c : content) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 0x20 && byte < 0x7F && byte != '\\') || byte == '\n') std::putchar(c);
+    else if (byte != '\r') std::printf("\\x%02X", byte);
+  }
+  std::putchar('\n');
+}
+
 HWND createParent(int width, int height) {
   WNDCLASS wc;
   wc.lpfnWndProc = DefWindowProc;
@@ -233,6 +249,7 @@ int main(int argc, char** argv) {
 
   std::string content;
   if (!(options.word.empty() ? loadMarkup(options, content) : lookUp(options, content))) return 1;
+  if (options.printBytes) printBytes(content);
 
   const bool fit = options.height == 0;
   const int viewHeight = fit ? 8000 : options.height;
