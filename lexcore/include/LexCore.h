@@ -13,8 +13,10 @@
  *   - Null handles and null required pointers give the failure result
  *     without touching anything.
  *   - Text is 8-bit, in the code page of its language (headwords in the
- *     headword language, entries in the explanation language); paths are
- *     UTF-16 (LexWChar), NUL-terminated.
+ *     headword language, entries in the explanation language, or in the
+ *     code page the dictionary was compiled with: the Big5-keyed,
+ *     English-explained dictionary holds Big5 text); paths are UTF-16
+ *     (LexWChar), NUL-terminated.
  *   - Caller-sized buffers: ask for the size (dicGetWordSize,
  *     dicGetContentSize), allocate size + 1, then fetch. Every copy is
  *     NUL-terminated; a buffer that is too small gives the failure result or
