@@ -249,7 +249,7 @@ TEST_F(ViewTest, EmptyViewPaintsOnlyTheBackground) {
 }
 
 TEST_F(ViewTest, SmallerPiecesShareTheLineBottom) {
-  // "~L" is 9 pt, "~-" 12 pt: their glyph bottoms line up.
+  // "~L" is 9 pt, "~O" 10 pt: their glyph bottoms line up.
   show("~Lxxxx~Oxxxx\r\n~!");
   ASSERT_EQ(view->model().lineCount(), 1);
   platform::driver::Image image = capture(view->window());
