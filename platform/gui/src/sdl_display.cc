@@ -8,6 +8,7 @@
 #include "platform/code_page.h"
 #include "platform/win_user.h"
 #include "screen_metrics.h"
+#include "sdl_keys.h"
 #include "window_system.h"
 
 namespace platform::gui {
@@ -29,7 +30,7 @@ class SdlDisplay : public Display {
       switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-          if (unsigned vk = map_key(e.key.keysym.sym)) ws.key(vk, e.type == SDL_KEYDOWN);
+          if (unsigned vk = handset_key(e.key.keysym.sym, e.key.keysym.mod)) ws.key(vk, e.type == SDL_KEYDOWN);
           break;
         case SDL_TEXTINPUT: {
           std::u16string t = platform::utf16FromUtf8(e.text.text);
@@ -150,34 +151,6 @@ class SdlDisplay : public Display {
     for (auto& [root, d] : windows_)
       if (d.window && SDL_GetWindowID(d.window) == id) return root;
     return nullptr;
-  }
-
-  static unsigned map_key(SDL_Keycode k) {
-    switch (k) {
-      case SDLK_UP: return VK_UP;
-      case SDLK_DOWN: return VK_DOWN;
-      case SDLK_LEFT: return VK_LEFT;
-      case SDLK_RIGHT: return VK_RIGHT;
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER: return VK_RETURN;
-      case SDLK_BACKSPACE: return VK_BACK;
-      case SDLK_ESCAPE: return VK_TBACK;
-      case SDLK_F1: return VK_TSOFT1;
-      case SDLK_F2: return VK_TSOFT2;
-      case SDLK_DELETE: return VK_DELETE;
-      case SDLK_HOME: return VK_HOME;
-      case SDLK_END: return VK_END;
-      case SDLK_PAGEUP: return VK_PRIOR;
-      case SDLK_PAGEDOWN: return VK_NEXT;
-      case SDLK_ASTERISK:
-      case SDLK_KP_MULTIPLY: return VK_TSTAR;
-      case SDLK_HASH: return VK_TPOUND;
-      default:
-        if (k >= SDLK_0 && k <= SDLK_9) return unsigned('0' + (k - SDLK_0));
-        if (k >= SDLK_a && k <= SDLK_z) return unsigned('A' + (k - SDLK_a));
-        if (k == SDLK_SPACE) return VK_SPACE;
-        return 0;
-    }
   }
 
   std::map<Window*, Desk> windows_;
