@@ -15,11 +15,9 @@ std::string fileSetFileName(DictionaryId fileSetId, FileKind kind) {
   return name + kExtensions[static_cast<int>(kind)];
 }
 
-namespace {
-
-// The folder as a string, kept per thread: finding the program folder costs
-// a normalisation or a symbolic-link read, so it is redone only when the
-// setting that moves it changes.
+// Kept per thread: finding the program folder costs a normalisation or a
+// symbolic-link read, so it is redone only when the setting that moves it
+// changes.
 const std::string& dictionaryFolderString() {
   const char* setting = std::getenv("WORDSEEK_PROGRAM_DIR");
   thread_local std::string cachedSetting;
@@ -32,12 +30,9 @@ const std::string& dictionaryFolderString() {
   return cachedFolder;
 }
 
-}  // namespace
-
 std::filesystem::path dictionaryFolder() { return std::filesystem::path(dictionaryFolderString()); }
 
-std::string fileSetPathString(DictionaryId fileSetId, FileKind kind) {
-  const std::string& folder = dictionaryFolderString();
+std::string fileSetPathString(const std::string& folder, DictionaryId fileSetId, FileKind kind) {
   std::string path;
   path.reserve(folder.size() + 13);
   path += folder;
@@ -47,7 +42,7 @@ std::string fileSetPathString(DictionaryId fileSetId, FileKind kind) {
 }
 
 std::filesystem::path fileSetPath(DictionaryId fileSetId, FileKind kind) {
-  return std::filesystem::path(fileSetPathString(fileSetId, kind));
+  return std::filesystem::path(fileSetPathString(dictionaryFolderString(), fileSetId, kind));
 }
 
 }  // namespace lexcore

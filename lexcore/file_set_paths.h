@@ -22,9 +22,12 @@ std::filesystem::path dictionaryFolder();
 // dictionaryFolder() / fileSetFileName(...).
 std::filesystem::path fileSetPath(DictionaryId fileSetId, FileKind kind);
 
-// The same path as a plain string, for the engine's per-call opens: a
-// std::filesystem::path splits itself into components when built, which
-// costs more than the rest of a step to the next word outside the kernel.
-std::string fileSetPathString(DictionaryId fileSetId, FileKind kind);
+// The same folder and path as plain strings, for the engine's per-call
+// opens: a std::filesystem::path splits itself into components when built,
+// which costs more than the rest of a step to the next word outside the
+// kernel. The folder reference stays valid until the next call on this
+// thread.
+const std::string& dictionaryFolderString();
+std::string fileSetPathString(const std::string& folder, DictionaryId fileSetId, FileKind kind);
 
 }  // namespace lexcore

@@ -131,7 +131,8 @@ const ReadFile* FileSession::file(DictionaryId fileSetId, FileKind kind, Status*
   for (const Slot& slot : slots_) {
     if (slot.fileSetId == fileSetId && slot.kind == kind) return slot.file.get();
   }
-  Result<ReadFile> opened = ReadFile::open(fileSetPathString(fileSetId, kind));
+  if (folder_.empty()) folder_ = dictionaryFolderString();
+  Result<ReadFile> opened = ReadFile::open(fileSetPathString(folder_, fileSetId, kind));
   if (!opened) {
     if (status) *status = opened.status();
     return nullptr;

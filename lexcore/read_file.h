@@ -62,7 +62,8 @@ class ReadFile {
   mutable size_t nextVictim_ = 0;
 };
 
-// Files of file sets opened for the length of one call.
+// Files of file sets opened for the length of one call. The dictionary
+// folder is looked up once per session.
 class FileSession {
  public:
   FileSession() { slots_.reserve(4); }  // a call opens up to four files
@@ -79,6 +80,7 @@ class FileSession {
     std::unique_ptr<ReadFile> file;
   };
   std::vector<Slot> slots_;
+  std::string folder_;  // the dictionary folder, read at the first open
 };
 
 // Little-endian u32 / u16 at p.
