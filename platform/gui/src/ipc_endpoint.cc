@@ -19,8 +19,11 @@
 #include <optional>
 
 #include "ipc_protocol.h"
+#include "platform/code_page.h"
 #include "platform/folders.h"
 #include "platform/gui_driver.h"
+#include "platform/win_controls.h"
+#include "platform/win_shell.h"
 #include "platform/win_user.h"
 #include "remote_windows.h"
 #include "window_system.h"
@@ -230,6 +233,38 @@ Window* local_window(std::uint64_t id) {
   return WindowSystem::instance().get(reinterpret_cast<HWND>(id));
 }
 
+// Whether a message of a system class or number can come from another
+// process. Only numbers and handles cross; an address of the sender means
+// nothing here, so system messages that carry one (WM_SETTEXT, WM_GETTEXT,
+// WM_NOTIFY, the controls' own messages) are refused rather than followed.
+bool carries_only_numbers(UINT msg) {
+  switch (msg) {
+    case WM_NULL:
+    case WM_CLOSE:
+    case WM_COMMAND:
+    case WM_HOTKEY:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR: return true;
+    default: return msg >= WM_USER;
+  }
+}
+
+bool is_system_class(const std::u16string& name) {
+  for (const WCHAR* c : {WC_EDIT, WC_STATIC, WC_BUTTON, WC_LISTBOX, UPDOWN_CLASS, WC_LISTVIEW, kMessageBoxClass,
+                         kDialogClass, u"SoftKeyBar", u"PopupMenu"})
+    if (name == c) return true;
+  return false;
+}
+
+// Private messages (WM_USER and up) go to the program's own windows only:
+// the system's controls take pointers in theirs.
+bool may_arrive_from_peer(const Window& w, UINT msg) {
+  if (msg == WM_COPYDATA || msg >= 0xC000) return true;  // by value / registered
+  if (!carries_only_numbers(msg)) return false;
+  return msg < WM_USER || !is_system_class(w.cls->name);
+}
+
 }  // namespace
 
 Frame Endpoint::handle(const Frame& q, std::uint64_t peer) {
@@ -245,8 +280,8 @@ Frame Endpoint::handle(const Frame& q, std::uint64_t peer) {
       break;
     case Type::kSend: {
       Window* w = local_window(q.a);
-      if (!w) break;
       UINT msg = UINT(q.b);
+      if (!w || !may_arrive_from_peer(*w, msg) || (msg == WM_COPYDATA) != q.flag) break;
       WPARAM wp = WPARAM(q.c);
       LPARAM lp = LPARAM(q.d);
       COPYDATASTRUCT cds;
@@ -261,7 +296,7 @@ Frame Endpoint::handle(const Frame& q, std::uint64_t peer) {
       break;
     }
     case Type::kPost:
-      if (local_window(q.a) && !q.flag && q.b != WM_COPYDATA) {
+      if (Window* w = local_window(q.a); w && !q.flag && q.b != WM_COPYDATA && may_arrive_from_peer(*w, UINT(q.b))) {
         ws.post(reinterpret_cast<HWND>(q.a), UINT(q.b), WPARAM(q.c), LPARAM(q.d));
         r.a = 1;
       }
@@ -286,8 +321,7 @@ Frame Endpoint::handle(const Frame& q, std::uint64_t peer) {
       break;
     case Type::kDescribe: r.bytes = platform::driver::describe_windows(); break;
     case Type::kCapture: {
-      std::string utf8;
-      for (char16_t c : q.text) utf8.push_back(c < 0x80 ? char(c) : '_');
+      std::string utf8 = platform::utf8FromUtf16(q.text);
       HWND target = q.a ? reinterpret_cast<HWND>(q.a) : handle_of(ws.active_top_level());
       auto image = q.a ? platform::driver::capture(target) : platform::driver::capture_screen(target);
       r.a = image.width > 0 && platform::driver::save_png(image, utf8) ? 1 : 0;
@@ -353,6 +387,7 @@ std::u16string remote_class(HWND h) {
 }
 
 LRESULT remote_send(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg != WM_COPYDATA && !carries_only_numbers(msg)) return 0;
   Frame f = message_frame(Type::kSend, h, msg, wp, lp);
   if (msg == WM_COPYDATA) {
     // The block travels by value; the sender's handle goes as wParam.
@@ -372,6 +407,7 @@ LRESULT remote_send(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 bool remote_post(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_COPYDATA) return false;  // a copy-data block must be sent
+  if (!carries_only_numbers(msg)) return false;
   auto r = Endpoint::instance().call(pid_of(h), message_frame(Type::kPost, h, msg, wp, lp));
   return r && r->a;
 }
@@ -422,7 +458,7 @@ bool save_png(int pid, HWND window, const std::string& path) {
   Frame f;
   f.type = Type::kCapture;
   f.a = window ? platform::gui::id_of(window) : 0;
-  f.text = std::u16string(path.begin(), path.end());
+  f.text = platform::utf16FromUtf8(path);
   auto r = Endpoint::instance().call(std::uint64_t(pid), f);
   return r && r->a;
 }

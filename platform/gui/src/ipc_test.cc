@@ -115,6 +115,27 @@ TEST(CrossProcess, FindSendCopyDataAndClose) {
   DestroyWindow(home);
 }
 
+TEST(CrossProcess, MessagesWhosePointersCannotCrossAreRefused) {
+  pid_t pid = launch(WS_IPC_PEER);
+  ASSERT_GT(pid, 0);
+  Reaper reaper{pid};
+  HWND peer = wait_for_window(u"IpcPeer");
+  ASSERT_NE(peer, nullptr);
+  UINT twice = RegisterWindowMessage(u"WM_TEST_DOUBLE");
+  // An address of this process means nothing in the peer: the peer must
+  // neither read nor write through it.
+  WCHAR text[16] = u"changed";
+  EXPECT_EQ(SendMessage(peer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)), 0);
+  EXPECT_EQ(SendMessage(peer, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text)), 0);
+  EXPECT_FALSE(PostMessage(peer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)));
+  EXPECT_EQ(SendMessage(peer, twice, 4, 0), 8) << "the peer still answers";
+  WCHAR title[16] = {};
+  EXPECT_EQ(GetWindowText(peer, title, 16), 4);
+  EXPECT_EQ(std::u16string(title), u"peer");
+  EXPECT_TRUE(PostMessage(peer, WM_CLOSE, 0, 0));
+  EXPECT_EQ(wait_exit(pid), 3);
+}
+
 TEST(CrossProcess, DemoIsDrivenHeadlessFromAnotherProcess) {
   pid_t pid = launch(WS_DEMO);
   ASSERT_GT(pid, 0);
@@ -183,7 +204,7 @@ TEST(CrossProcess, NarrowScreenOnTheDesktopDisplay) {
   // The frame fills the narrow work area (the title counts seconds, so only its start is known).
   auto line = tree->substr(tree->find("PlatformDemo \"Demo"));
   EXPECT_NE(line.substr(0, line.find('\n')).find("visible (0,18,176,200)"), std::string::npos) << *tree;
-  std::string shot = (platform::gui::testing::test_folder() / "narrow.png").string();
+  std::string shot = (platform::gui::testing::test_folder() / "窄螢幕.png").string();  // a path beyond ASCII
   ASSERT_TRUE(platform::driver::remote::save_png(pid, nullptr, shot));
   std::ifstream in(shot, std::ios::binary);
   unsigned char head[24] = {};
