@@ -13,42 +13,41 @@ bool BitReader::take(int* bit) {
   return true;
 }
 
-unsigned BitReader::peek8() const {
-  size_t byte = bitPos_ >> 3;
-  size_t byteLength = bitLength_ >> 3;
-  unsigned high = byte < byteLength ? data_[byte] : 0;
-  unsigned low = byte + 1 < byteLength ? data_[byte + 1] : 0;
-  return (((high << 8) | low) >> (8 - (bitPos_ & 7))) & 0xFF;
-}
-
 HuffmanTable::HuffmanTable(const unsigned char* bytes, size_t byteSize) {
   nodes_.reserve(byteSize / 2);
   for (size_t i = 0; i + 1 < byteSize; i += 2) nodes_.push_back(loadU16(bytes + i));
   buildSteps();
 }
 
-// For every 8-bit pattern, where the walk from node 0 ends: a leaf within
-// those bits, an inner node after all eight, or (kSlow) a node index past the
-// table, which the bitwise walk then reports.
+// Where the walk from node 0 ends within the top `count` of kStepBits bits
+// of `pattern`: a leaf, an inner node after all of them, or (kSlow) a node
+// index past the table, which the bitwise walk then reports.
+HuffmanTable::Step HuffmanTable::stepFor(unsigned pattern, unsigned count) const {
+  size_t node = 0;
+  for (unsigned used = 0;; ++used) {
+    if (node >= nodes_.size()) return {};  // kSlow
+    const uint16_t value = nodes_[node];
+    if (value >= kLeafFlag)
+      return {Step::kLeaf, static_cast<uint8_t>(used), static_cast<uint16_t>(value & 0xFF)};
+    if (used == count) return {Step::kInner, static_cast<uint8_t>(used), static_cast<uint16_t>(node)};
+    const int bit = (pattern >> (kStepBits - 1 - used)) & 1;
+    node = bit ? node + 1 : value;
+  }
+}
+
+// For every kStepBits-bit pattern the first step, and when the code after a
+// leaf also ends within the pattern, that second symbol.
 void HuffmanTable::buildSteps() {
-  for (unsigned pattern = 0; pattern < 256; ++pattern) {
-    Step step;
-    size_t node = 0;
-    unsigned used = 0;
-    while (true) {
-      if (node >= nodes_.size()) break;  // kSlow
-      uint16_t value = nodes_[node];
-      if (value >= kLeafFlag) {
-        step = {Step::kLeaf, static_cast<uint8_t>(used), static_cast<uint16_t>(value & 0xFF)};
-        break;
+  for (unsigned pattern = 0; pattern < (1u << kStepBits); ++pattern) {
+    Step step = stepFor(pattern, kStepBits);
+    // A leaf of no bits (a one-node table) would pair with itself forever.
+    if (step.kind == Step::kLeaf && step.bits > 0) {
+      const unsigned rest = kStepBits - step.bits;
+      const Step next = stepFor((pattern << step.bits) & ((1u << kStepBits) - 1), rest);
+      if (next.kind == Step::kLeaf && next.bits > 0) {
+        step.second = static_cast<uint8_t>(next.value);
+        step.pairBits = static_cast<uint8_t>(step.bits + next.bits);
       }
-      if (used == 8) {
-        step = {Step::kInner, 8, static_cast<uint16_t>(node)};
-        break;
-      }
-      int bit = (pattern >> (7 - used)) & 1;
-      ++used;
-      node = bit ? node + 1 : value;
     }
     steps_[pattern] = step;
   }
@@ -68,25 +67,6 @@ int HuffmanTable::walkFrom(size_t node, BitReader& reader) const {
 }
 
 int HuffmanTable::decodeBitwise(BitReader& reader) const { return walkFrom(0, reader); }
-
-int HuffmanTable::decode(BitReader& reader) const {
-  const Step& step = steps_[reader.peek8()];
-  switch (step.kind) {
-    case Step::kLeaf:
-      // The pattern was padded past the body: the walk needed bits that
-      // are not there.
-      if (step.bits > reader.bitsLeft()) return -1;
-      reader.skip(step.bits);
-      return step.value;
-    case Step::kInner:
-      if (reader.bitsLeft() < 8) return walkFrom(0, reader);
-      reader.skip(8);
-      return walkFrom(step.value, reader);
-    case Step::kSlow:
-      break;
-  }
-  return walkFrom(0, reader);
-}
 
 Result<std::unique_ptr<DecodingTables>> DecodingTables::parse(const unsigned char* bytes,
                                                               size_t length) {
@@ -146,8 +126,11 @@ Status tooLong() { return Status(Fault::kTooLarge, "decoded text does not fit it
 // what was left before the symbol that switched here: tables whose switch
 // symbols take no bits would otherwise flip modes forever. False on
 // failure, with *status set.
-bool copyDoubleBytes(const DecodingTables& tables, BitReader& reader, size_t bitsAtSwitch,
-                     Output& output, Status* status) {
+// Inlined so that the reader and the output never leave registers: a store
+// through the char output could otherwise alias them.
+[[gnu::always_inline]] inline bool copyDoubleBytes(const DecodingTables& tables, BitReader& reader,
+                                                   size_t bitsAtSwitch, Output& output,
+                                                   Status* status) {
   bool first = true;
   while (true) {
     int lead = tables.lead().decode(reader);
@@ -166,12 +149,26 @@ bool copyDoubleBytes(const DecodingTables& tables, BitReader& reader, size_t bit
   }
 }
 
+// Symbols that need no more than storing: not the end, a mode switch, a
+// tilde or a line end.
+constexpr bool plainSymbol(unsigned symbol) {
+  return symbol != 0 && symbol != kModeSwitch && symbol != '~' && symbol != '\r' && symbol != '\n';
+}
+
 Result<size_t> decodeText(const DecodingTables& tables, const unsigned char* body, size_t bodyLength,
                           Output output) {
   BitReader reader(body, bodyLength);
   Status status;
   bool lineStart = true;  // no tilde pair seen on this line yet
   while (true) {
+    // Most text is plain symbols with short codes: two per step.
+    const HuffmanTable::Pair pair = tables.single().peekPair(reader);
+    if (pair.bits != 0 && pair.bits <= reader.bitsLeft() && plainSymbol(pair.first) &&
+        plainSymbol(pair.second)) {
+      if (!output.put(pair.first) || !output.put(pair.second)) return tooLong();
+      reader.skip(pair.bits);
+      continue;
+    }
     size_t bitsBefore = reader.bitsLeft();
     int symbol = tables.single().decode(reader);
     if (symbol < 0) return damaged();

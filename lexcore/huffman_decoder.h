@@ -9,8 +9,8 @@
 //
 // The ".dec" file: three u16 byte sizes s0, s1, s2, then T0, T1, T2.
 //
-// Decoding is table-driven (eight bits per step) with the bit-by-bit walk as
-// the fallback; both give identical results, failures included. For any
+// Decoding is table-driven (kStepBits bits per step) with the bit-by-bit
+// walk as the fallback; both give identical results, failures included. For any
 // table and any coded bytes the decoder stays inside both and finishes: a
 // node index past its table, or a text that needs more bits than the body
 // holds, is reported as damage.
@@ -36,8 +36,21 @@ class BitReader {
   size_t bitsLeft() const { return bitLength_ - bitPos_; }
   // Next bit; false (and *bit untouched) when the body is exhausted.
   bool take(int* bit);
-  // The next eight bits, zero-padded past the end, without consuming them.
-  unsigned peek8() const;
+  // The next `count` bits (1-24), zero-padded past the end, without
+  // consuming them.
+  unsigned peek(unsigned count) const {
+    const size_t byte = bitPos_ >> 3;
+    const size_t byteLength = bitLength_ >> 3;
+    uint32_t word;
+    if (byte + 4 <= byteLength) {
+      word = uint32_t{data_[byte]} << 24 | uint32_t{data_[byte + 1]} << 16 |
+             uint32_t{data_[byte + 2]} << 8 | data_[byte + 3];
+    } else {
+      word = 0;
+      for (size_t i = byte; i < byte + 4; ++i) word = word << 8 | (i < byteLength ? data_[i] : 0u);
+    }
+    return (word << (bitPos_ & 7)) >> (32 - count);
+  }
   void skip(unsigned bits) { bitPos_ += bits; }
 
  private:
@@ -56,23 +69,54 @@ class HuffmanTable {
   size_t nodeCount() const { return nodes_.size(); }
   const std::vector<uint16_t>& nodes() const { return nodes_; }
 
+  // Bits resolved by one table step: codes up to this long take one step.
+  static constexpr unsigned kStepBits = 11;
+
   // The next symbol (0-255), or -1 when the table is damaged or the bits
-  // run out. Table-driven.
-  int decode(BitReader& reader) const;
+  // run out. Table-driven; inline, as it runs once per decoded byte.
+  int decode(BitReader& reader) const {
+    const Step& step = steps_[reader.peek(kStepBits)];
+    if (step.kind == Step::kLeaf) {
+      // A pattern padded past the body: the walk needed bits that are not there.
+      if (step.bits > reader.bitsLeft()) return -1;
+      reader.skip(step.bits);
+      return step.value;
+    }
+    if (step.kind == Step::kInner && reader.bitsLeft() >= kStepBits) {
+      reader.skip(kStepBits);
+      return walkFrom(step.value, reader);
+    }
+    return walkFrom(0, reader);
+  }
   // The same, walking one bit at a time exactly as the format defines it.
   int decodeBitwise(BitReader& reader) const;
+
+  // Two symbols whose codes both lie in the next kStepBits bits, so one
+  // step decodes both; bits is 0 when there is no such pair. Decoding the
+  // pair is the same as two calls of decode() once bits <= bitsLeft().
+  struct Pair {
+    uint8_t first = 0, second = 0, bits = 0;
+  };
+  Pair peekPair(const BitReader& reader) const {
+    const Step& step = steps_[reader.peek(kStepBits)];
+    return {static_cast<uint8_t>(step.value), step.second, step.pairBits};
+  }
 
  private:
   struct Step {
     enum Kind : uint8_t { kSlow, kLeaf, kInner } kind = kSlow;
     uint8_t bits = 0;     // bits consumed
     uint16_t value = 0;   // symbol (kLeaf) or node reached (kInner)
+    uint8_t second = 0;   // kLeaf: the symbol whose code follows within the pattern,
+    uint8_t pairBits = 0; // and the bits of both codes (0: none)
   };
+  // Where the walk from `node` ends within `count` bits of `pattern`.
+  Step stepFor(unsigned pattern, unsigned count) const;
   int walkFrom(size_t node, BitReader& reader) const;
   void buildSteps();
 
   std::vector<uint16_t> nodes_;
-  Step steps_[256];
+  Step steps_[1u << kStepBits];
 };
 
 // The three tables of a set, loaded from its ".dec" file.
