@@ -24,6 +24,7 @@ endfunction()
 lexcore_records_test(chunk_store_test)
 lexcore_records_test(user_record_index_test)
 lexcore_records_test(content_assembly_test)
+lexcore_records_test(content_decoding_test)
 lexcore_records_test(new_word_file_test)
 lexcore_records_test(owner_word_file_test)
 

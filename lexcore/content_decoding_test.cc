@@ -1,0 +1,141 @@
+// The content decoder takes shortcuts (table steps, two symbols per step);
+// here its results are held against a decoder that walks one bit at a time
+// and applies the text rules symbol by symbol.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "huffman_decoder.h"
+#include "huffman_encoder.h"
+
+namespace lexcore {
+namespace {
+
+// The text rules over the bitwise walk: mode switches (a switch that takes
+// no bits and reads no pair ends as damage), the end symbol, "~!" as the
+// first tilde pair of a line, and the capacity. Empty optional = failure.
+std::optional<std::string> referenceDecode(const DecodingTables& t, const std::vector<unsigned char>& body,
+                                           size_t capacity) {
+  BitReader r(body.data(), body.size());
+  std::string out;
+  auto put = [&](int c) {
+    out.push_back(static_cast<char>(c));
+    return out.size() < capacity;
+  };
+  auto doubleBytes = [&](size_t bitsAtSwitch) {
+    for (bool first = true;; first = false) {
+      const int lead = t.lead().decodeBitwise(r);
+      if (lead < 0) return false;
+      if (lead == kModeSwitch) return !(first && r.bitsLeft() == bitsAtSwitch);
+      const int trail = put(lead) ? t.trail().decodeBitwise(r) : -1;
+      if (trail < 0 || !put(trail)) return false;
+    }
+  };
+  bool lineStart = true;
+  for (;;) {
+    const size_t before = r.bitsLeft();
+    int c = t.single().decodeBitwise(r);
+    if (c < 0) return std::nullopt;
+    if (c == kModeSwitch) {
+      if (!doubleBytes(before)) return std::nullopt;
+      continue;
+    }
+    if (c == 0) return out;
+    if (!put(c)) return std::nullopt;
+    if (c == '~') {
+      const size_t atSecond = r.bitsLeft();
+      const int second = t.single().decodeBitwise(r);
+      if (second < 0) return std::nullopt;
+      if (second == kModeSwitch) {
+        if (!doubleBytes(atSecond)) return std::nullopt;
+        continue;
+      }
+      if (!put(second)) return std::nullopt;
+      if (lineStart) {
+        lineStart = false;
+        if (second == '!') return out;
+        continue;
+      }
+      c = second;
+    }
+    if (c == '\r' || c == '\n') lineStart = true;
+  }
+}
+
+std::vector<unsigned char> nodeBytes(const std::vector<uint16_t>& nodes) {
+  std::vector<unsigned char> bytes;
+  for (uint16_t n : nodes) {
+    bytes.push_back(static_cast<unsigned char>(n & 0xFF));
+    bytes.push_back(static_cast<unsigned char>(n >> 8));
+  }
+  return bytes;
+}
+
+std::unique_ptr<DecodingTables> tablesOf(const std::vector<uint16_t>& t0, const std::vector<uint16_t>& t1,
+                                         const std::vector<uint16_t>& t2) {
+  std::vector<unsigned char> dec;
+  for (const auto* t : {&t0, &t1, &t2}) {
+    dec.push_back(static_cast<unsigned char>((t->size() * 2) & 0xFF));
+    dec.push_back(static_cast<unsigned char>((t->size() * 2) >> 8));
+  }
+  for (const auto* t : {&t0, &t1, &t2}) {
+    const auto b = nodeBytes(*t);
+    dec.insert(dec.end(), b.begin(), b.end());
+  }
+  auto parsed = DecodingTables::parse(dec.data(), dec.size());
+  return parsed ? std::move(parsed).value() : nullptr;
+}
+
+// Nodes of a code over a few symbols, short and long codes mixed, with the
+// text symbols (tilde, line ends, end, switch) among them.
+std::vector<uint16_t> randomCode(std::mt19937& random) {
+  static const unsigned char kSpecial[] = {0, kModeSwitch, '~', '!', '\r', '\n'};
+  SymbolCounts counts{};
+  for (unsigned char s : kSpecial) counts[s] = 1 + random() % 50;
+  for (int i = 0, n = 2 + random() % 60; i < n; ++i)
+    counts[random() % 256] += 1 + (random() % 4 == 0 ? random() % 5000 : random() % 20);
+  return HuffmanCode::build(counts).nodes();
+}
+
+// Valid codes, and damaged ones (values anywhere, loops, links past the end).
+std::vector<uint16_t> randomTable(std::mt19937& random) {
+  std::vector<uint16_t> nodes = randomCode(random);
+  if (random() % 3 == 0) {
+    for (int k = 0, n = 1 + random() % 3; k < n; ++k) {
+      const uint16_t value = static_cast<uint16_t>(random() % 2 ? random() % (nodes.size() + 3)
+                                                                : kLeafFlag | (random() & 0xFF));
+      nodes[random() % nodes.size()] = value;
+    }
+  }
+  return nodes;
+}
+
+TEST(ContentDecoding, EqualsTheSymbolBySymbolDecodingOfTheBitwiseWalk) {
+  std::mt19937 random(1218);
+  int texts = 0;
+  for (int round = 0; round < 4000; ++round) {
+    auto tables = tablesOf(randomTable(random), randomTable(random), randomTable(random));
+    ASSERT_NE(tables, nullptr);
+    std::vector<unsigned char> body(random() % 200);
+    for (unsigned char& b : body) b = static_cast<unsigned char>(random());
+    const size_t capacity = random() % 4 == 0 ? 1 + random() % 40 : 4096;
+    const auto expected = referenceDecode(*tables, body, capacity);
+    std::string out(capacity + 1, '\x7F');
+    const auto got = decodeContent(*tables, body.data(), body.size(), out.data(), capacity);
+    ASSERT_EQ(got.ok(), expected.has_value()) << "round " << round;
+    const auto measured = measureContent(*tables, body.data(), body.size(), capacity);
+    ASSERT_EQ(measured.ok(), expected.has_value()) << "round " << round;
+    if (!expected) continue;
+    ++texts;
+    ASSERT_EQ(*got, expected->size()) << "round " << round;
+    ASSERT_EQ(*measured, expected->size()) << "round " << round;
+    ASSERT_EQ(out.substr(0, *got), *expected) << "round " << round;
+    ASSERT_EQ(out[*got], '\0');
+  }
+  // Enough rounds must end in texts, not in failures, to test the texts.
+  EXPECT_GT(texts, 500);
+}
+
+}  // namespace
+}  // namespace lexcore
