@@ -26,9 +26,9 @@ def _headword(text: str) -> str:
 def raw_escapes(encode: Callable[[str], bytes | None]) -> Callable[[str], str]:
     """A line writer that stores every non-ASCII character as the raw bytes
     that `encode` gives it (\\xHH escapes), so that the compiler keeps them
-    unconverted. Used when the lines' bytes belong to another code page than
-    the dictionary's explanation language (Big5 text in an English-explained
-    dictionary)."""
+    unconverted: for bytes that no code page conversion gives. Text that is
+    simply in another code page than the explanation language's is better
+    written as it reads, with write_source's text_code_page."""
     def write(line: str) -> str:
         out = []
         for ch in escape(line):
