@@ -18,6 +18,10 @@ class SourceWriterTest(unittest.TestCase):
                                "\n\\x21Kung\n~Ca\\\\b\n"
                                "\nˌ\n~M\\\\g\n")
 
+    def test_text_code_page_is_a_header_directive_and_text_stays_readable(self):
+        _, text = written([("書", ["~Cbook 書經 ㄏ"])], text_code_page=950)
+        self.assertEqual(text, "!dictionary 0x00010103\n!text-code-page 950\n\n書\n~Cbook 書經 ㄏ\n")
+
     def test_raw_escapes_write_code_page_bytes(self):
         write = source_writer.raw_escapes(big5.encode)
         self.assertEqual(write("~C書 a\\"), "~C\\xAE\\xD1 a\\\\")
