@@ -34,7 +34,7 @@ bool compile(const std::string& text, const std::filesystem::path& folder) {
   std::vector<std::string> problems;
   lexcompile::ParsedSource source = lexcompile::parseSource(text, &problems);
   if (!problems.empty()) return false;
-  return lexcore::writeDictionary(folder, source.id, std::move(source.entries), &problems).ok();
+  return lexcore::writeDictionary(folder, source.id, std::move(source.entries), &problems, source.options).ok();
 }
 
 struct Fixture {
