@@ -120,11 +120,13 @@ std::vector<std::string> renderEntry(std::string_view content, uint32_t dictiona
   const uint32_t headwordPage = codePageOf(dictionaryId & 0xFF);
   const uint32_t textPage = textCodePageOf(dictionaryId);
   std::vector<std::string> out;
+  std::string headword;  // the first line, as stored
   bool first = true;
   for (std::string_view line : lines(content)) {
     if (line.substr(0, 2) == "~!") break;
     if (first) {
-      out.push_back(toUtf8(trimmed(stripCodes(line)), headwordPage));
+      headword = trimmed(stripCodes(line));
+      out.push_back(toUtf8(headword, headwordPage));
       first = false;
       continue;
     }
@@ -133,11 +135,14 @@ std::vector<std::string> renderEntry(std::string_view content, uint32_t dictiona
       if (!rest.empty() && rest.front() == '[') rest.remove_prefix(1);
       if (!rest.empty() && rest.back() == ']') rest.remove_suffix(1);
       const std::string ipa = phoneticIpa(rest);
-      if (!ipa.empty()) out.push_back("/" + ipa + "/");
+      // Labelled as the entry view labels them.
+      if (!ipa.empty()) out.push_back((line[1] == 'M' ? "  KK: /" : "  DJ: /") + ipa + "/");
       continue;
     }
     const std::string text = trimmed(stripCodes(line));
     if (text.empty()) continue;
+    // A header line that repeats the headword says nothing new here.
+    if (line.substr(0, 2) == "~-" && text == headword) continue;
     const bool sample = line.size() >= 2 && line[0] == '~' && (line[1] == 'K' || line[1] == 'R');
     out.push_back((sample ? "    " : "  ") + toUtf8(text, textPage));
   }

@@ -3,8 +3,10 @@
 // The entry markup is 8-bit text in the dictionary's code pages with tilde
 // codes. Here each line loses its codes: phonetic lines ("~M", "~N", with
 // each transcription byte after 0xFA) become IPA between slashes through the
-// product's phonetic code table, "~~" shows one tilde, and the text stops at
-// the end mark "~!" that begins a line.
+// product's phonetic code table, labelled "KK:" ("~M") or "DJ:" ("~N") as
+// the entry view labels them; a header line ("~-") that repeats the headword
+// is left out; "~~" shows one tilde; the text stops at the end mark "~!"
+// that begins a line.
 #pragma once
 
 #include <cstdint>

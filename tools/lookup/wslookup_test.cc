@@ -21,7 +21,7 @@ TEST(EntryText, MarkupBecomesReadableText) {
   const auto lines = wslookup::renderEntry(content, 0x00010301);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "apple");
-  EXPECT_EQ(lines[1], "/\xCB\x88" "ab/");  // primary stress, a, b
+  EXPECT_EQ(lines[1], "  KK: /\xCB\x88" "ab/");  // primary stress, a, b
   EXPECT_EQ(lines[2], "  n. fruit~s");
   EXPECT_EQ(lines[3], "  \xE5\x90\x8C\xE7\xBE\xA9:pome");  // the Big5 label as UTF-8
   EXPECT_EQ(lines[4], "    An apple a day.");
@@ -30,6 +30,12 @@ TEST(EntryText, MarkupBecomesReadableText) {
 TEST(EntryText, SenseNumbersAndMarks) {
   const auto lines = wslookup::renderEntry("w\r\n~F@1 one @@ two % three\r\n~F%2 four\r\n~!", 0x00010301);
   EXPECT_EQ(lines, (std::vector<std::string>{"w", "  1. one @ two % three", "  2. four"}));
+}
+
+TEST(EntryText, BothTranscriptionsAreLabelledAndARepeatedHeaderIsLeftOut) {
+  const auto lines = wslookup::renderEntry(
+      "run\r\n~-run\r\n~M[\xFA" "a]\r\n~N[\xFA" "b]\r\n~-running\r\n~!", 0x00010201);
+  EXPECT_EQ(lines, (std::vector<std::string>{"run", "  KK: /a/", "  DJ: /b/", "  running"}));
 }
 
 TEST(EntryText, EmptyTranscriptionsShowNothing) {
@@ -42,12 +48,14 @@ struct RunResult {
   std::string out;
 };
 
-RunResult run(const std::string& args, const std::string& input = "") {
+// `streams` redirects the program's output; by default both streams are read.
+RunResult run(const std::string& args, const std::string& input = "",
+              const std::string& streams = "2>&1") {
   // One input file per test: ctest runs the tests of this program side by side.
   const std::string in = std::string(::testing::TempDir()) + "/wslookup-in-" +
                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
   std::ofstream(in) << input;
-  const std::string command = std::string(WSLOOKUP_PATH) + " " + args + " < " + in + " 2>&1";
+  const std::string command = std::string(WSLOOKUP_PATH) + " " + args + " < " + in + " " + streams;
   RunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];
@@ -72,7 +80,7 @@ class Lookup : public ::testing::Test {
 TEST_F(Lookup, AWordFoundExactly) {
   const RunResult r = run(dir_ + " apple");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "apple\n/\xCB\x88" "ab/\n  n. fruit\n  \xE5\x90\x8C\xE7\xBE\xA9:pome\n");
+  EXPECT_EQ(r.out, "apple\n  KK: /\xCB\x88" "ab/\n  n. fruit\n  \xE5\x90\x8C\xE7\xBE\xA9:pome\n");
 }
 
 TEST_F(Lookup, NearestMatchAndNeighbours) {
@@ -87,7 +95,7 @@ TEST_F(Lookup, BatchGivesOneLinePerWord) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
             "bank\texact\tbank\tn. shore\n"
-            "zzz\tnearest\tapple\t/\xCB\x88" "ab/ | n. fruit | \xE5\x90\x8C\xE7\xBE\xA9:pome\n"
+            "zzz\tnearest\tapple\tKK: /\xCB\x88" "ab/ | n. fruit | \xE5\x90\x8C\xE7\xBE\xA9:pome\n"
             "\tnone\t\t\n"
             "apply\texact\tapply\tv. use\n");
 }
@@ -110,6 +118,19 @@ TEST_F(Lookup, UsageAndMissingDictionaries) {
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.out.find("no dictionary found"), std::string::npos);
   EXPECT_EQ(run(dir_ + " --help").status, 0);
+}
+
+TEST_F(Lookup, MessagesGoToStandardErrorHelpAndEntriesToStandardOutput) {
+  const std::string stdoutOnly = "2>/dev/null", stderrOnly = "2>&1 >/dev/null";
+  EXPECT_NE(run(dir_ + " --help", "", stdoutOnly).out.find("usage: wslookup"), std::string::npos);
+  EXPECT_EQ(run(dir_ + " --help", "", stderrOnly).out, "");
+  const RunResult entry = run(dir_ + " appl", "", stdoutOnly);
+  EXPECT_EQ(entry.status, 1);
+  EXPECT_EQ(entry.out.rfind("apple\n", 0), 0u);
+  EXPECT_EQ(run(dir_ + " appl", "", stderrOnly).out, "wslookup: 'appl' not found; nearest entry shown\n");
+  const RunResult bad = run(dir_ + " --bogus", "", stdoutOnly);
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
 }
 
 }  // namespace
