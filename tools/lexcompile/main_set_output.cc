@@ -10,7 +10,8 @@ namespace {
 
 int writeMainSetOutput(const ParsedSource& source, const std::filesystem::path& folder,
                        std::vector<std::string>* problems) {
-  lexcore::Result<lexcore::CompiledSet> set = lexcore::compileMainSet(source.id, source.entries, problems, source.options);
+  lexcore::Result<lexcore::CompiledSet> set =
+      lexcore::compileMainSet(source.id, source.entries, problems, source.options);
   if (!set) return 1;
   std::error_code error;
   std::filesystem::create_directories(folder, error);

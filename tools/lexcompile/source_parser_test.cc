@@ -103,9 +103,9 @@ TEST(SourceParser, CompilerRefusesWhatCannotBeSearchedOrStored) {
 TEST(SourceParser, TextCodePageConvertsAndCodesTheLines) {
   const std::string zhuyinHe = "\xE3\x84\x8F";  // Big5 A3 7E
   std::vector<std::string> problems;
-  ParsedSource source = parseSource("!dictionary 0x00010103\n!text-code-page 950\n\n\xE6\x9B\xB8\n~Cbook \xE6\x9B\xB8\n~F" +
-                                        zhuyinHe + "\n",
-                                    &problems);
+  const std::string text = "!dictionary 0x00010103\n!text-code-page 950\n\n"
+                           "\xE6\x9B\xB8\n~Cbook \xE6\x9B\xB8\n~F" + zhuyinHe + "\n";
+  ParsedSource source = parseSource(text, &problems);
   ASSERT_TRUE(problems.empty()) << problems.front();
   EXPECT_EQ(source.options.textLanguage, 3);
   ASSERT_EQ(source.entries.size(), 1u);
@@ -136,7 +136,8 @@ TEST(SourceParser, CompiledEntriesDecodeBackToTheirText) {
           "apple pie\n~Cn. \xE8\x98\x8B\xE6\x9E\x9C\xE6\xB4\xBE!\n\nbank@2\n~C\\x81\\x40 raw pair\n\nzebra\n",
       "!dictionary 0x00030103\n\n\xE8\x98\x8B\xE6\x9E\x9C\n~Capple\n\nA\xE4\xB8\x80\n~Cone\n",
       "!dictionary 0x00010101\n\ncafe\n~Cdu caf\xC3\xA9 \\x80\\x81\n",
-      "!dictionary 0x00010103\n!text-code-page 950\n\n\xE6\x9B\xB8\n~Cbook \xE6\x9B\xB8 \xE3\x84\x8F\n~F\xE3\x84\x8F\n",
+      "!dictionary 0x00010103\n!text-code-page 950\n\n"
+      "\xE6\x9B\xB8\n~Cbook \xE6\x9B\xB8 \xE3\x84\x8F\n~F\xE3\x84\x8F\n",
   };
   for (const std::string& text : sources) {
     lexcore::testing::TestDictionaryFolder folder;
