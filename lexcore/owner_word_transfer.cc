@@ -45,8 +45,16 @@ Status collect(UserRecordStore& store, DictionaryId set, bool memo, std::vector<
   return Status();
 }
 
+// What a user word's headword can be: a record keeps it as its first line,
+// and handles read it back into kHeadwordCapacity bytes.
+bool storableWord(std::string_view word) {
+  return !word.empty() && word.size() < kHeadwordCapacity &&
+         word.find_first_of("\r\n") == std::string_view::npos;
+}
+
 Status importEntry(UserRecordStore& store, const OwnerWordEntry& entry) {
   if (entry.empty) return Status();
+  if (!storableWord(entry.word)) return Status(Fault::kInvalid, "owner-word entry names no storable word");
   const std::string stored = importEntryText(entry.text, store.dictionary().id(), entry.memo);
   Result<Location> main = store.locateIn(store.mainSet(), entry.word);
   if (!main) return main.status();

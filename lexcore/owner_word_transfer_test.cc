@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LexCore.h"
+#include "owner_word_file.h"
 #include "platform/file_fault_injection.h"
 #include "user_record_test_support.h"
 
@@ -105,6 +106,41 @@ TEST_F(OwnerWords, DamagedFilesAreRejectedWithoutChange) {
   }
   EXPECT_EQ(dicImportOwnerWord(0x00010201, widePath(file_).data()), 0);  // no such section
   EXPECT_EQ(importFrom(folder_.programFolder() / "missing.dbl"), 0);
+}
+
+// Words that no user word could have (empty, 128 bytes or more, holding a
+// line end) fail their entry instead of becoming records that no delete or
+// export could read back.
+TEST_F(OwnerWords, WordsAUserWordCannotHaveFailTheirEntry) {
+  const std::string text = "~Aw\r\n~J[User-defined]\r\n~Ione\r\n~!\r\n";
+  for (const std::string& word : {std::string(128, 'w'), std::string("two\nlines"), std::string("\r")}) {
+    OwnerWordEntry entry;
+    entry.word = word;
+    entry.text = text;
+    std::ofstream(file_, std::ios::binary | std::ios::trunc)
+        << buildOwnerWordFile(kDict, {entry}, {}, true);
+    const auto index = folder_.read(kDict, FileKind::kIndex);
+    const auto user = folder_.read(kUser, FileKind::kIndex);
+    EXPECT_EQ(importFrom(file_), 0) << word.size();
+    EXPECT_EQ(folder_.read(kDict, FileKind::kIndex), index);
+    EXPECT_EQ(folder_.read(kUser, FileKind::kIndex), user);
+  }
+  // A word field that starts with its NUL names no word.
+  std::string bytes = buildOwnerWordFile(kDict, {}, {}, true);
+  const std::string entry = std::string("\x04\0\0\0\0\0\0\xB8", 8) + std::string("\x02\0\0\0x\0", 6);
+  bytes.replace(20, 4, std::string("\x01\0\0\0", 4));                            // one user word
+  bytes.replace(28, 4, std::string(1, static_cast<char>(16 + entry.size())) + std::string(3, '\0'));
+  bytes.replace(12, 4, std::string(1, static_cast<char>(32 + entry.size())) + std::string(3, '\0'));
+  std::ofstream(file_, std::ios::binary | std::ios::trunc) << bytes + entry;
+  const auto user = folder_.read(kUser, FileKind::kIndex);
+  EXPECT_EQ(importFrom(file_), 0);
+  EXPECT_EQ(folder_.read(kUser, FileKind::kIndex), user);
+  // The longest word a user word can have still comes in.
+  OwnerWordEntry longest;
+  longest.word = std::string(127, 'w');
+  longest.text = text;
+  std::ofstream(file_, std::ios::binary | std::ios::trunc) << buildOwnerWordFile(kDict, {longest}, {}, true);
+  EXPECT_EQ(importFrom(file_), 1);
 }
 
 // Failing each write of an import in turn leaves every entry readable.
