@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/gui_driver.h"
@@ -148,6 +149,91 @@ TEST_F(ControlsTest, ListViewSelectionFollowsKeysAndKeepsItemData) {
   SendMessage(lv, LVM_DELETEITEM, 0, 0);
   EXPECT_EQ(SendMessage(lv, LVM_GETITEMCOUNT, 0, 0), 19);
   EXPECT_FALSE(SendMessage(lv, LVM_DELETEITEM, 50, 0));
+}
+
+// A COLORREF as the driver's pictures hold it (0xRRGGBB).
+std::uint32_t pixel_of(COLORREF c) { return (c & 0xFF) << 16 | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+
+// Fills a list view with `rows` one-column rows "0", "1", ...
+void fill_rows(HWND lv, int rows) {
+  for (int i = 0; i < rows; ++i) {
+    std::string digits = std::to_string(i);
+    std::u16string t(digits.begin(), digits.end());
+    LVITEM it;
+    it.mask = LVIF_TEXT;
+    it.iItem = i;
+    it.pszText = t.data();
+    SendMessage(lv, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&it));
+  }
+}
+
+void add_column(HWND lv, int at, int width, const char16_t* title) {
+  std::u16string t = title;
+  LVCOLUMN col;
+  col.mask = LVCF_WIDTH | LVCF_TEXT;
+  col.cx = width;
+  col.pszText = t.data();
+  SendMessage(lv, LVM_INSERTCOLUMN, WPARAM(at), reinterpret_cast<LPARAM>(&col));
+}
+
+TEST_F(ControlsTest, ListViewHeaderShowsColumnTitlesAboveTheRows) {
+  struct Case {
+    DWORD style;
+    int columns;
+    bool header;
+  } cases[] = {
+      {LVS_REPORT, 2, true},
+      {LVS_REPORT | LVS_NOCOLUMNHEADER, 2, false},
+      {LVS_REPORT, 0, false},  // nothing to title yet
+  };
+  for (const Case& c : cases) {
+    HWND lv = make(WC_LISTVIEW, c.style | LVS_SINGLESEL, 9, 0, 0, 200, 120);
+    if (c.columns) add_column(lv, 0, 60, u"詞");
+    if (c.columns > 1) add_column(lv, 1, 140, u"Meaning");
+    fill_rows(lv, 30);
+    RECT first;
+    ASSERT_TRUE(SendMessage(lv, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first)));
+    int rh = first.bottom - first.top;
+    EXPECT_EQ(first.top > 0, c.header) << c.style;
+    EXPECT_EQ(SendMessage(lv, LVM_GETCOUNTPERPAGE, 0, 0), (120 - first.top) / rh);
+    auto img = platform::driver::capture(lv);
+    const std::uint32_t face = pixel_of(GetSysColor(COLOR_BTNFACE));
+    int header_pixels = 0;
+    for (int x = 0; x < img.width; ++x) header_pixels += img.at(x, 1) == face;
+    EXPECT_EQ(header_pixels > img.width / 2, c.header) << c.style;
+    if (c.header) {
+      // The first title is drawn in its column of the band; a click there picks no row.
+      int ink = 0;
+      for (int y = 2; y < first.top - 2; ++y)
+        for (int x = 0; x < 56; ++x) ink += img.at(x, y) != face;
+      EXPECT_GT(ink, 10);
+      platform::driver::click(lv, 100, first.top / 2);
+      platform::driver::pump();
+      EXPECT_EQ(SendMessage(lv, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED), -1);
+    }
+    // A click on the first row picks it, below the header or not.
+    platform::driver::click(lv, 100, first.top + rh / 2);
+    platform::driver::pump();
+    EXPECT_EQ(SendMessage(lv, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED), 0) << c.style;
+    DestroyWindow(lv);
+  }
+}
+
+TEST_F(ControlsTest, ListViewWheelScrollsRowsAndKeepsTheSelection) {
+  HWND lv = make(WC_LISTVIEW, LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER, 10, 0, 0, 200, 100);
+  fill_rows(lv, 20);
+  SetFocus(lv);
+  platform::driver::press_key(VK_DOWN);
+  platform::driver::pump();
+  int page = int(SendMessage(lv, LVM_GETCOUNTPERPAGE, 0, 0));
+  auto wheel = [&](int notches) { SendMessage(lv, WM_MOUSEWHEEL, MAKEWPARAM(0, -notches * WHEEL_DELTA), 0); };
+  wheel(1);
+  EXPECT_EQ(SendMessage(lv, LVM_GETTOPINDEX, 0, 0), 3);
+  wheel(100);
+  EXPECT_EQ(SendMessage(lv, LVM_GETTOPINDEX, 0, 0), 20 - page) << "the last row ends the page";
+  wheel(-100);
+  EXPECT_EQ(SendMessage(lv, LVM_GETTOPINDEX, 0, 0), 0);
+  EXPECT_EQ(SendMessage(lv, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED), 0);
 }
 
 TEST_F(ControlsTest, OwnerDrawnListAsksTheParentForVisibleRowsOnly) {
