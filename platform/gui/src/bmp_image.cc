@@ -19,17 +19,53 @@ BmpResult fail(std::string why) {
   return r;
 }
 
-// Reads the info header, palette and rows; pixels_at, when not zero, is the
+constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+
+// What the two header forms say about the image.
+struct DibHeader {
+  std::uint32_t size = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;  // negative: rows are top-down
+  int bits = 0;
+  std::uint32_t compression = 0;
+  std::uint32_t colors_used = 0;
+  std::size_t palette_entry = 4;  // bytes per colour entry
+};
+
+// The 12-byte core header (16-bit sizes, 3-byte colours) or the 40-byte
+// (or longer) information header; empty text on success.
+std::string read_header(const std::uint8_t* data, std::size_t size, DibHeader& h) {
+  if (size < 4) return "info header is truncated";
+  h.size = u32(data);
+  if (h.size == kCoreHeaderSize) {
+    if (size < kCoreHeaderSize) return "core header is truncated";
+    h.width = u16(data + 4);
+    h.height = u16(data + 6);
+    h.bits = u16(data + 10);
+    h.palette_entry = 3;
+    if (h.bits == 32) return "unsupported bits per pixel";
+    return "";
+  }
+  if (size < kInfoHeaderSize) return "info header is truncated";
+  if (h.size < kInfoHeaderSize || h.size > size) return "info header size is wrong";
+  h.width = std::int32_t(u32(data + 4));
+  h.height = std::int32_t(u32(data + 8));
+  h.bits = u16(data + 14);
+  h.compression = u32(data + 16);
+  h.colors_used = u32(data + 32);
+  return "";
+}
+
+// Reads the header, palette and rows; pixels_at, when not zero, is the
 // offset of the rows from data (the file form says where they are).
 BmpResult read_info(const std::uint8_t* data, std::size_t size, std::size_t pixels_at) {
-  if (size < 40) return fail("info header is truncated");
-  std::uint32_t header_size = u32(data);
-  if (header_size < 40 || header_size > size) return fail("info header size is wrong");
-  std::int32_t width = std::int32_t(u32(data + 4));
-  std::int32_t height = std::int32_t(u32(data + 8));
-  int bits = u16(data + 14);
-  std::uint32_t compression = u32(data + 16);
-  std::uint32_t colors_used = u32(data + 32);
+  DibHeader h;
+  if (std::string why = read_header(data, size, h); !why.empty()) return fail(why);
+  std::int32_t width = h.width;
+  std::int32_t height = h.height;
+  int bits = h.bits;
+  std::uint32_t compression = h.compression;
   bool top_down = height < 0;
   if (height == std::numeric_limits<std::int32_t>::min()) return fail("height is out of range");
   if (top_down) height = -height;
@@ -40,26 +76,27 @@ BmpResult read_info(const std::uint8_t* data, std::size_t size, std::size_t pixe
   if (compression != 0 && !(compression == 3 && bits == 32))
     return fail("compressed images are not supported");
 
-  std::size_t palette_at = header_size;
-  if (compression == 3 && header_size == 40) palette_at += 12;  // the three masks
+  std::size_t palette_at = h.size;
+  if (compression == 3 && h.size == kInfoHeaderSize) palette_at += 12;  // the three masks
   std::size_t palette_count = 0;
   if (bits <= 8) {
     std::size_t max_colors = std::size_t(1) << bits;
-    palette_count = colors_used == 0 ? max_colors : colors_used;
+    palette_count = h.colors_used == 0 ? max_colors : h.colors_used;
     if (palette_count > max_colors) return fail("palette is larger than the bit depth allows");
   }
-  if (palette_at > size || palette_count * 4 > size - palette_at) return fail("palette is truncated");
-  std::size_t rows_at = pixels_at ? pixels_at : palette_at + palette_count * 4;
+  std::size_t palette_bytes = palette_count * h.palette_entry;
+  if (palette_at > size || palette_bytes > size - palette_at) return fail("palette is truncated");
+  std::size_t rows_at = pixels_at ? pixels_at : palette_at + palette_bytes;
   std::size_t stride = ((std::size_t(width) * std::size_t(bits) + 31) / 32) * 4;
   if (rows_at > size || stride * std::size_t(height) > size - rows_at)
     return fail("pixel rows are truncated");
 
-  bool mono = bits == 1;
   auto palette = [&](std::size_t i) -> std::uint32_t {
     if (i >= palette_count) return 0;
-    const std::uint8_t* q = data + palette_at + i * 4;
+    const std::uint8_t* q = data + palette_at + i * h.palette_entry;
     return std::uint32_t(q[2]) << 16 | std::uint32_t(q[1]) << 8 | q[0];
   };
+  bool mono = bits == 1;
   if (mono) {
     // A two-colour image is monochrome only when its palette is black and white.
     std::uint32_t a = palette(0), b = palette(1);
@@ -89,7 +126,7 @@ BmpResult read_info(const std::uint8_t* data, std::size_t size, std::size_t pixe
 BmpResult read_bmp_file(const std::uint8_t* data, std::size_t size) {
   if (size < 14 || data[0] != 'B' || data[1] != 'M') return fail("not a bitmap file (no \"BM\")");
   std::uint32_t offset = u32(data + 10);
-  if (offset < 14 + 40 || offset > size) return fail("pixel offset points outside the file");
+  if (offset < 14 + kCoreHeaderSize || offset > size) return fail("pixel offset points outside the file");
   return read_info(data + 14, size - 14, offset - 14);
 }
 

@@ -1,6 +1,7 @@
 // Reader of device-independent bitmap images: the ".bmp" file layout
 // ("BM" file header, then the info header, palette and rows) and the bare
-// info-header form that resources carry.
+// info-header form that resources carry. Either header form is read: the
+// 40-byte information header (or a longer one) and the 12-byte core header.
 //
 // For any bytes the reader never reads outside them and never loops
 // without bound; it returns an error naming the fault instead. Supported:

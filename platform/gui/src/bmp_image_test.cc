@@ -14,11 +14,17 @@ using platform::gui::read_bmp_file;
 using platform::gui::testing::make_bmp;
 
 TEST(BmpImage, EveryDepthReadsBackItsPixels) {
+  struct Form {
+    bool top_down;
+    bool core_header;
+  };
   for (int bits : {1, 4, 8, 24, 32})
-    for (bool top_down : {false, true}) {
-      auto bytes = make_bmp(bits, top_down);
+    for (Form form : {Form{false, false}, Form{true, false}, Form{false, true}}) {
+      if (form.core_header && bits == 32) continue;  // the core header has no 32-bit form
+      bool top_down = form.top_down;
+      auto bytes = make_bmp(bits, top_down, form.core_header);
       auto r = read_bmp_file(bytes.data(), bytes.size());
-      ASSERT_TRUE(r.surface) << bits << ": " << r.error;
+      ASSERT_TRUE(r.surface) << bits << (form.core_header ? " core" : "") << ": " << r.error;
       EXPECT_EQ(r.surface->width(), 3);
       EXPECT_EQ(r.surface->height(), 2);
       EXPECT_EQ(r.surface->monochrome(), bits == 1);
@@ -61,6 +67,24 @@ TEST(BmpImage, DamagedImagesAreRefusedWithAReason) {
     auto bad = good;
     bad[i] ^= 0xFF;
     (void)read_bmp_file(bad.data(), bad.size());
+  }
+}
+
+TEST(BmpImage, DamagedCoreHeaderImagesAreRefused) {
+  auto good = make_bmp(8, false, true);
+  for (std::size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(read_bmp_file(good.data(), n).surface) << n;
+  struct Damage {
+    std::size_t at;
+    std::uint8_t value;
+    const char* why;
+  };
+  const Damage damages[] = {
+      {14, 13, "header size between the two forms"}, {18, 0, "width"}, {24, 32, "32 bits"}, {24, 7, "bits"},
+  };
+  for (const Damage& d : damages) {
+    auto bad = good;
+    bad[d.at] = d.value;
+    EXPECT_FALSE(read_bmp_file(bad.data(), bad.size()).surface) << d.why;
   }
 }
 

@@ -162,6 +162,10 @@ class SdlDisplay : public Display {
 std::unique_ptr<Display> make_sdl_display() {
   // Signals keep their usual meaning (a killed program ends).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Closing a frame's window is that frame's close alone; without this the
+  // last one would bring a second close through SDL_QUIT, which could reach
+  // the frame again while its "save?" box is up.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   return std::make_unique<SdlDisplay>();
 }

@@ -16,7 +16,8 @@ inline void put16(std::vector<std::uint8_t>& v, std::uint16_t x) {
 
 // A 3x2 image whose pixel (x, y) has palette index / colour index(x, y):
 // pixel (0,0) red, (1,0) green, (2,0) blue, second row white, black, red.
-inline std::vector<std::uint8_t> make_bmp(int bits, bool top_down) {
+// core_header: the 12-byte header with 3-byte colour entries (bottom-up only).
+inline std::vector<std::uint8_t> make_bmp(int bits, bool top_down, bool core_header = false) {
   const std::uint32_t colours[6] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF0000};
   const std::uint32_t palette[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
   auto index_of = [&](std::uint32_t c) {
@@ -47,18 +48,26 @@ inline std::vector<std::uint8_t> make_bmp(int bits, bool top_down) {
   for (int i = 0; i < palette_count; ++i) {
     std::uint32_t c = bits == 1 ? (i ? 0xFFFFFF : 0) : (i < 4 ? palette[i] : 0);
     put32(pal, c);
+    if (core_header) pal.pop_back();
   }
   std::vector<std::uint8_t> out = {'B', 'M'};
-  std::uint32_t offset = 14 + 40 + std::uint32_t(pal.size());
+  std::uint32_t header = core_header ? 12 : 40;
+  std::uint32_t offset = 14 + header + std::uint32_t(pal.size());
   put32(out, offset + std::uint32_t(rows.size()));
   put32(out, 0);
   put32(out, offset);
-  put32(out, 40);
-  put32(out, std::uint32_t(width));
-  put32(out, std::uint32_t(top_down ? -height : height));
+  put32(out, header);
+  if (core_header) {
+    put16(out, std::uint16_t(width));
+    put16(out, std::uint16_t(height));
+  } else {
+    put32(out, std::uint32_t(width));
+    put32(out, std::uint32_t(top_down ? -height : height));
+  }
   put16(out, 1);
   put16(out, std::uint16_t(bits));
-  for (int i = 0; i < 6; ++i) put32(out, 0);
+  if (!core_header)
+    for (int i = 0; i < 6; ++i) put32(out, 0);
   out.insert(out.end(), pal.begin(), pal.end());
   out.insert(out.end(), rows.begin(), rows.end());
   return out;
