@@ -15,13 +15,16 @@ Result<ReadFile> ReadFile::open(const std::filesystem::path& path) { return open
 Result<ReadFile> ReadFile::open(const std::string& path) {
   int fd;
   // Reads need not touch the access time; O_NOATIME is refused for files
-  // of other users, which are then opened plainly.
+  // of other users, which are then opened plainly. O_NONBLOCK keeps a named
+  // pipe planted in place of a file from waiting for a writer (its reads
+  // then fail); it changes nothing for regular files.
+  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
   do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
+    fd = ::open(path.c_str(), kFlags | O_NOATIME);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0 && errno == EPERM) {
     do {
-      fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      fd = ::open(path.c_str(), kFlags);
     } while (fd < 0 && errno == EINTR);
   }
   if (fd < 0) {

@@ -2,6 +2,8 @@
 // a crash or a read outside a buffer. The fixtures are real compiler output,
 // then damaged byte by byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -179,6 +181,32 @@ TEST_F(StorageDamage, ByteFlipAndTruncationSweep) {
     folder_.replace(kDict, file.kind, original);
   }
   EXPECT_EQ(exerciseAll().front(), "apple");
+}
+
+// A named pipe planted in place of a dictionary file is not read: opening
+// it for reading would wait for a writer forever. The calls run in a child
+// process that an alarm ends should they hang.
+TEST_F(StorageDamage, PipeInPlaceOfAFileDoesNotHang) {
+  const struct {
+    DictionaryId set;
+    FileKind kind;
+  } planted[] = {{kDict, FileKind::kIndex}, {kDict, FileKind::kData}, {kDict, FileKind::kTables},
+                 {withFileSet(kDict, kMemoSet), FileKind::kIndex}};
+  for (const auto& file : planted) {
+    std::filesystem::path path = folder_.path(file.set, file.kind);
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+    EXPECT_EXIT(
+        {
+          ::alarm(10);
+          exerciseAll();
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << path;
+    std::filesystem::remove(path);
+    SetUp();  // the dictionary whole again
+  }
 }
 
 }  // namespace
