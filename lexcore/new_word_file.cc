@@ -1,18 +1,8 @@
 #include "new_word_file.h"
 
+#include "little_endian_fields.h"
+
 namespace lexcore {
-namespace {
-
-uint32_t u32At(std::string_view s, size_t at) {
-  const auto* b = reinterpret_cast<const unsigned char*>(s.data()) + at;
-  return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-}
-
-void putU32(std::string& s, uint32_t v) {
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
-}
-
-}  // namespace
 
 const char* newWordFaultName(NewWordFault fault) {
   switch (fault) {
@@ -73,13 +63,13 @@ NewWordFault stagedRecordAt(const NewWordImage& image, uint32_t i, StagedRecord&
 
 std::string buildNewWordFile(uint32_t dictionary, std::string_view index, std::string_view data) {
   std::string out = "WNBE";
-  putU32(out, kNewWordVersion);
-  putU32(out, dictionary);
-  putU32(out, 0);
-  putU32(out, kNewWordHeaderSize);
-  putU32(out, static_cast<uint32_t>(index.size()));
-  putU32(out, static_cast<uint32_t>(data.size()));
-  putU32(out, 0);
+  appendU32(out, kNewWordVersion);
+  appendU32(out, dictionary);
+  appendU32(out, 0);
+  appendU32(out, kNewWordHeaderSize);
+  appendU32(out, static_cast<uint32_t>(index.size()));
+  appendU32(out, static_cast<uint32_t>(data.size()));
+  appendU32(out, 0);
   out.append(index);
   out.append(data);
   return out;

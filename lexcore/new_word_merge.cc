@@ -7,6 +7,7 @@
 #include "dictionary.h"
 #include "file_set_paths.h"
 #include "huffman_decoder.h"
+#include "little_endian_fields.h"
 #include "new_word_file.h"
 #include "platform/code_page.h"
 #include "platform/file.h"
@@ -40,9 +41,8 @@ Result<uint32_t> appendUpdateRecord(DictionaryId dict, const StagedRecord& recor
   if (!end) return Status(Fault::kIo, "cannot measure the update data");
   if (*end + 4 + record.body.size() >= kMaxUpdateData)
     return Status(Fault::kTooLarge, "the update data would pass 16 MiB");
-  std::string bytes(4, '\0');
-  const uint32_t header = (record.level << 24) | static_cast<uint32_t>(record.body.size());
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(header >> (8 * i));
+  std::string bytes;
+  appendU32(bytes, (record.level << 24) | static_cast<uint32_t>(record.body.size()));
   bytes.append(record.body);
   if (!file->writeAt(*end, bytes.data(), bytes.size())) return Status(Fault::kIo, "cannot append");
   return (uint32_t{kUpdateSet} << 24) | static_cast<uint32_t>(*end);

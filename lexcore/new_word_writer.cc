@@ -6,6 +6,7 @@
 #include "collation.h"
 #include "huffman_decoder.h"
 #include "huffman_encoder.h"
+#include "little_endian_fields.h"
 #include "new_word_file.h"
 #include "read_file.h"
 #include "record_encoder.h"
@@ -82,10 +83,6 @@ bool encode(const SourceEntry& entry, DictionaryId id, const std::array<TableCod
   return ok;
 }
 
-void putU32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
-}
-
 }  // namespace
 
 Result<NewWordPackage> compileNewWordPackage(DictionaryId id, std::vector<SourceEntry> entries,
@@ -121,13 +118,13 @@ Result<NewWordPackage> compileNewWordPackage(DictionaryId id, std::vector<Source
       return Status(Fault::kTooLarge, problems->back());
     }
     offsets.push_back(static_cast<uint32_t>(data.size()));
-    putU32(data, (uint32_t{entry.level} << 24) | static_cast<uint32_t>(body.size()));
+    appendU32(data, (uint32_t{entry.level} << 24) | static_cast<uint32_t>(body.size()));
     data.append(body.begin(), body.end());
     largest = std::max(largest, static_cast<uint32_t>(body.size()));
   }
-  putU32(index, static_cast<uint32_t>(offsets.size()));
-  putU32(index, largest);
-  for (uint32_t offset : offsets) putU32(index, (kStagingSetByte << 24) | offset);
+  appendU32(index, static_cast<uint32_t>(offsets.size()));
+  appendU32(index, largest);
+  for (uint32_t offset : offsets) appendU32(index, (kStagingSetByte << 24) | offset);
   package.file = buildNewWordFile(id, index, data);
   package.entryCount = static_cast<uint32_t>(offsets.size());
   return package;

@@ -1,16 +1,9 @@
 #include "owner_word_file.h"
 
+#include "little_endian_fields.h"
+
 namespace lexcore {
 namespace {
-
-uint32_t u32At(std::string_view s, size_t at) {
-  const auto* b = reinterpret_cast<const unsigned char*>(s.data()) + at;
-  return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-}
-
-void putU32(std::string& s, uint32_t v) {
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
-}
 
 constexpr size_t kFileHeader = 16;
 constexpr size_t kSectionHeader = 16;
@@ -107,15 +100,15 @@ OwnerWordFault parseOwnerWordFile(std::string_view file, uint32_t dictionary,
 std::string ownerWordEntryBytes(const OwnerWordEntry& entry, bool english_headwords) {
   std::string out;
   if (entry.empty || entry.word.empty() || entry.text.empty()) {
-    putU32(out, 0);
+    appendU32(out, 0);
     return out;
   }
   std::string field = entry.word;
   field.append(3, '\0');
   if (english_headwords) field.push_back(static_cast<char>(0xB8));
-  putU32(out, static_cast<uint32_t>(field.size()));
+  appendU32(out, static_cast<uint32_t>(field.size()));
   out.append(field);
-  putU32(out, static_cast<uint32_t>(entry.text.size() + 1));
+  appendU32(out, static_cast<uint32_t>(entry.text.size() + 1));
   out.append(entry.text);
   out.push_back('\0');
   return out;
@@ -127,13 +120,13 @@ std::string buildOwnerWordFile(uint32_t dictionary, const std::vector<OwnerWordE
   for (const auto& e : user_words) body.append(ownerWordEntryBytes(e, english_headwords));
   for (const auto& e : memos) body.append(ownerWordEntryBytes(e, english_headwords));
   std::string out = "FWOS";
-  putU32(out, kOwnerWordVersion);
-  putU32(out, 1);
-  putU32(out, static_cast<uint32_t>(kFileHeader + kSectionHeader + body.size()));
-  putU32(out, dictionary);
-  putU32(out, static_cast<uint32_t>(user_words.size()));
-  putU32(out, static_cast<uint32_t>(memos.size()));
-  putU32(out, static_cast<uint32_t>(kSectionHeader + body.size()));
+  appendU32(out, kOwnerWordVersion);
+  appendU32(out, 1);
+  appendU32(out, static_cast<uint32_t>(kFileHeader + kSectionHeader + body.size()));
+  appendU32(out, dictionary);
+  appendU32(out, static_cast<uint32_t>(user_words.size()));
+  appendU32(out, static_cast<uint32_t>(memos.size()));
+  appendU32(out, static_cast<uint32_t>(kSectionHeader + body.size()));
   out.append(body);
   return out;
 }

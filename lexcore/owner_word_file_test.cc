@@ -4,16 +4,13 @@
 
 #include <string>
 
+#include "little_endian_fields.h"
 #include "owner_word_text.h"
 
 namespace lexcore {
 namespace {
 
 constexpr uint32_t kBig5English = 0x00010301;
-
-void Put32(std::string& s, uint32_t v) {
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
-}
 
 OwnerWordEntry Entry(std::string word, std::string text, bool memo = false) {
   OwnerWordEntry e;
@@ -26,7 +23,7 @@ OwnerWordEntry Entry(std::string word, std::string text, bool memo = false) {
 TEST(OwnerWordFile, EmptyExportIsThirtyTwoBytes) {
   const std::string file = buildOwnerWordFile(kBig5English, {}, {}, true);
   std::string expect = "FWOS";
-  for (uint32_t v : {1u, 1u, 32u, kBig5English, 0u, 0u, 16u}) Put32(expect, v);
+  for (uint32_t v : {1u, 1u, 32u, kBig5English, 0u, 0u, 16u}) appendU32(expect, v);
   EXPECT_EQ(file, expect);
   OwnerWordSection section;
   ASSERT_EQ(parseOwnerWordFile(file, kBig5English, section), OwnerWordFault::kNone);
@@ -41,7 +38,7 @@ TEST(OwnerWordFile, EntriesByteForByte) {
                              std::string("\x0E\0\0\0~Ahello\r\n~!\r\n\0", 18);
   const std::string entry2(4, '\0');  // an empty word makes an empty entry
   const uint32_t section = 16 + uint32_t(entry1.size() + entry2.size());
-  for (uint32_t v : {1u, 1u, 16 + section, kBig5English, 1u, 1u, section}) Put32(expect, v);
+  for (uint32_t v : {1u, 1u, 16 + section, kBig5English, 1u, 1u, section}) appendU32(expect, v);
   expect += entry1 + entry2;
   EXPECT_EQ(file, expect);
 
@@ -63,10 +60,10 @@ TEST(OwnerWordFile, PicksItsSectionAmongSeveral) {
   const std::string b = buildOwnerWordFile(kBig5English, {Entry("big", "t2")}, {}, true);
   std::string file = a.substr(0, 16) + a.substr(16) + b.substr(16);
   std::string v;
-  Put32(v, 2);
+  appendU32(v, 2);
   file.replace(8, 4, v);
   v.clear();
-  Put32(v, static_cast<uint32_t>(file.size()));
+  appendU32(v, static_cast<uint32_t>(file.size()));
   file.replace(12, 4, v);
   OwnerWordSection section;
   ASSERT_EQ(parseOwnerWordFile(file, kBig5English, section), OwnerWordFault::kNone);
@@ -99,7 +96,7 @@ TEST(OwnerWordFile, DamageIsRejected) {
     SCOPED_TRACE(c.what);
     std::string file = good;
     std::string v;
-    Put32(v, c.value);
+    appendU32(v, c.value);
     file.replace(c.at, 4, v);
     OwnerWordSection section;
     EXPECT_EQ(parseOwnerWordFile(file, kBig5English, section), c.fault);
