@@ -49,6 +49,14 @@ inline HBRUSH parent_colours(HWND h, HDC dc, UINT msg, HBRUSH fallback) {
   return b ? b : fallback;
 }
 
+// Registers one of the system's control classes.
+inline void register_control_class(const WCHAR* name, WNDPROC proc) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = proc;
+  wc.lpszClassName = name;
+  RegisterClass(&wc);
+}
+
 void register_edit();
 void register_static_and_button();
 void register_list_box_and_up_down();

@@ -286,11 +286,6 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void register_edit() {
-  WNDCLASS wc;
-  wc.lpfnWndProc = edit_proc;
-  wc.lpszClassName = WC_EDIT;
-  RegisterClass(&wc);
-}
+void register_edit() { register_control_class(WC_EDIT, edit_proc); }
 
 }  // namespace platform::gui

@@ -362,27 +362,30 @@ HWND remote_find(const WCHAR* class_name, const WCHAR* title) {
   return nullptr;
 }
 
-bool remote_is_window(HWND h) {
+namespace {
+
+// Asks the process of a remote window for a request about that window.
+std::optional<Frame> ask_about(HWND h, Type type) {
   Frame f;
-  f.type = Type::kInfo;
+  f.type = type;
   f.a = id_of(h);
-  auto r = Endpoint::instance().call(pid_of(h), f);
+  return Endpoint::instance().call(pid_of(h), f);
+}
+
+}  // namespace
+
+bool remote_is_window(HWND h) {
+  auto r = ask_about(h, Type::kInfo);
   return r && r->a;
 }
 
 std::u16string remote_text(HWND h) {
-  Frame f;
-  f.type = Type::kInfo;
-  f.a = id_of(h);
-  auto r = Endpoint::instance().call(pid_of(h), f);
+  auto r = ask_about(h, Type::kInfo);
   return r ? r->text2 : u"";
 }
 
 std::u16string remote_class(HWND h) {
-  Frame f;
-  f.type = Type::kInfo;
-  f.a = id_of(h);
-  auto r = Endpoint::instance().call(pid_of(h), f);
+  auto r = ask_about(h, Type::kInfo);
   return r ? r->text : u"";
 }
 
@@ -413,10 +416,7 @@ bool remote_post(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 bool remote_to_front(HWND h) {
-  Frame f;
-  f.type = Type::kToFront;
-  f.a = id_of(h);
-  auto r = Endpoint::instance().call(pid_of(h), f);
+  auto r = ask_about(h, Type::kToFront);
   return r && r->a;
 }
 

@@ -249,14 +249,8 @@ LRESULT list_with_spin_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 void register_list_box_and_up_down() {
-  WNDCLASS wc;
-  wc.lpfnWndProc = list_with_spin_proc;
-  wc.lpszClassName = WC_LISTBOX;
-  RegisterClass(&wc);
-  WNDCLASS uc;
-  uc.lpfnWndProc = up_down_proc;
-  uc.lpszClassName = UPDOWN_CLASS;
-  RegisterClass(&uc);
+  register_control_class(WC_LISTBOX, list_with_spin_proc);
+  register_control_class(UPDOWN_CLASS, up_down_proc);
 }
 
 }  // namespace platform::gui

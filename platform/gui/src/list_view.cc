@@ -447,12 +447,7 @@ LRESULT list_view_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void register_list_view() {
-  WNDCLASS wc;
-  wc.lpfnWndProc = list_view_proc;
-  wc.lpszClassName = WC_LISTVIEW;
-  RegisterClass(&wc);
-}
+void register_list_view() { register_control_class(WC_LISTVIEW, list_view_proc); }
 
 void register_controls() {
   static bool done = false;

@@ -150,14 +150,8 @@ LRESULT button_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 void register_static_and_button() {
-  WNDCLASS wc;
-  wc.lpfnWndProc = static_proc;
-  wc.lpszClassName = WC_STATIC;
-  RegisterClass(&wc);
-  WNDCLASS bc;
-  bc.lpfnWndProc = button_proc;
-  bc.lpszClassName = WC_BUTTON;
-  RegisterClass(&bc);
+  register_control_class(WC_STATIC, static_proc);
+  register_control_class(WC_BUTTON, button_proc);
 }
 
 }  // namespace platform::gui
