@@ -137,23 +137,9 @@ TEST(MergeFaults, EveryInterruptedMergeLeavesReadableEntries) {
     std::ofstream(path, std::ios::binary) << built->file;
     return path;
   };
-  uint64_t writes = 0;
-  {
-    TestDictionaryFolder folder;
-    const auto path = prepare(folder);
-    platform::testing::ScopedWriteFaults faults;
-    ASSERT_EQ(dicAddNewWord(widePath(path).data()), 1);
-    writes = platform::testing::writeCallsSoFar();
-  }
-  for (uint64_t n = 1; n <= writes; ++n) {
-    SCOPED_TRACE(::testing::Message() << "write " << n);
-    TestDictionaryFolder folder;
-    const auto path = prepare(folder);
-    {
-      platform::testing::ScopedWriteFaults faults;
-      platform::testing::failNthWrite(n);
-      dicAddNewWord(widePath(path).data());
-    }
+  auto merge = [](const std::filesystem::path& path) { return dicAddNewWord(widePath(path).data()); };
+  // A merge that fails at a later word still reports the words before it.
+  failEachWriteInTurn(prepare, merge, [](const std::filesystem::path&, int) {
     expectEveryEntryReads(kDict);
     // The user's text is never lost: it is the user word or the memo.
     HDICT dict = dicCreateHDICT(kDict);
@@ -163,7 +149,7 @@ TEST(MergeFaults, EveryInterruptedMergeLeavesReadableEntries) {
     EXPECT_TRUE(user || memo) << contentOf(word, kDict) << " / " << contentOf(word, 0xFF010301);
     dicFreeHWORD(word);
     dicFreeHDICT(dict);
-  }
+  });
 }
 
 }  // namespace

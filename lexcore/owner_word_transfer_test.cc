@@ -166,25 +166,11 @@ TEST(OwnerWordFaults, EveryInterruptedImportLeavesReadableEntries) {
     std::ofstream(path, std::ios::binary) << file;
     return path;
   };
-  uint64_t writes = 0;
-  {
-    TestDictionaryFolder folder;
-    const auto path = prepare(folder);
-    platform::testing::ScopedWriteFaults faults;
-    ASSERT_EQ(dicImportOwnerWord(kDict, widePath(path).data()), 1);
-    writes = platform::testing::writeCallsSoFar();
-  }
-  for (uint64_t n = 1; n <= writes; ++n) {
-    SCOPED_TRACE(::testing::Message() << "write " << n);
-    TestDictionaryFolder folder;
-    const auto path = prepare(folder);
-    {
-      platform::testing::ScopedWriteFaults faults;
-      platform::testing::failNthWrite(n);
-      EXPECT_EQ(dicImportOwnerWord(kDict, widePath(path).data()), 0);
-    }
+  auto import = [](const std::filesystem::path& path) { return dicImportOwnerWord(kDict, widePath(path).data()); };
+  failEachWriteInTurn(prepare, import, [](const std::filesystem::path&, int result) {
+    EXPECT_EQ(result, 0);
     expectEveryEntryReads(kDict);
-  }
+  });
 }
 
 }  // namespace

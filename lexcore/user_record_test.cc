@@ -235,57 +235,28 @@ TEST(UserRecordFaults, EveryInterruptedUpdateLeavesReadableEntries) {
          return ok;
        }},
   };
+  // The dictionary handle of one run, closed at its end.
+  struct Open {
+    explicit Open(HDICT dict) : d(dict) {}
+    Open(const Open&) = delete;
+    HDICT d;
+    ~Open() { dicFreeHDICT(d); }
+  };
   for (const auto& op : operations) {
-    uint64_t writes = 0;
-    {
-      TestDictionaryFolder folder;
+    SCOPED_TRACE(op.what);
+    auto prepare = [&](TestDictionaryFolder& folder) {
       folder.write(kDict, entriesOf({"apple", "bank", "cat"}));
       HDICT d = dicCreateHDICT(kDict);
       op.prepare(d);
-      platform::testing::ScopedWriteFaults faults;
-      ASSERT_EQ(op.run(d), 1) << op.what;
-      writes = platform::testing::writeCallsSoFar();
-      dicFreeHDICT(d);
-    }
-    ASSERT_GT(writes, 0u);
-    for (uint64_t n = 1; n <= writes; ++n) {
-      {
-        SCOPED_TRACE(::testing::Message() << op.what << ", write " << n);
-        TestDictionaryFolder folder;
-        folder.write(kDict, entriesOf({"apple", "bank", "cat"}));
-        HDICT d = dicCreateHDICT(kDict);
-        op.prepare(d);
-        {
-          platform::testing::ScopedWriteFaults faults;
-          platform::testing::failNthWrite(n);
-          EXPECT_EQ(op.run(d), 0);
-        }
-        // Whatever was left, every entry reads.
-        const uint32_t count = dicGetWordCount(d);
-        for (uint32_t i = 0; i < count; ++i) {
-          HWORD word = dicSearchRecord(d, i);
-          uint32_t at = 99;
-          dicGetHandleInfo(word, DIC_INFO_INDEX, &at);
-          EXPECT_EQ(at, i);
-          EXPECT_GT(dicGetContentSize(word, kMainPart), 0u);
-          dicFreeHWORD(word);
-        }
-        for (uint32_t set : {kUser, kMemo}) {
-          HDICT chunked = dicCreateHDICT(set);
-          for (uint32_t i = 0; i < dicGetWordCount(chunked); ++i) {
-            HWORD word = dicSearchRecord(chunked, i);
-            uint32_t at = 99;
-            dicGetHandleInfo(word, DIC_INFO_INDEX, &at);
-            EXPECT_EQ(at, i) << std::hex << set;
-            dicFreeHWORD(word);
-          }
-          dicFreeHDICT(chunked);
-        }
-        // And the dictionary still takes updates.
-        EXPECT_EQ(dicAddRecord(d, "zebra", 0, "zebra\nafter", 0), 1);
-        dicFreeHDICT(d);
-      }
-    }
+      return Open{d};
+    };
+    failEachWriteInTurn(prepare, [&](Open& open) { return op.run(open.d); }, [](Open& open, int result) {
+      EXPECT_EQ(result, 0);
+      // Whatever was left, every entry reads.
+      expectEveryEntryReads(kDict);
+      // And the dictionary still takes updates.
+      EXPECT_EQ(dicAddRecord(open.d, "zebra", 0, "zebra\nafter", 0), 1);
+    });
   }
 }
 

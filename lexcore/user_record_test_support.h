@@ -1,6 +1,9 @@
 // Test-only helpers shared by the user-record, merge and owner-word tests:
-// reading index and chunk files back, and UTF-16 paths for the C interface.
+// reading index and chunk files back, UTF-16 paths for the C interface, and
+// failing the writes of an update one after another.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "LexCore.h"
+#include "platform/file_fault_injection.h"
 #include "test_dictionary_folder.h"
 
 namespace lexcore::testing {
@@ -79,6 +83,36 @@ inline void expectEveryEntryReads(uint32_t id) {
       dicFreeHWORD(word);
     }
     dicFreeHDICT(chunked);
+  }
+}
+
+// Runs an update once to count its writes, then once for each of those
+// writes with that write failing. Every run starts from a fresh folder that
+// `prepare(folder)` fills, returning the state `run(state)` works on (run
+// returns the C result, 1 expected from the run without faults); after each
+// failed run `check(state, result)` looks at what was left.
+template <class Prepare, class Run, class Check>
+void failEachWriteInTurn(Prepare prepare, Run run, Check check) {
+  uint64_t writes = 0;
+  {
+    TestDictionaryFolder folder;
+    auto state = prepare(folder);
+    platform::testing::ScopedWriteFaults faults;
+    ASSERT_EQ(run(state), 1);
+    writes = platform::testing::writeCallsSoFar();
+  }
+  ASSERT_GT(writes, 0u);
+  for (uint64_t n = 1; n <= writes; ++n) {
+    SCOPED_TRACE(::testing::Message() << "write " << n << " of " << writes << " fails");
+    TestDictionaryFolder folder;
+    auto state = prepare(folder);
+    int result = 0;
+    {
+      platform::testing::ScopedWriteFaults faults;
+      platform::testing::failNthWrite(n);
+      result = run(state);
+    }
+    check(state, result);
   }
 }
 
