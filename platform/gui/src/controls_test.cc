@@ -111,6 +111,54 @@ TEST_F(ControlsTest, MultiLineTextBoxWrapsAndCountsLines) {
   EXPECT_EQ(std::u16string(buf), u"ax\r\nb");
 }
 
+TEST_F(ControlsTest, TextBoxesNeverSplitASurrogatePair) {
+  const std::u16string face = u"\U0001F600";  // one character, two UTF-16 units
+  struct Case {
+    std::vector<UINT> keys;  // after typing "a", the face, "b"
+    std::size_t limit;
+    std::u16string expected;
+  } cases[] = {
+      {{VK_BACK}, 0, u"a" + face},
+      {{VK_BACK, VK_BACK}, 0, u"a"},
+      {{VK_HOME, VK_RIGHT, VK_DELETE}, 0, u"ab"},
+      {{VK_END, VK_LEFT, VK_LEFT, VK_BACK}, 0, face + u"b"},
+      {{VK_LEFT, VK_LEFT, VK_RIGHT, VK_RIGHT}, 0, u"a" + face + u"b"},
+      {{}, 2, u"ab"},  // no room for the whole pair: it is left out
+  };
+  for (const Case& c : cases) {
+    HWND e = make(WC_EDIT, WS_BORDER, 120, 0, 0, 200, 22);
+    if (c.limit) SendMessage(e, EM_LIMITTEXT, c.limit, 0);
+    SetFocus(e);
+    platform::driver::type_text(u"a" + face + u"b");
+    for (UINT k : c.keys) platform::driver::press_key(k);
+    platform::driver::pump();
+    EXPECT_EQ(text(e), c.expected) << c.keys.size() << " keys, limit " << c.limit;
+    DWORD lo = 0, hi = 0;
+    SendMessage(e, EM_GETSEL, reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));
+    std::u16string t = text(e);
+    EXPECT_FALSE(lo > 0 && lo < t.size() && t[lo] >= 0xDC00 && t[lo] <= 0xDFFF) << "caret inside a pair";
+    DestroyWindow(e);
+  }
+}
+
+TEST_F(ControlsTest, MultiLineCaretCountsAPairAsOneCharacter) {
+  const std::u16string face = u"\U0001F600";
+  HWND e = make(WC_EDIT, ES_MULTILINE | WS_BORDER, 121, 0, 0, 200, 60);
+  SetWindowText(e, (face + face + u"x\r\n" + face + face + u"y").c_str());
+  // The caret at the end of the second line; Up keeps its column.
+  SetFocus(e);
+  platform::driver::press_key(VK_UP);
+  platform::driver::pump();
+  DWORD lo = 0, hi = 0;
+  SendMessage(e, EM_GETSEL, reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));
+  EXPECT_EQ(lo, 5u) << "after the x of the first line";
+  EXPECT_EQ(SendMessage(e, EM_LINEFROMCHAR, 7, 0), 1);
+  EXPECT_EQ(SendMessage(e, EM_LINEFROMCHAR, 6, 0), 0);
+  platform::driver::type_text(u"!");
+  platform::driver::pump();
+  EXPECT_EQ(text(e), face + face + u"x!\r\n" + face + face + u"y");
+}
+
 TEST_F(ControlsTest, ListViewSelectionFollowsKeysAndKeepsItemData) {
   HWND lv = make(WC_LISTVIEW, LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER, 7, 0, 0, 200, 100);
   SendMessage(lv, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);

@@ -17,20 +17,74 @@ struct Edit {
   std::size_t limit = 0x7FFFFFFE;
   int input_mode = EIM_SPELL;
   int first_line = 0;
+  char16_t pending_high = 0;  // the first half of a pair typed as two WM_CHARs
 };
 ControlStates<Edit> g_edits;
+
+bool is_high_surrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool is_low_surrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Caret steps: a surrogate pair and a "\r\n" are one step each.
+std::size_t step_back(const std::u16string& t, std::size_t at) {
+  if (at == 0) return 0;
+  if (at >= 2 && ((t[at - 1] == u'\n' && t[at - 2] == u'\r') ||
+                  (is_low_surrogate(t[at - 1]) && is_high_surrogate(t[at - 2]))))
+    return at - 2;
+  return at - 1;
+}
+std::size_t step_forward(const std::u16string& t, std::size_t at) {
+  if (at >= t.size()) return t.size();
+  if (at + 1 < t.size() && ((t[at] == u'\r' && t[at + 1] == u'\n') ||
+                            (is_high_surrogate(t[at]) && is_low_surrogate(t[at + 1]))))
+    return at + 2;
+  return at + 1;
+}
+
+// UTF-16 units of code points.
+std::size_t units_of(const std::u32string& text, std::size_t count) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < count && i < text.size(); ++i) n += text[i] > 0xFFFF ? 2 : 1;
+  return n;
+}
+
+// Code points in the UTF-16 units [from, to) of text.
+std::size_t code_points_in(const std::u16string& text, std::size_t from, std::size_t to) {
+  std::size_t n = 0;
+  for (std::size_t i = from; i < to && i < text.size(); ++i)
+    n += i > from && is_low_surrogate(text[i]) && is_high_surrogate(text[i - 1]) ? 0 : 1;
+  return n;
+}
 
 bool multiline(HWND h) { return (GetWindowLong(h, GWL_STYLE) & ES_MULTILINE) != 0; }
 bool read_only(HWND h) { return (GetWindowLong(h, GWL_STYLE) & ES_READONLY) != 0; }
 
-std::vector<TextLine> lines_of(HWND h, Edit& e, HDC) {
+// A laid-out line of the box; start and units count UTF-16 units of the text.
+struct EditLine {
+  std::u32string text;
+  std::size_t start = 0;
+  std::size_t units = 0;
+};
+
+std::vector<EditLine> lines_of(HWND h, Edit& e, HDC) {
   RECT r;
   GetClientRect(h, &r);
   LOGFONT lf;
   GetObject(control_font(h), sizeof lf, &lf);
   auto font = Font::get(lf);
-  if (!multiline(h)) return layout_text(*font, Font::decode(e.text.data(), e.text.size()), r.right - 4, DT_SINGLELINE);
-  return layout_text(*font, Font::decode(e.text.data(), e.text.size()), r.right - 4, DT_WORDBREAK);
+  std::u32string points = Font::decode(e.text.data(), e.text.size());
+  auto laid = layout_text(*font, points, r.right - 4, multiline(h) ? DT_WORDBREAK : DT_SINGLELINE);
+  std::vector<EditLine> lines;
+  lines.reserve(laid.size());
+  for (TextLine& l : laid)
+    lines.push_back({l.text, units_of(points, l.start), units_of(l.text, l.text.size())});
+  return lines;
+}
+
+int line_of(const std::vector<EditLine>& lines, std::size_t at) {
+  int line = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].start <= at) line = int(i);
+  return line;
 }
 
 void paint(HWND h, Edit& e) {
@@ -55,16 +109,14 @@ void paint(HWND h, Edit& e) {
     if (before.cx > r.right - 6) scroll_x = before.cx - (r.right - 6);
   }
   int y = multiline(h) ? 1 : (r.bottom - tm.tmHeight) / 2;
-  int caret_line = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].start <= e.caret) caret_line = int(i);
+  int caret_line = line_of(lines, e.caret);
   if (caret_line < e.first_line) e.first_line = caret_line;
   int visible_lines = std::max(1, int((r.bottom - 2) / std::max<LONG>(tm.tmHeight, 1)));
   if (caret_line >= e.first_line + visible_lines) e.first_line = caret_line - visible_lines + 1;
   std::size_t sel_lo = std::min(e.sel_start, e.caret), sel_hi = std::max(e.sel_start, e.caret);
   for (std::size_t i = std::size_t(e.first_line); i < lines.size() && y < r.bottom; ++i) {
-    const TextLine& l = lines[i];
-    std::u16string seg = e.text.substr(l.start, std::min(e.text.size(), l.start + l.text.size()) - l.start);
+    const EditLine& l = lines[i];
+    std::u16string seg = e.text.substr(l.start, std::min(e.text.size(), l.start + l.units) - l.start);
     int x = 2 - scroll_x;
     if (sel_hi > sel_lo && focused) {
       // Selected part in the highlight colours.
@@ -109,12 +161,29 @@ bool insert(HWND h, Edit& e, const std::u16string& s) {
     add.erase(std::remove_if(add.begin(), add.end(), [](char16_t c) { return c < u'0' || c > u'9'; }), add.end());
   std::size_t room = e.limit > e.text.size() ? e.limit - e.text.size() : 0;
   bool cut = add.size() > room;
-  if (cut) add.resize(room);
+  if (cut) add.resize(room > 0 && is_high_surrogate(add[room - 1]) ? room - 1 : room);
   e.text.insert(e.caret, add);
   e.caret += add.size();
   e.sel_start = e.caret;
   if (cut) notify_command(h, EN_MAXTEXT);
   return !add.empty();
+}
+
+// A pair comes as two characters; it is inserted whole, never half.
+void on_char(HWND h, Edit& e, char16_t c) {
+  std::u16string add;
+  if (is_high_surrogate(c)) {
+    e.pending_high = c;
+    return;
+  }
+  if (is_low_surrogate(c)) {
+    if (!e.pending_high) return;
+    add = {e.pending_high, c};
+  } else {
+    add = {c};
+  }
+  e.pending_high = 0;
+  if (insert(h, e, add)) changed(h);
 }
 
 LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -167,8 +236,7 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
       }
       if (wp < 0x20) return 0;
-      if (insert(h, *e, std::u16string(1, char16_t(wp)))) changed(h);
-      return 0;
+      return on_char(h, *e, char16_t(wp)), 0;
     case WM_KEYDOWN:
       if (!e) return 0;
       switch (wp) {
@@ -177,10 +245,9 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
           if (read_only(h)) return 0;
           if (e->sel_start != e->caret) erase_selection(*e);
           else if (e->caret > 0) {
-            std::size_t n = (e->caret >= 2 && e->text[e->caret - 1] == u'\n' && e->text[e->caret - 2] == u'\r') ? 2 : 1;
-            e->text.erase(e->caret - n, n);
-            e->caret -= n;
-            e->sel_start = e->caret;
+            std::size_t from = step_back(e->text, e->caret);
+            e->text.erase(from, e->caret - from);
+            e->caret = e->sel_start = from;
           } else {
             return 0;
           }
@@ -188,18 +255,16 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
           return 0;
         case VK_DELETE:
           if (read_only(h) || e->caret >= e->text.size()) return 0;
-          e->text.erase(e->caret, 1);
+          e->text.erase(e->caret, step_forward(e->text, e->caret) - e->caret);
           e->sel_start = e->caret;
           changed(h);
           return 0;
         case VK_LEFT:
-          if (e->caret > 0) --e->caret;
-          e->sel_start = e->caret;
+          e->caret = e->sel_start = step_back(e->text, e->caret);
           InvalidateRect(h, nullptr, TRUE);
           return 0;
         case VK_RIGHT:
-          if (e->caret < e->text.size()) ++e->caret;
-          e->sel_start = e->caret;
+          e->caret = e->sel_start = step_forward(e->text, e->caret);
           InvalidateRect(h, nullptr, TRUE);
           return 0;
         case VK_UP:
@@ -207,25 +272,24 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
           if (!multiline(h)) return 0;
           // The same x on the line above or below.
           auto lines = lines_of(h, *e, nullptr);
-          int line = 0;
-          for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].start <= e->caret) line = int(i);
+          int line = line_of(lines, e->caret);
           int target = line + (wp == VK_UP ? -1 : 1);
           if (target < 0 || target >= int(lines.size())) return 0;
           LOGFONT lf;
           GetObject(control_font(h), sizeof lf, &lf);
           auto font = Font::get(lf);
-          const TextLine& from = lines[std::size_t(line)];
-          std::u32string before = from.text.substr(0, std::min(from.text.size(), e->caret - from.start));
+          const EditLine& from = lines[std::size_t(line)];
+          std::u32string before =
+              from.text.substr(0, std::min(from.text.size(), code_points_in(e->text, from.start, e->caret)));
           int x = text_width(*font, before);
-          const TextLine& to = lines[std::size_t(target)];
+          const EditLine& to = lines[std::size_t(target)];
           std::size_t col = 0;
           for (int w = 0; col < to.text.size(); ++col) {
             int adv = font->advance(to.text[col]);
             if (w + adv / 2 > x) break;
             w += adv;
           }
-          e->caret = e->sel_start = std::min(e->text.size(), to.start + col);
+          e->caret = e->sel_start = std::min(e->text.size(), to.start + units_of(to.text, col));
           InvalidateRect(h, nullptr, TRUE);
           return 0;
         }
@@ -270,10 +334,7 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       auto lines = lines_of(h, *e, nullptr);
       if (msg == EM_GETLINECOUNT) return LRESULT(lines.size());
       std::size_t at = std::intptr_t(wp) < 0 ? e->caret : std::size_t(wp);
-      int line = 0;
-      for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].start <= at) line = int(i);
-      return line;
+      return line_of(lines, at);
     }
     case EM_SETINPUTMODE:
       if (e) e->input_mode = int(lp);
