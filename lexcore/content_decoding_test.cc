@@ -63,59 +63,39 @@ std::optional<std::string> referenceDecode(const DecodingTables& t, const std::v
   }
 }
 
-std::vector<unsigned char> nodeBytes(const std::vector<uint16_t>& nodes) {
-  std::vector<unsigned char> bytes;
-  for (uint16_t n : nodes) {
-    bytes.push_back(static_cast<unsigned char>(n & 0xFF));
-    bytes.push_back(static_cast<unsigned char>(n >> 8));
-  }
-  return bytes;
-}
-
-std::unique_ptr<DecodingTables> tablesOf(const std::vector<uint16_t>& t0, const std::vector<uint16_t>& t1,
-                                         const std::vector<uint16_t>& t2) {
-  std::vector<unsigned char> dec;
-  for (const auto* t : {&t0, &t1, &t2}) {
-    dec.push_back(static_cast<unsigned char>((t->size() * 2) & 0xFF));
-    dec.push_back(static_cast<unsigned char>((t->size() * 2) >> 8));
-  }
-  for (const auto* t : {&t0, &t1, &t2}) {
-    const auto b = nodeBytes(*t);
-    dec.insert(dec.end(), b.begin(), b.end());
-  }
-  auto parsed = DecodingTables::parse(dec.data(), dec.size());
-  return parsed ? std::move(parsed).value() : nullptr;
-}
-
-// Nodes of a code over a few symbols, short and long codes mixed, with the
-// text symbols (tilde, line ends, end, switch) among them.
-std::vector<uint16_t> randomCode(std::mt19937& random) {
+// A code over a few symbols, short and long codes mixed, with the text
+// symbols (tilde, line ends, end, switch) among them.
+HuffmanCode randomCode(std::mt19937& random) {
   static const unsigned char kSpecial[] = {0, kModeSwitch, '~', '!', '\r', '\n'};
   SymbolCounts counts{};
   for (unsigned char s : kSpecial) counts[s] = 1 + random() % 50;
   for (int i = 0, n = 2 + random() % 60; i < n; ++i)
     counts[random() % 256] += 1 + (random() % 4 == 0 ? random() % 5000 : random() % 20);
-  return HuffmanCode::build(counts).nodes();
+  return HuffmanCode::build(counts);
 }
 
-// Valid codes, and damaged ones (values anywhere, loops, links past the end).
-std::vector<uint16_t> randomTable(std::mt19937& random) {
-  std::vector<uint16_t> nodes = randomCode(random);
+// The tables of three random codes; in a third of them a few nodes are
+// overwritten with values anywhere (loops, links past the end, stray leaves).
+std::unique_ptr<DecodingTables> randomTables(std::mt19937& random) {
+  std::vector<unsigned char> dec = decodingTableFile(randomCode(random), randomCode(random), randomCode(random));
+  const size_t nodes = (dec.size() - 6) / 2;
   if (random() % 3 == 0) {
     for (int k = 0, n = 1 + random() % 3; k < n; ++k) {
-      const uint16_t value = static_cast<uint16_t>(random() % 2 ? random() % (nodes.size() + 3)
-                                                                : kLeafFlag | (random() & 0xFF));
-      nodes[random() % nodes.size()] = value;
+      const auto value = static_cast<uint16_t>(random() % 2 ? random() % (nodes + 3) : kLeafFlag | (random() & 0xFF));
+      const size_t at = 6 + 2 * (random() % nodes);
+      dec[at] = static_cast<unsigned char>(value & 0xFF);
+      dec[at + 1] = static_cast<unsigned char>(value >> 8);
     }
   }
-  return nodes;
+  auto parsed = DecodingTables::parse(dec.data(), dec.size());
+  return parsed ? std::move(parsed).value() : nullptr;
 }
 
 TEST(ContentDecoding, EqualsTheSymbolBySymbolDecodingOfTheBitwiseWalk) {
   std::mt19937 random(1218);
   int texts = 0;
   for (int round = 0; round < 4000; ++round) {
-    auto tables = tablesOf(randomTable(random), randomTable(random), randomTable(random));
+    auto tables = randomTables(random);
     ASSERT_NE(tables, nullptr);
     std::vector<unsigned char> body(random() % 200);
     for (unsigned char& b : body) b = static_cast<unsigned char>(random());
