@@ -1,5 +1,4 @@
-// Dialogs from templates, dialog item helpers, window properties and the
-// clipboard.
+// Dialogs from templates, dialog item helpers and window properties.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -302,37 +301,3 @@ void* RemoveProp(HWND hwnd, const WCHAR* name) {
   return v;
 }
 
-namespace {
-bool g_clipboard_open = false;
-}
-
-BOOL OpenClipboard(HWND) {
-  if (g_clipboard_open) return FALSE;
-  g_clipboard_open = true;
-  return TRUE;
-}
-
-BOOL EmptyClipboard() {
-  if (!g_clipboard_open) return FALSE;
-  WindowSystem::instance().display().set_clipboard(u"");
-  return TRUE;
-}
-
-BOOL SetClipboardData(UINT format, const void* data, std::size_t size) {
-  if (!g_clipboard_open || !data) return FALSE;
-  if (format == CF_UNICODETEXT) {
-    const auto* t = static_cast<const char16_t*>(data);
-    std::size_t n = size / 2;
-    while (n > 0 && t[n - 1] == 0) --n;
-    WindowSystem::instance().display().set_clipboard(std::u16string(t, n));
-  }
-  return TRUE;  // 8-bit text: the Unicode form is what the desktop takes
-}
-
-std::u16string GetClipboardText() { return WindowSystem::instance().display().clipboard(); }
-
-BOOL CloseClipboard() {
-  bool was = g_clipboard_open;
-  g_clipboard_open = false;
-  return was;
-}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/gui_driver.h"
 #include "platform/win_controls.h"
 #include "platform/win_gdi.h"
@@ -149,6 +151,38 @@ TEST_F(ShellTest, MessageBoxesAnswerWithTheirKeys) {
   }
   EXPECT_EQ(FindWindow(kMessageBoxClass, nullptr), nullptr) << "gone afterwards";
   EXPECT_EQ(GetFocus(), frame_);
+}
+
+TEST(Clipboard, KeepsTheTextOfEitherForm) {
+  auto ansi = platform::fromUtf16(platform::kCodePageAnsi, u"中文 word");
+  ASSERT_TRUE(ansi);
+  std::string bytes = *ansi + '\0';
+  const std::u16string wide = u"寬字 text";
+  auto set_unicode = [&] { return SetClipboardData(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * 2); };
+  auto set_ansi = [&] { return SetClipboardData(CF_TEXT, bytes.data(), bytes.size()); };
+  struct Case {
+    std::vector<int> steps;  // 8: 8-bit text, 16: UTF-16 text
+    std::u16string expected;
+  } cases[] = {
+      {{8}, u"中文 word"},
+      {{16}, wide},
+      {{16, 8}, wide},
+      {{8, 16}, wide},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_TRUE(EmptyClipboard());
+    for (int step : c.steps) EXPECT_TRUE(step == 8 ? set_ansi() : set_unicode());
+    EXPECT_TRUE(CloseClipboard());
+    EXPECT_EQ(GetClipboardText(), c.expected) << c.steps.size() << " steps, first " << c.steps[0];
+  }
+  EXPECT_FALSE(set_unicode()) << "closed";
+  EXPECT_FALSE(EmptyClipboard());
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_FALSE(OpenClipboard(nullptr)) << "one opener at a time";
+  EXPECT_FALSE(SetClipboardData(2, bytes.data(), bytes.size())) << "not a text form";
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_EQ(GetClipboardText(), wide) << "a failed call changes nothing";
 }
 
 }  // namespace

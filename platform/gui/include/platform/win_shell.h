@@ -116,12 +116,14 @@ BOOL SetProp(HWND hwnd, const WCHAR* name, void* value);
 void* GetProp(HWND hwnd, const WCHAR* name);
 void* RemoveProp(HWND hwnd, const WCHAR* name);
 
-// Clipboard (UTF-16 text; 8-bit text is kept as given).
+// Clipboard: UTF-16 text. 8-bit text given alone is read in the ANSI code
+// page; when a program gives both forms the UTF-16 one is kept.
 constexpr UINT CF_TEXT = 1;
 constexpr UINT CF_UNICODETEXT = 13;
 BOOL OpenClipboard(HWND owner);
 BOOL EmptyClipboard();
 // data: the bytes of the format (with its NUL); the clipboard keeps a copy.
+// FALSE when the clipboard is not open or the format is neither text form.
 BOOL SetClipboardData(UINT format, const void* data, std::size_t size);
 // A copy of the data, or empty.
 std::u16string GetClipboardText();
