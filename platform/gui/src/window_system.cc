@@ -381,14 +381,22 @@ void WindowSystem::post(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     m.time = ticks();
     posted_.push_back(m);
   }
-  std::uint64_t one = 1;
-  if (wake_fd_ >= 0) (void)!write(wake_fd_, &one, sizeof one);
+  wake();
 }
 
 void WindowSystem::post_quit(int code) {
-  std::lock_guard<std::mutex> lock(queue_mutex_);
-  quit_ = true;
-  quit_code_ = code;
+  {
+    std::lock_guard<std::mutex> lock(queue_mutex_);
+    quit_ = true;
+    quit_code_ = code;
+  }
+  wake();
+}
+
+void WindowSystem::wake() {
+  // Any thread: ends a wait of the user-interface thread.
+  std::uint64_t one = 1;
+  if (wake_fd_ >= 0) (void)!write(wake_fd_, &one, sizeof one);
 }
 
 bool WindowSystem::take_posted(MSG* out, HWND filter, bool remove) {

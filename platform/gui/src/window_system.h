@@ -106,7 +106,7 @@ class WindowSystem {
   // Messages.
   LRESULT send(Window* w, UINT msg, WPARAM wp, LPARAM lp);
   void post(HWND h, UINT msg, WPARAM wp, LPARAM lp);  // any thread
-  void post_quit(int code);
+  void post_quit(int code);  // any thread
   // One step of the loop: the next message, waiting when wait is set.
   // Returns false when nothing came (only without wait).
   bool next_message(MSG* out, HWND filter, bool wait, bool remove);
@@ -164,6 +164,7 @@ class WindowSystem {
     TIMERPROC proc;
     std::chrono::steady_clock::time_point due;
   };
+  void wake();
   bool take_posted(MSG* out, HWND filter, bool remove);
   // Turns raw input taken from the queue into the message for its target
   // (the focus at that moment); false when the shell consumed it.

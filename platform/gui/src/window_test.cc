@@ -303,6 +303,7 @@ TEST(ScrollBars, TheBarTakesItsStripAndScrollingMovesPixels) {
 
 }  // namespace
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -330,6 +331,21 @@ TEST(Threads, PostingFromAnotherThreadWakesTheLoop) {
   poster.join();
   EXPECT_EQ(g_from_thread, 1000);
   DestroyWindow(h);
+}
+
+TEST(Threads, QuitFromAnotherThreadWakesTheLoop) {
+  // A timer far off bounds the wait should the quit not wake it.
+  UINT bound = SetTimer(nullptr, 0, 60000, nullptr);
+  std::thread quitter([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the loop go to sleep first
+    PostQuitMessage(9);
+  });
+  MSG m;
+  EXPECT_EQ(GetMessage(&m, nullptr, 0, 0), 0);
+  EXPECT_EQ(m.message, WM_QUIT);
+  EXPECT_EQ(m.wParam, 9u);
+  quitter.join();
+  KillTimer(nullptr, bound);
 }
 
 }  // namespace
