@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace glyphtext {
@@ -102,6 +103,58 @@ TEST(GlyphArtTest, CellsAreInsideBlankEndedAndInked) {
       checkCell(kGlyphSheet, p16.start, p16.end, extension16Row(set), 16, true, "set16", set * 100 + i);
       checkCell(kGlyphSheet, p12.start, p12.end, extension12Row(set), 12, true, "set12", set * 100 + i);
     }
+  }
+}
+
+// The blank columns before and after a glyph's ink within its cell: drawn
+// side by side, cells with the same margins keep their inks evenly apart.
+struct Margins {
+  int before = 0, after = 0;
+};
+bool inkMargins(const MonoImage& image, int start, int end, int top, int height, Margins* margins) {
+  int first = -1, last = -1;
+  for (int x = start; x <= end; ++x) {
+    for (int y = top; y < top + height; ++y) {
+      if (!isInk(image, x, y)) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+  }
+  if (first < 0) return false;
+  *margins = {first - start, end - last};
+  return true;
+}
+
+TEST(GlyphArtTest, PhoneticInkSitsAlikeInEveryCell) {
+  struct Row {
+    const char* what;
+    const MonoImage* image;
+    int top, height, lastGlyph;
+    bool strip;
+    const SheetPair* pairs;
+  };
+  const Row rows[] = {
+      {"strip", &kPhoneticStrip, 1, 16, 72, true, nullptr},
+      {"16-px row", &kGlyphSheet, kPhonetic16Row, 16, 64, false, kPhonetic16Metrics},
+      {"12-px row", &kGlyphSheet, kPhonetic12Row, 12, 64, false, kPhonetic12Metrics},
+  };
+  for (const Row& row : rows) {
+    int fewestBefore = 99, mostBefore = -1, fewestAfter = 99, mostAfter = -1;
+    for (int code = 1; code <= row.lastGlyph; ++code) {
+      const int start = row.strip ? kStripMetrics[code].start : row.pairs[code].start;
+      const int end = row.strip ? kStripMetrics[code].end : row.pairs[code].end;
+      if (start <= 0) continue;
+      Margins m;
+      if (!inkMargins(*row.image, start, end, row.top, row.height, &m)) continue;
+      fewestBefore = std::min(fewestBefore, m.before);
+      mostBefore = std::max(mostBefore, m.before);
+      fewestAfter = std::min(fewestAfter, m.after);
+      mostAfter = std::max(mostAfter, m.after);
+      EXPECT_GE(m.before, 1) << row.what << " glyph " << code;
+      EXPECT_LE(m.before + m.after, 4) << row.what << " glyph " << code;
+    }
+    EXPECT_LE(mostBefore - fewestBefore, 1) << row.what;
+    EXPECT_LE(mostAfter - fewestAfter, 1) << row.what;
   }
 }
 

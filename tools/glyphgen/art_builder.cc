@@ -17,6 +17,16 @@ constexpr int kFirstCGlyph = 64;  // set 1 index of run-type "C" glyph code 1
 // whose line is that high (a font's line is about 1.15 em).
 constexpr int kMaxEm16 = 14;
 constexpr int kMaxEm12 = 10;
+// Blank columns before the ink of a phonetic glyph. The 16-px rows are drawn
+// without their last column (so glyphs stand `lead` apart), the 12-px row
+// with it (lead + 1 apart); both come to two columns, as in well-set text.
+constexpr int kPhoneticLead16 = 2;
+constexpr int kPhoneticLead12 = 1;
+// Extension glyphs keep one blank column before their ink.
+constexpr int kExtensionLead = 1;
+// A pinned cell wider than its glyph gets the glyph stretched sideways to
+// fill it, up to this factor, so its neighbours do not stand off.
+constexpr double kMaxWiden = 1.6;
 
 int extensionTop16(int set) { return 16 * (set - 1); }
 int extensionTop12(int set) { return 12 * set + 228; }
@@ -56,18 +66,19 @@ std::string renderBand(const std::vector<const Symbols*>& groups, GlyphRaster& r
   return "symbols do not fit " + std::to_string(height) + " rows at any size";
 }
 
-std::vector<std::pair<int, int>> naturalOrder(const std::map<int, Ink>& inks) {
+std::vector<std::pair<int, int>> naturalOrder(const std::map<int, Ink>& inks, int lead) {
   std::vector<std::pair<int, int>> order;
-  for (const auto& [key, ink] : inks) order.emplace_back(key, naturalCellWidth(ink.width));
+  for (const auto& [key, ink] : inks) order.emplace_back(key, naturalCellWidth(ink.width, lead));
   return order;
 }
 
-// Draws `ink` into its cell: centred in the cell's usable columns (all but
-// the last), at least one column in from the start when there is room.
-void drawInk(Canvas& canvas, const Ink& ink, const Cell& cell, int top, int baseline) {
-  int usable = cell.end - cell.start;  // columns start..end-1
-  int offset = std::max(0, (usable - ink.width + 1) / 2);
-  if (usable - ink.width >= 2) offset = std::max(offset, 1);
+// Draws `ink` into its cell `lead` columns in, so that every glyph of a row
+// stands the same distance from the one before. Columns the ink leaves free
+// in a cell wider than its natural width are shared out before and after.
+void drawInk(Canvas& canvas, const Ink& ink, const Cell& cell, int top, int baseline, int lead) {
+  const int usable = cell.end - cell.start;  // columns start..end-1
+  const int slack = usable - lead - ink.width;
+  const int offset = slack >= 0 ? lead + slack / 2 : std::max(0, usable - ink.width);
   for (int y = 0; y < ink.height; ++y) {
     for (int x = 0; x < ink.width && offset + x < usable; ++x) {
       if (ink.at(x, y)) canvas.set(cell.start + offset + x, top + baseline - ink.above + y);
@@ -86,7 +97,30 @@ struct PhoneticRowPlan {
   int minEm;
   std::map<int, Cell> pinned;
   int limit;
+  int lead;
 };
+
+// Re-renders each pinned glyph narrower than its cell stretched sideways, as
+// wide as the cell holds (the widest stretch whose ink still fits, at most
+// kMaxWiden), on the row's em size.
+std::string widenPinned(const Symbols& symbols, GlyphRaster& raster, const PhoneticRowPlan& plan,
+                        int em, std::map<int, Ink>* inks) {
+  for (const auto& [glyph, cell] : plan.pinned) {
+    auto symbol = symbols.find(glyph);
+    if (symbol == symbols.end()) continue;
+    const int room = cell.end - cell.start - plan.lead;
+    Ink& ink = (*inks)[glyph];
+    for (double widen = 1.02; widen <= kMaxWiden && ink.width < room; widen += 0.02) {
+      Ink wider;
+      std::string error;
+      if (!raster.render(symbol->second, em, &wider, &error, widen)) return error;
+      if (wider.width > room) break;
+      if (wider.above > ink.above || wider.height - wider.above > ink.height - ink.above) break;
+      if (wider.width > ink.width) ink = std::move(wider);
+    }
+  }
+  return {};
+}
 
 // Renders `symbols` for the row, shrinking from plan.maxEm until the row
 // fits with its pinned cells; the band (em size, baseline), inks and cells.
@@ -98,10 +132,10 @@ std::string fitPhoneticRow(const Symbols& symbols, GlyphRaster& raster, const Ph
       return error;
     }
     cells->clear();
-    auto error = layoutRow(naturalOrder(perGroup[0]), plan.pinned, 1, plan.limit, cells);
+    auto error = layoutRow(naturalOrder(perGroup[0], plan.lead), plan.pinned, 1, plan.limit, cells);
     if (error.empty()) {
       *inks = std::move(perGroup[0]);
-      return {};
+      return widenPinned(symbols, raster, plan, band->em, inks);
     }
     if (band->em <= plan.minEm) return std::string(plan.what) + ": " + error;
     maxEm = band->em;
@@ -119,23 +153,23 @@ std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& r
   std::map<int, Ink> inks;
   std::map<int, Cell> cells;
   // 16 px: the strip and the sheet's 16-px row share their columns.
-  const PhoneticRowPlan strip{"phonetic strip", 16, kMaxEm16, 8, {{37, {1, 11}}, {1, {384, 396}}}, kStripWidth};
+  const PhoneticRowPlan strip{"phonetic strip", 16, kMaxEm16, 8, {{37, {1, 11}}, {1, {384, 396}}}, kStripWidth, kPhoneticLead16};
   if (auto error = fitPhoneticRow(all, raster, strip, &band, &inks, &cells); !error.empty()) return error;
   art->phoneticEm16 = band.em;
   for (auto& [glyph, cell] : cells) {
     const Ink& ink = inks[glyph];
-    drawInk(art->strip, ink, cell, 1, band.baseline);
+    drawInk(art->strip, ink, cell, 1, band.baseline, strip.lead);
     art->stripMetrics[size_t(glyph)] = pairOf(cell);
     if (glyph <= 64) {
-      drawInk(art->sheet, ink, cell, kPhonetic16Top, band.baseline);
+      drawInk(art->sheet, ink, cell, kPhonetic16Top, band.baseline, strip.lead);
       art->phonetic16[size_t(glyph)] = pairOf(cell);
     }
   }
-  const PhoneticRowPlan small{"phonetic 12-px row", 12, kMaxEm12, 6, {{37, {2, 8}}, {1, {289, 297}}}, kSheetWidth};
+  const PhoneticRowPlan small{"phonetic 12-px row", 12, kMaxEm12, 6, {{37, {2, 8}}, {1, {289, 297}}}, kSheetWidth, kPhoneticLead12};
   if (auto error = fitPhoneticRow(rowOnly, raster, small, &band, &inks, &cells); !error.empty()) return error;
   art->phoneticEm12 = band.em;
   for (auto& [glyph, cell] : cells) {
-    drawInk(art->sheet, inks[glyph], cell, kPhonetic12Top, band.baseline);
+    drawInk(art->sheet, inks[glyph], cell, kPhonetic12Top, band.baseline, small.lead);
     art->phonetic12[size_t(glyph)] = pairOf(cell);
   }
   return {};
@@ -158,10 +192,10 @@ std::string buildExtensionSize(const std::array<Symbols, 8>& sets, GlyphRaster& 
     std::array<std::map<int, Cell>, 8> cells;
     std::string error;
     for (int set = 2; set <= 7 && error.empty(); ++set) {
-      error = layoutRow(naturalOrder(inks[size_t(set - 1)]), {}, 4, kSheetWidth, &cells[size_t(set)]);
+      error = layoutRow(naturalOrder(inks[size_t(set - 1)], kExtensionLead), {}, 4, kSheetWidth, &cells[size_t(set)]);
     }
     std::vector<std::pair<int, int>> low, high;
-    for (const auto& entry : naturalOrder(inks[0])) {
+    for (const auto& entry : naturalOrder(inks[0], kExtensionLead)) {
       (entry.first >= kFirstCGlyph ? high : low).push_back(entry);
     }
     std::map<int, Cell> pins;
@@ -183,8 +217,10 @@ std::string buildExtensionSize(const std::array<Symbols, 8>& sets, GlyphRaster& 
     for (int set = 1; set <= 7; ++set) {
       for (const auto& [index, cell] : cells[size_t(set)]) {
         const Ink& ink = inks[size_t(set - 1)][index];
-        drawInk(*sheet, ink, cell, topOf(set), band.baseline);
-        if (set == 1 && index >= kFirstCGlyph) drawInk(*sheet, ink, cell, topOf(2), band.baseline);
+        drawInk(*sheet, ink, cell, topOf(set), band.baseline, kExtensionLead);
+        if (set == 1 && index >= kFirstCGlyph) {
+          drawInk(*sheet, ink, cell, topOf(2), band.baseline, kExtensionLead);
+        }
         (*metrics)[size_t(set - 1)][size_t(index)] = pairOf(cell);
       }
     }

@@ -55,7 +55,8 @@ struct Piece {
 }  // namespace
 
 bool GlyphRaster::render(const std::vector<char32_t>& codepoints, int pixels, Ink* out,
-                         std::string* error) {
+                         std::string* error, double widen) {
+  FT_Matrix stretch{FT_Fixed(widen * 0x10000 + 0.5), 0, 0, 0x10000};
   std::vector<Piece> pieces;
   int pen = 0;
   for (char32_t cp : codepoints) {
@@ -78,8 +79,12 @@ bool GlyphRaster::render(const std::vector<char32_t>& codepoints, int pixels, In
       *error = std::string("no font has ") + name;
       return false;
     }
-    if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels)) != 0 ||
-        FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) {
+    FT_Set_Transform(face, widen == 1.0 ? nullptr : &stretch, nullptr);
+    const bool loaded =
+        FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels)) == 0 &&
+        FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0;
+    FT_Set_Transform(face, nullptr, nullptr);
+    if (!loaded) {
       *error = "FreeType cannot render U+" + std::to_string(unsigned(cp));
       return false;
     }

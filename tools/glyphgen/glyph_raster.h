@@ -28,9 +28,11 @@ class GlyphRaster {
   GlyphRaster(const GlyphRaster&) = delete;
   GlyphRaster& operator=(const GlyphRaster&) = delete;
 
-  // Renders the code points side by side at an em size of `pixels`. Fails
+  // Renders the code points side by side at an em size of `pixels`, their
+  // outlines stretched sideways by `widen` (1 keeps the font's shapes). Fails
   // with a message when no font has one of them.
-  bool render(const std::vector<char32_t>& codepoints, int pixels, Ink* out, std::string* error);
+  bool render(const std::vector<char32_t>& codepoints, int pixels, Ink* out, std::string* error,
+              double widen = 1.0);
 
  private:
   struct Faces;

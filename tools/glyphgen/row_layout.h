@@ -1,10 +1,10 @@
 // Placing glyph cells along one bitmap row.
 //
-// A cell is the inclusive column range start..end of one glyph. Its last
-// column is always blank, so that the library's drawing (which copies
-// end - start columns at most sizes) and its 12-pixel drawing (which copies
-// end - start + 1) both look right; the first usable column is blank too
-// unless the cell is pinned narrower than the ink needs.
+// A cell is the inclusive column range start..end of one glyph: `lead`
+// blank columns, the ink, and one blank last column, so that the library's
+// drawing (which copies end - start columns at most sizes) and its 12-pixel
+// and simple-mode drawing (which copy end - start + 1) leave the same gap
+// between every pair of glyphs of a row.
 #pragma once
 
 #include <map>
@@ -18,9 +18,9 @@ struct Cell {
   int end = 0;
 };
 
-// The natural width of a cell for ink `inkWidth` columns wide: one blank
-// column before, the ink, one blank column after.
-inline int naturalCellWidth(int inkWidth) { return inkWidth + 2; }
+// The natural width of a cell for ink `inkWidth` columns wide: `lead` blank
+// columns before, the ink, one blank column after.
+inline int naturalCellWidth(int inkWidth, int lead) { return lead + inkWidth + 1; }
 
 // Lays out `order` (glyph keys with their natural widths) from column
 // `firstColumn`, keeping every key in `pinned` at its given cell and filling
