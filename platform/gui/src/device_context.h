@@ -75,6 +75,11 @@ class DeviceContext {
 
 HDC to_handle(DeviceContext* dc);
 DeviceContext* dc_from_handle(HDC h);
+// The context of a handle when it has a surface to draw on, else null.
+inline DeviceContext* live_dc(HDC h) {
+  DeviceContext* dc = dc_from_handle(h);
+  return dc && dc->target() ? dc : nullptr;
+}
 HDC adopt_dc(std::unique_ptr<DeviceContext> dc);
 bool destroy_dc(HDC h);
 
