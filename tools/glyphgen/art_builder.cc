@@ -17,13 +17,14 @@ constexpr int kFirstCGlyph = 64;  // set 1 index of run-type "C" glyph code 1
 // whose line is that high (a font's line is about 1.15 em).
 constexpr int kMaxEm16 = 14;
 constexpr int kMaxEm12 = 10;
-// Blank columns before the ink of a phonetic glyph. The 16-px rows are drawn
-// without their last column (so glyphs stand `lead` apart), the 12-px row
-// with it (lead + 1 apart); both come to two columns, as in well-set text.
-constexpr int kPhoneticLead16 = 2;
-constexpr int kPhoneticLead12 = 1;
-// Extension glyphs keep one blank column before their ink.
-constexpr int kExtensionLead = 1;
+// Blank columns around the ink of a glyph: `lead` before it, `trail` after
+// it counting the cell's last column. The 16-px rows are mostly drawn
+// without their last column, the 12-px row with it, so either way a glyph
+// keeps one blank column on each side as drawn: two between neighbours, and
+// one beside the text runs drawn next to them.
+constexpr Margins kPhonetic16Margins{1, 2};
+constexpr Margins kPhonetic12Margins{1, 1};
+constexpr Margins kExtensionMargins{1, 1};
 // A pinned cell wider than its glyph gets the glyph stretched sideways to
 // fill it, up to this factor, so its neighbours do not stand off.
 constexpr double kMaxWiden = 1.6;
@@ -66,19 +67,24 @@ std::string renderBand(const std::vector<const Symbols*>& groups, GlyphRaster& r
   return "symbols do not fit " + std::to_string(height) + " rows at any size";
 }
 
-std::vector<std::pair<int, int>> naturalOrder(const std::map<int, Ink>& inks, int lead) {
+std::vector<std::pair<int, int>> naturalOrder(const std::map<int, Ink>& inks, Margins margins) {
   std::vector<std::pair<int, int>> order;
-  for (const auto& [key, ink] : inks) order.emplace_back(key, naturalCellWidth(ink.width, lead));
+  for (const auto& [key, ink] : inks) order.emplace_back(key, naturalCellWidth(ink.width, margins));
   return order;
 }
 
+// The ink columns a cell holds inside its margins.
+int inkRoom(const Cell& cell, Margins margins) {
+  return cell.end - cell.start + 1 - margins.lead - margins.trail;
+}
+
 // Draws `ink` into its cell `lead` columns in, so that every glyph of a row
-// stands the same distance from the one before. Columns the ink leaves free
+// stands the same distance from its neighbours. Columns the ink leaves free
 // in a cell wider than its natural width are shared out before and after.
-void drawInk(Canvas& canvas, const Ink& ink, const Cell& cell, int top, int baseline, int lead) {
+void drawInk(Canvas& canvas, const Ink& ink, const Cell& cell, int top, int baseline, Margins margins) {
   const int usable = cell.end - cell.start;  // columns start..end-1
-  const int slack = usable - lead - ink.width;
-  const int offset = slack >= 0 ? lead + slack / 2 : std::max(0, usable - ink.width);
+  const int slack = inkRoom(cell, margins) - ink.width;
+  const int offset = slack >= 0 ? margins.lead + slack / 2 : std::max(0, usable - ink.width);
   for (int y = 0; y < ink.height; ++y) {
     for (int x = 0; x < ink.width && offset + x < usable; ++x) {
       if (ink.at(x, y)) canvas.set(cell.start + offset + x, top + baseline - ink.above + y);
@@ -97,7 +103,7 @@ struct PhoneticRowPlan {
   int minEm;
   std::map<int, Cell> pinned;
   int limit;
-  int lead;
+  Margins margins;
 };
 
 // Re-renders each pinned glyph narrower than its cell stretched sideways, as
@@ -108,7 +114,7 @@ std::string widenPinned(const Symbols& symbols, GlyphRaster& raster, const Phone
   for (const auto& [glyph, cell] : plan.pinned) {
     auto symbol = symbols.find(glyph);
     if (symbol == symbols.end()) continue;
-    const int room = cell.end - cell.start - plan.lead;
+    const int room = inkRoom(cell, plan.margins);
     Ink& ink = (*inks)[glyph];
     for (double widen = 1.02; widen <= kMaxWiden && ink.width < room; widen += 0.02) {
       Ink wider;
@@ -132,7 +138,7 @@ std::string fitPhoneticRow(const Symbols& symbols, GlyphRaster& raster, const Ph
       return error;
     }
     cells->clear();
-    auto error = layoutRow(naturalOrder(perGroup[0], plan.lead), plan.pinned, 1, plan.limit, cells);
+    auto error = layoutRow(naturalOrder(perGroup[0], plan.margins), plan.pinned, 1, plan.limit, cells);
     if (error.empty()) {
       *inks = std::move(perGroup[0]);
       return widenPinned(symbols, raster, plan, band->em, inks);
@@ -153,23 +159,23 @@ std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& r
   std::map<int, Ink> inks;
   std::map<int, Cell> cells;
   // 16 px: the strip and the sheet's 16-px row share their columns.
-  const PhoneticRowPlan strip{"phonetic strip", 16, kMaxEm16, 8, {{37, {1, 11}}, {1, {384, 396}}}, kStripWidth, kPhoneticLead16};
+  const PhoneticRowPlan strip{"phonetic strip", 16, kMaxEm16, 8, {{37, {1, 11}}, {1, {384, 396}}}, kStripWidth, kPhonetic16Margins};
   if (auto error = fitPhoneticRow(all, raster, strip, &band, &inks, &cells); !error.empty()) return error;
   art->phoneticEm16 = band.em;
   for (auto& [glyph, cell] : cells) {
     const Ink& ink = inks[glyph];
-    drawInk(art->strip, ink, cell, 1, band.baseline, strip.lead);
+    drawInk(art->strip, ink, cell, 1, band.baseline, strip.margins);
     art->stripMetrics[size_t(glyph)] = pairOf(cell);
     if (glyph <= 64) {
-      drawInk(art->sheet, ink, cell, kPhonetic16Top, band.baseline, strip.lead);
+      drawInk(art->sheet, ink, cell, kPhonetic16Top, band.baseline, strip.margins);
       art->phonetic16[size_t(glyph)] = pairOf(cell);
     }
   }
-  const PhoneticRowPlan small{"phonetic 12-px row", 12, kMaxEm12, 6, {{37, {2, 8}}, {1, {289, 297}}}, kSheetWidth, kPhoneticLead12};
+  const PhoneticRowPlan small{"phonetic 12-px row", 12, kMaxEm12, 6, {{37, {2, 8}}, {1, {289, 297}}}, kSheetWidth, kPhonetic12Margins};
   if (auto error = fitPhoneticRow(rowOnly, raster, small, &band, &inks, &cells); !error.empty()) return error;
   art->phoneticEm12 = band.em;
   for (auto& [glyph, cell] : cells) {
-    drawInk(art->sheet, inks[glyph], cell, kPhonetic12Top, band.baseline, small.lead);
+    drawInk(art->sheet, inks[glyph], cell, kPhonetic12Top, band.baseline, small.margins);
     art->phonetic12[size_t(glyph)] = pairOf(cell);
   }
   return {};
@@ -192,10 +198,10 @@ std::string buildExtensionSize(const std::array<Symbols, 8>& sets, GlyphRaster& 
     std::array<std::map<int, Cell>, 8> cells;
     std::string error;
     for (int set = 2; set <= 7 && error.empty(); ++set) {
-      error = layoutRow(naturalOrder(inks[size_t(set - 1)], kExtensionLead), {}, 4, kSheetWidth, &cells[size_t(set)]);
+      error = layoutRow(naturalOrder(inks[size_t(set - 1)], kExtensionMargins), {}, 4, kSheetWidth, &cells[size_t(set)]);
     }
     std::vector<std::pair<int, int>> low, high;
-    for (const auto& entry : naturalOrder(inks[0], kExtensionLead)) {
+    for (const auto& entry : naturalOrder(inks[0], kExtensionMargins)) {
       (entry.first >= kFirstCGlyph ? high : low).push_back(entry);
     }
     std::map<int, Cell> pins;
@@ -217,9 +223,9 @@ std::string buildExtensionSize(const std::array<Symbols, 8>& sets, GlyphRaster& 
     for (int set = 1; set <= 7; ++set) {
       for (const auto& [index, cell] : cells[size_t(set)]) {
         const Ink& ink = inks[size_t(set - 1)][index];
-        drawInk(*sheet, ink, cell, topOf(set), band.baseline, kExtensionLead);
+        drawInk(*sheet, ink, cell, topOf(set), band.baseline, kExtensionMargins);
         if (set == 1 && index >= kFirstCGlyph) {
-          drawInk(*sheet, ink, cell, topOf(2), band.baseline, kExtensionLead);
+          drawInk(*sheet, ink, cell, topOf(2), band.baseline, kExtensionMargins);
         }
         (*metrics)[size_t(set - 1)][size_t(index)] = pairOf(cell);
       }

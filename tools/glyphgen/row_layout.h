@@ -1,10 +1,10 @@
 // Placing glyph cells along one bitmap row.
 //
-// A cell is the inclusive column range start..end of one glyph: `lead`
-// blank columns, the ink, and one blank last column, so that the library's
-// drawing (which copies end - start columns at most sizes) and its 12-pixel
-// and simple-mode drawing (which copy end - start + 1) leave the same gap
-// between every pair of glyphs of a row.
+// A cell is the inclusive column range start..end of one glyph: blank
+// columns before the ink, the ink, blank columns after it. Its last column
+// is always blank, so that the library's drawing (which copies end - start
+// columns at most sizes) and its 12-pixel and simple-mode drawing (which
+// copy end - start + 1) both look right.
 #pragma once
 
 #include <map>
@@ -18,9 +18,17 @@ struct Cell {
   int end = 0;
 };
 
-// The natural width of a cell for ink `inkWidth` columns wide: `lead` blank
-// columns before, the ink, one blank column after.
-inline int naturalCellWidth(int inkWidth, int lead) { return lead + inkWidth + 1; }
+// Blank columns around a glyph's ink: `lead` before, `trail` after, the
+// cell's last column included (so trail >= 1).
+struct Margins {
+  int lead = 1;
+  int trail = 1;
+};
+
+// The natural width of a cell for ink `inkWidth` columns wide.
+inline int naturalCellWidth(int inkWidth, Margins margins) {
+  return margins.lead + inkWidth + margins.trail;
+}
 
 // Lays out `order` (glyph keys with their natural widths) from column
 // `firstColumn`, keeping every key in `pinned` at its given cell and filling
