@@ -117,5 +117,46 @@ TEST(ContentDecoding, EqualsTheSymbolBySymbolDecodingOfTheBitwiseWalk) {
   EXPECT_GT(texts, 500);
 }
 
+// Texts where the line rules meet, coded with short codes so that most
+// symbols go two at a time: where a text stops, and what it keeps.
+TEST(ContentDecoding, LineRulesAcrossPairsOfSymbols) {
+  struct Case {
+    const char* text;  // coded with a closing end symbol
+    const char* decoded;
+  };
+  const Case cases[] = {
+      {"ab\n!~!xy", "ab\n!~!"},       // '!' starts no tilde pair: the line's first is "~!"
+      {"~a\n!~!x", "~a\n!~!"},        // the same on a line after one with a tilde pair
+      {"~a!\n~!x", "~a!\n~!"},
+      {"a\r\n~!b", "a\r\n~!"},
+      {"~a~!b\n~!c", "~a~!b\n~!"},    // "~!" after the line's first pair is text
+      {"~!", "~!"},
+      {"a!b~ab\n\n~!", "a!b~ab\n\n~!"},
+      {"~~~!\n~b", "~~~!\n~b"},       // "~~" is the line's first pair
+      {"b\n~a\r~!", "b\n~a\r~!"},
+      {"ab", "ab"},
+  };
+  SymbolCounts counts{};
+  for (unsigned char c : std::string("ab!~\r\nxyc")) counts[c] = 10;
+  counts[0] = counts[kModeSwitch] = 1;
+  const HuffmanCode code = HuffmanCode::build(counts);
+  const HuffmanCode none = HuffmanCode::build(SymbolCounts{{1, 1}});
+  const auto dec = decodingTableFile(code, none, none);
+  auto tables = DecodingTables::parse(dec.data(), dec.size());
+  ASSERT_TRUE(tables.ok());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    BitWriter writer;
+    for (unsigned char ch : std::string(c.text)) writer.put(code.bits(ch), code.length(ch));
+    writer.put(code.bits(0), code.length(0));
+    const std::vector<unsigned char> body = writer.finish();
+    std::string out(64, '\0');
+    const auto got = decodeContent(**tables, body.data(), body.size(), out.data(), out.size());
+    ASSERT_TRUE(got.ok());
+    EXPECT_EQ(out.substr(0, *got), c.decoded);
+    EXPECT_EQ(referenceDecode(**tables, body, out.size()), c.decoded);
+  }
+}
+
 }  // namespace
 }  // namespace lexcore

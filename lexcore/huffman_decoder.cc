@@ -1,6 +1,7 @@
 #include "huffman_decoder.h"
 
 #include <algorithm>
+#include <array>
 
 #include "read_file.h"
 
@@ -149,10 +150,42 @@ Status tooLong() { return Status(Fault::kTooLarge, "decoded text does not fit it
   }
 }
 
-// Symbols that need no more than storing: not the end, a mode switch, a
-// tilde or a line end.
-constexpr bool plainSymbol(unsigned symbol) {
-  return symbol != 0 && symbol != kModeSwitch && symbol != '~' && symbol != '\r' && symbol != '\n';
+// What a symbol means to the text rules.
+enum SymbolClass : uint8_t { kPlain, kBang, kLineEnd, kTilde, kStop, kClassCount };
+constexpr std::array<uint8_t, 256> kSymbolClass = [] {
+  std::array<uint8_t, 256> c{};
+  c['!'] = kBang;
+  c['\r'] = c['\n'] = kLineEnd;
+  c['~'] = kTilde;
+  c[0] = c[kModeSwitch] = kStop;
+  return c;
+}();
+
+// What taking two symbols of one step at once does to the line state: only
+// plain symbols ('!' included) and line ends in any order, or a tilde pair
+// whose code is plain and not the end mark's '!', are taken this way.
+enum PairEffect : uint8_t { kNotAPair, kSameLine, kLineStarts, kTildePairSeen };
+constexpr PairEffect kPairEffect[kClassCount][kClassCount] = {
+    //            kPlain          kBang           kLineEnd     kTilde      kStop
+    /* kPlain */ {kSameLine, kSameLine, kLineStarts, kNotAPair, kNotAPair},
+    /* kBang */ {kSameLine, kSameLine, kLineStarts, kNotAPair, kNotAPair},
+    /* kLineEnd */ {kLineStarts, kLineStarts, kLineStarts, kNotAPair, kNotAPair},
+    /* kTilde */ {kTildePairSeen, kNotAPair, kNotAPair, kNotAPair, kNotAPair},
+    /* kStop */ {kNotAPair, kNotAPair, kNotAPair, kNotAPair, kNotAPair},
+};
+
+// Takes the two symbols of one step when the effect table allows, storing
+// them and setting the line state exactly as the symbol-by-symbol rules
+// would; false leaves them to those rules. `full` reports a full output.
+bool takePair(HuffmanTable::Pair pair, BitReader& reader, Output& output, bool& lineStart,
+              bool& full) {
+  if (pair.bits == 0 || pair.bits > reader.bitsLeft()) return false;
+  const PairEffect effect = kPairEffect[kSymbolClass[pair.first]][kSymbolClass[pair.second]];
+  if (effect == kNotAPair) return false;
+  full = !output.put(pair.first) || !output.put(pair.second);
+  reader.skip(pair.bits);
+  if (effect != kSameLine) lineStart = effect == kLineStarts;
+  return true;
 }
 
 Result<size_t> decodeText(const DecodingTables& tables, const unsigned char* body, size_t bodyLength,
@@ -162,15 +195,14 @@ Result<size_t> decodeText(const DecodingTables& tables, const unsigned char* bod
   bool lineStart = true;  // no tilde pair seen on this line yet
   while (true) {
     // Most text is plain symbols with short codes: two per step.
-    const HuffmanTable::Pair pair = tables.single().peekPair(reader);
-    if (pair.bits != 0 && pair.bits <= reader.bitsLeft() && plainSymbol(pair.first) &&
-        plainSymbol(pair.second)) {
-      if (!output.put(pair.first) || !output.put(pair.second)) return tooLong();
-      reader.skip(pair.bits);
+    const unsigned pattern = reader.peek(HuffmanTable::kStepBits);
+    bool full = false;
+    if (takePair(tables.single().pairAt(pattern), reader, output, lineStart, full)) {
+      if (full) return tooLong();
       continue;
     }
     size_t bitsBefore = reader.bitsLeft();
-    int symbol = tables.single().decode(reader);
+    int symbol = tables.single().decodeAt(pattern, reader);
     if (symbol < 0) return damaged();
     if (symbol == kModeSwitch) {
       if (!copyDoubleBytes(tables, reader, bitsBefore, output, &status)) return status;

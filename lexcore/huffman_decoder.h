@@ -46,8 +46,10 @@ class BitReader {
       word = uint32_t{data_[byte]} << 24 | uint32_t{data_[byte + 1]} << 16 |
              uint32_t{data_[byte + 2]} << 8 | data_[byte + 3];
     } else {
+      // The last bytes of the body, then zeros.
       word = 0;
-      for (size_t i = byte; i < byte + 4; ++i) word = word << 8 | (i < byteLength ? data_[i] : 0u);
+      const size_t left = byte < byteLength ? byteLength - byte : 0;
+      for (size_t i = 0; i < left; ++i) word |= uint32_t{data_[byte + i]} << (24 - 8 * i);
     }
     return (word << (bitPos_ & 7)) >> (32 - count);
   }
@@ -74,8 +76,10 @@ class HuffmanTable {
 
   // The next symbol (0-255), or -1 when the table is damaged or the bits
   // run out. Table-driven; inline, as it runs once per decoded byte.
-  int decode(BitReader& reader) const {
-    const Step& step = steps_[reader.peek(kStepBits)];
+  int decode(BitReader& reader) const { return decodeAt(reader.peek(kStepBits), reader); }
+  // The same, given the reader's next kStepBits bits.
+  int decodeAt(unsigned pattern, BitReader& reader) const {
+    const Step& step = steps_[pattern];
     if (step.kind == Step::kLeaf) {
       // A pattern padded past the body: the walk needed bits that are not there.
       if (step.bits > reader.bitsLeft()) return -1;
@@ -97,8 +101,9 @@ class HuffmanTable {
   struct Pair {
     uint8_t first = 0, second = 0, bits = 0;
   };
-  Pair peekPair(const BitReader& reader) const {
-    const Step& step = steps_[reader.peek(kStepBits)];
+  // `pattern` is the reader's next kStepBits bits.
+  Pair pairAt(unsigned pattern) const {
+    const Step& step = steps_[pattern];
     return {static_cast<uint8_t>(step.value), step.second, step.pairBits};
   }
 
