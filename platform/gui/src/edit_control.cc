@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "control_base.h"
+#include "painter.h"
 #include "platform/win_shell.h"
 #include "shell_state.h"
 #include "text_layout.h"
@@ -88,11 +89,11 @@ int line_of(const std::vector<EditLine>& lines, std::size_t at) {
 }
 
 void paint(HWND h, Edit& e) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(h, &ps);
+  ScopedPaint paint(h);
+  HDC dc = paint.dc();
   RECT r;
   GetClientRect(h, &r);
-  HGDIOBJ old_font = SelectObject(dc, control_font(h));
+  ScopedSelect font(dc, control_font(h));
   HBRUSH back = parent_colours(h, dc, read_only(h) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, GetStockObject(WHITE_BRUSH));
   FillRect(dc, &r, back);
   if (GetWindowLong(h, GWL_STYLE) & WS_BORDER) FrameRect(dc, &r, GetStockObject(GRAY_BRUSH));
@@ -137,8 +138,6 @@ void paint(HWND h, Edit& e) {
     }
     y += tm.tmHeight;
   }
-  SelectObject(dc, old_font);
-  EndPaint(h, &ps);
 }
 
 void changed(HWND h) {
@@ -186,20 +185,135 @@ void on_char(HWND h, Edit& e, char16_t c) {
   if (insert(h, e, add)) changed(h);
 }
 
+void on_create(HWND h, const CREATESTRUCT* cs) {
+  Edit& e = g_edits.make(h);
+  if (cs && cs->lpszName) e.text = cs->lpszName;
+  e.caret = e.sel_start = e.text.size();
+}
+
+LRESULT on_set_text(HWND h, Edit& e, const WCHAR* text) {
+  e.text = text ? text : u"";
+  e.caret = e.sel_start = e.text.size();
+  e.first_line = 0;
+  changed(h);
+  return 1;
+}
+
+LRESULT on_get_text(const Edit& e, WCHAR* buf, int max) {
+  if (!buf || max <= 0) return 0;
+  int n = std::min(int(e.text.size()), max - 1);
+  std::copy_n(e.text.data(), n, buf);
+  buf[n] = 0;
+  return n;
+}
+
+void erase_back(HWND h, Edit& e) {
+  if (read_only(h)) return;
+  if (e.sel_start != e.caret) {
+    erase_selection(e);
+  } else if (e.caret > 0) {
+    std::size_t from = step_back(e.text, e.caret);
+    e.text.erase(from, e.caret - from);
+    e.caret = e.sel_start = from;
+  } else {
+    return;
+  }
+  changed(h);
+}
+
+void erase_forward(HWND h, Edit& e) {
+  if (read_only(h) || e.caret >= e.text.size()) return;
+  e.text.erase(e.caret, step_forward(e.text, e.caret) - e.caret);
+  e.sel_start = e.caret;
+  changed(h);
+}
+
+void on_typed(HWND h, Edit& e, WPARAM c) {
+  if (read_only(h)) return;
+  if (c == VK_BACK) {
+    erase_back(h, e);
+    return;
+  }
+  if (c == u'\r') {
+    if (multiline(h) && insert(h, e, u"\r\n")) changed(h);
+    return;
+  }
+  if (c >= 0x20) on_char(h, e, char16_t(c));
+}
+
+void move_caret(HWND h, Edit& e, std::size_t to) {
+  e.caret = e.sel_start = to;
+  InvalidateRect(h, nullptr, TRUE);
+}
+
+// Up and Down in a multi-line box: the same x on the line above or below.
+void move_caret_line(HWND h, Edit& e, int step) {
+  if (!multiline(h)) return;
+  auto lines = lines_of(h, e, nullptr);
+  int line = line_of(lines, e.caret);
+  int target = line + step;
+  if (target < 0 || target >= int(lines.size())) return;
+  LOGFONT lf;
+  GetObject(control_font(h), sizeof lf, &lf);
+  auto font = Font::get(lf);
+  const EditLine& from = lines[std::size_t(line)];
+  std::u32string before = from.text.substr(0, std::min(from.text.size(), code_points_in(e.text, from.start, e.caret)));
+  int x = text_width(*font, before);
+  const EditLine& to = lines[std::size_t(target)];
+  std::size_t col = 0;
+  for (int w = 0; col < to.text.size(); ++col) {
+    int adv = font->advance(to.text[col]);
+    if (w + adv / 2 > x) break;
+    w += adv;
+  }
+  move_caret(h, e, std::min(e.text.size(), to.start + units_of(to.text, col)));
+}
+
+void on_key_down(HWND h, Edit& e, WPARAM key) {
+  switch (key) {
+    case VK_BACK:
+    case VK_TBACK: erase_back(h, e); break;
+    case VK_DELETE: erase_forward(h, e); break;
+    case VK_LEFT: move_caret(h, e, step_back(e.text, e.caret)); break;
+    case VK_RIGHT: move_caret(h, e, step_forward(e.text, e.caret)); break;
+    case VK_UP: move_caret_line(h, e, -1); break;
+    case VK_DOWN: move_caret_line(h, e, 1); break;
+    case VK_HOME: move_caret(h, e, 0); break;
+    case VK_END: move_caret(h, e, e.text.size()); break;
+    default: break;
+  }
+}
+
+LRESULT on_get_sel(const Edit& e, DWORD* start, DWORD* end) {
+  std::size_t lo = std::min(e.sel_start, e.caret), hi = std::max(e.sel_start, e.caret);
+  if (start) *start = DWORD(lo);
+  if (end) *end = DWORD(hi);
+  return LRESULT(MAKELPARAM(int(lo), int(hi)));
+}
+
+void on_set_sel(HWND h, Edit& e, std::intptr_t start, std::intptr_t end) {
+  auto clamp = [&](std::intptr_t v) { return v < 0 ? e.text.size() : std::min<std::size_t>(std::size_t(v), e.text.size()); };
+  e.sel_start = clamp(start);
+  e.caret = clamp(end);
+  InvalidateRect(h, nullptr, TRUE);
+}
+
+LRESULT on_line_query(HWND h, Edit& e, UINT msg, WPARAM at) {
+  auto lines = lines_of(h, e, nullptr);
+  if (msg == EM_GETLINECOUNT) return LRESULT(lines.size());
+  return line_of(lines, std::intptr_t(at) < 0 ? e.caret : std::size_t(at));
+}
+
 LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_CREATE) {
+    on_create(h, reinterpret_cast<const CREATESTRUCT*>(lp));
+    return 0;
+  }
   Edit* e = g_edits.get(h);
+  if (!e) return DefWindowProc(h, msg, wp, lp);
   switch (msg) {
-    case WM_CREATE: {
-      Edit& n = g_edits.make(h);
-      auto* cs = reinterpret_cast<CREATESTRUCT*>(lp);
-      if (cs->lpszName) n.text = cs->lpszName;
-      n.caret = n.sel_start = n.text.size();
-      return 0;
-    }
     case WM_DESTROY: g_edits.drop(h); return 0;
-    case WM_PAINT:
-      if (e) paint(h, *e);
-      return 0;
+    case WM_PAINT: paint(h, *e); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
@@ -207,140 +321,27 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       notify_command(h, msg == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
       return 0;
     case WM_GETDLGCODE: return multiline(h) ? DLGC_WANTARROWS : 0;
-    case WM_SETTEXT: {
-      if (!e) return 0;
-      const auto* t = reinterpret_cast<const WCHAR*>(lp);
-      e->text = t ? t : u"";
-      e->caret = e->sel_start = e->text.size();
-      e->first_line = 0;
-      changed(h);
-      return 1;
-    }
-    case WM_GETTEXT: {
-      if (!e) return 0;
-      auto* buf = reinterpret_cast<WCHAR*>(lp);
-      int max = int(wp);
-      if (!buf || max <= 0) return 0;
-      int n = std::min(int(e->text.size()), max - 1);
-      std::copy_n(e->text.data(), n, buf);
-      buf[n] = 0;
-      return n;
-    }
-    case WM_GETTEXTLENGTH: return e ? LRESULT(e->text.size()) : 0;
-    case WM_CHAR:
-      if (!e || read_only(h)) return 0;
-      if (wp == VK_BACK) return edit_proc(h, WM_KEYDOWN, VK_BACK, 0), 0;
-      if (wp == u'\r') {
-        if (!multiline(h)) return 0;
-        if (insert(h, *e, u"\r\n")) changed(h);
-        return 0;
-      }
-      if (wp < 0x20) return 0;
-      return on_char(h, *e, char16_t(wp)), 0;
-    case WM_KEYDOWN:
-      if (!e) return 0;
-      switch (wp) {
-        case VK_BACK:
-        case VK_TBACK:
-          if (read_only(h)) return 0;
-          if (e->sel_start != e->caret) erase_selection(*e);
-          else if (e->caret > 0) {
-            std::size_t from = step_back(e->text, e->caret);
-            e->text.erase(from, e->caret - from);
-            e->caret = e->sel_start = from;
-          } else {
-            return 0;
-          }
-          changed(h);
-          return 0;
-        case VK_DELETE:
-          if (read_only(h) || e->caret >= e->text.size()) return 0;
-          e->text.erase(e->caret, step_forward(e->text, e->caret) - e->caret);
-          e->sel_start = e->caret;
-          changed(h);
-          return 0;
-        case VK_LEFT:
-          e->caret = e->sel_start = step_back(e->text, e->caret);
-          InvalidateRect(h, nullptr, TRUE);
-          return 0;
-        case VK_RIGHT:
-          e->caret = e->sel_start = step_forward(e->text, e->caret);
-          InvalidateRect(h, nullptr, TRUE);
-          return 0;
-        case VK_UP:
-        case VK_DOWN: {
-          if (!multiline(h)) return 0;
-          // The same x on the line above or below.
-          auto lines = lines_of(h, *e, nullptr);
-          int line = line_of(lines, e->caret);
-          int target = line + (wp == VK_UP ? -1 : 1);
-          if (target < 0 || target >= int(lines.size())) return 0;
-          LOGFONT lf;
-          GetObject(control_font(h), sizeof lf, &lf);
-          auto font = Font::get(lf);
-          const EditLine& from = lines[std::size_t(line)];
-          std::u32string before =
-              from.text.substr(0, std::min(from.text.size(), code_points_in(e->text, from.start, e->caret)));
-          int x = text_width(*font, before);
-          const EditLine& to = lines[std::size_t(target)];
-          std::size_t col = 0;
-          for (int w = 0; col < to.text.size(); ++col) {
-            int adv = font->advance(to.text[col]);
-            if (w + adv / 2 > x) break;
-            w += adv;
-          }
-          e->caret = e->sel_start = std::min(e->text.size(), to.start + units_of(to.text, col));
-          InvalidateRect(h, nullptr, TRUE);
-          return 0;
-        }
-        case VK_HOME:
-          e->caret = e->sel_start = 0;
-          InvalidateRect(h, nullptr, TRUE);
-          return 0;
-        case VK_END:
-          e->caret = e->sel_start = e->text.size();
-          InvalidateRect(h, nullptr, TRUE);
-          return 0;
-        default: return 0;
-      }
-    case EM_GETSEL: {
-      if (!e) return 0;
-      std::size_t lo = std::min(e->sel_start, e->caret), hi = std::max(e->sel_start, e->caret);
-      if (wp) *reinterpret_cast<DWORD*>(wp) = DWORD(lo);
-      if (lp) *reinterpret_cast<DWORD*>(lp) = DWORD(hi);
-      return LRESULT(MAKELPARAM(int(lo), int(hi)));
-    }
-    case EM_SETSEL: {
-      if (!e) return 0;
-      auto clampi = [&](std::intptr_t v) { return v < 0 ? e->text.size() : std::min<std::size_t>(std::size_t(v), e->text.size()); };
-      e->sel_start = clampi(std::intptr_t(wp));
-      e->caret = clampi(lp);
-      InvalidateRect(h, nullptr, TRUE);
-      return 0;
-    }
+    case WM_SETTEXT: return on_set_text(h, *e, reinterpret_cast<const WCHAR*>(lp));
+    case WM_GETTEXT: return on_get_text(*e, reinterpret_cast<WCHAR*>(lp), int(wp));
+    case WM_GETTEXTLENGTH: return LRESULT(e->text.size());
+    case WM_CHAR: on_typed(h, *e, wp); return 0;
+    case WM_KEYDOWN: on_key_down(h, *e, wp); return 0;
+    case WM_LBUTTONDOWN: SetFocus(h); return 0;
+    case EM_GETSEL: return on_get_sel(*e, reinterpret_cast<DWORD*>(wp), reinterpret_cast<DWORD*>(lp));
+    case EM_SETSEL: on_set_sel(h, *e, std::intptr_t(wp), lp); return 0;
     case EM_REPLACESEL:
-      if (e && insert(h, *e, lp ? reinterpret_cast<const WCHAR*>(lp) : u"")) changed(h);
+      if (insert(h, *e, lp ? reinterpret_cast<const WCHAR*>(lp) : u"")) changed(h);
       return 0;
-    case EM_LIMITTEXT:
-      if (e) e->limit = wp ? std::size_t(wp) : 0x7FFFFFFE;
-      return 0;
-    case EM_GETLIMITTEXT: return e ? LRESULT(e->limit) : 0;
+    case EM_LIMITTEXT: e->limit = wp ? std::size_t(wp) : 0x7FFFFFFE; return 0;
+    case EM_GETLIMITTEXT: return LRESULT(e->limit);
     case EM_SETREADONLY:
-      SetWindowLong(h, GWL_STYLE, wp ? (GetWindowLong(h, GWL_STYLE) | ES_READONLY) : (GetWindowLong(h, GWL_STYLE) & ~ES_READONLY));
+      SetWindowLong(h, GWL_STYLE,
+                    wp ? (GetWindowLong(h, GWL_STYLE) | ES_READONLY) : (GetWindowLong(h, GWL_STYLE) & ~ES_READONLY));
       return 1;
     case EM_GETLINECOUNT:
-    case EM_LINEFROMCHAR: {
-      if (!e) return 0;
-      auto lines = lines_of(h, *e, nullptr);
-      if (msg == EM_GETLINECOUNT) return LRESULT(lines.size());
-      std::size_t at = std::intptr_t(wp) < 0 ? e->caret : std::size_t(wp);
-      return line_of(lines, at);
-    }
-    case EM_SETINPUTMODE:
-      if (e) e->input_mode = int(lp);
-      return 1;
-    case EM_GETINPUTMODE: return e ? e->input_mode : 0;
-    case WM_LBUTTONDOWN: SetFocus(h); return 0;
+    case EM_LINEFROMCHAR: return on_line_query(h, *e, msg, wp);
+    case EM_SETINPUTMODE: e->input_mode = int(lp); return 1;
+    case EM_GETINPUTMODE: return e->input_mode;
     default: return DefWindowProc(h, msg, wp, lp);
   }
 }
