@@ -24,6 +24,7 @@ constexpr int kMaxEm12 = 10;
 // one beside the text runs drawn next to them.
 constexpr Margins kPhonetic16Margins{1, 2};
 constexpr Margins kPhonetic12Margins{1, 1};
+// Extension glyphs: one column before the ink and the blank last column.
 constexpr Margins kExtensionMargins{1, 1};
 // A pinned cell wider than its glyph gets the glyph stretched sideways to
 // fill it, up to this factor, so its neighbours do not stand off.
