@@ -1,8 +1,12 @@
 // Message boxes in the suite's look: a full-screen window with the caption,
 // an icon and the text, and soft keys "確定" (and "取消").
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
+#include "display.h"
 #include "menu.h"
+#include "platform/code_page.h"
 #include "platform/win_resources.h"
 #include "platform/win_gdi.h"
 #include "platform/win_shell.h"
@@ -88,6 +92,15 @@ void paint(HWND hwnd, Box& box) {
   EndPaint(hwnd, &ps);
 }
 
+// Without a screen nobody sees the box: its caption and text go to the
+// error stream, so that a log shows what the program waits for (a driver
+// answers it with keys, as a user would).
+void tell_headless_log(WindowSystem& ws, const Box& box) {
+  if (std::strcmp(ws.display().name(), "headless") != 0) return;
+  std::fprintf(stderr, "MessageBox \"%s\": %s (waiting for an answer)\n", platform::utf8FromUtf16(box.caption).c_str(),
+               platform::utf8FromUtf16(box.text).c_str());
+}
+
 int default_result(const Box& box) {
   bool two = (box.type & 0xF) == MB_OKCANCEL;
   return two && (box.type & MB_DEFBUTTON2) ? IDCANCEL : IDOK;
@@ -157,6 +170,7 @@ int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
   SHCreateMenuBar(&mb);
   SendMessage(mb.hwndMB, SHCMBM_OVERRIDEKEY, VK_TBACK, MAKELPARAM(SHMBOF_NODEFAULT | SHMBOF_NOTIFY, 0));
   SetFocus(hwnd);
+  tell_headless_log(ws, box);
   ws.modal_loop([&] { return box.result != 0 || !IsWindow(hwnd); });
   int result = box.result ? box.result : IDCANCEL;
   if (IsWindow(hwnd)) DestroyWindow(hwnd);

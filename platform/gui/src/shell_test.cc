@@ -153,6 +153,19 @@ TEST_F(ShellTest, MessageBoxesAnswerWithTheirKeys) {
   EXPECT_EQ(GetFocus(), frame_);
 }
 
+TEST_F(ShellTest, HeadlessMessageBoxesTellTheLogWhatTheyWaitFor) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = peek_proc;
+  wc.lpszClassName = u"Peek";
+  RegisterClass(&wc);
+  HWND peek = CreateWindow(u"Peek", u"", WS_CHILD, 0, 0, 1, 1, frame_, nullptr, nullptr, nullptr);
+  PostMessage(peek, WM_USER, VK_RETURN, 0);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(MessageBox(frame_, u"找不到書檔", u"Quibo", MB_OK | MB_ICONSTOP), IDOK);
+  std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("MessageBox \"Quibo\": 找不到書檔"), std::string::npos) << log;
+}
+
 TEST(Clipboard, KeepsTheTextOfEitherForm) {
   auto ansi = platform::fromUtf16(platform::kCodePageAnsi, u"中文 word");
   ASSERT_TRUE(ansi);
