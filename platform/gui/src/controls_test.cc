@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,8 @@ TEST_F(ControlsTest, SpinBoxMovesItsListAndWraps) {
   platform::driver::press_key(VK_LEFT);
   platform::driver::pump();
   EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
+  // The parent hears of each move once.
+  EXPECT_EQ(std::count(g_commands.begin(), g_commands.end(), std::make_pair(273, int(LBN_SELCHANGE))), 4);
 }
 
 BOOL settings_proc(HWND d, UINT m, WPARAM w, LPARAM l) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control_base.h"
+#include "painter.h"
 
 namespace platform::gui {
 namespace {
@@ -37,35 +38,37 @@ void select(HWND h, ListBox& l, int i, bool notify) {
   if (notify && (GetWindowLong(h, GWL_STYLE) & LBS_NOTIFY)) notify_command(h, LBN_SELCHANGE);
 }
 
+void paint_list(HWND h, const ListBox& l) {
+  ScopedPaint paint(h);
+  HDC dc = paint.dc();
+  RECT r;
+  GetClientRect(h, &r);
+  HBRUSH back = parent_colours(h, dc, WM_CTLCOLORSTATIC, GetStockObject(WHITE_BRUSH));
+  FillRect(dc, &r, back);
+  COLORREF text = GetTextColor(dc);
+  ScopedSelect font(dc, control_font(h));
+  SetBkMode(dc, TRANSPARENT);
+  int rh = row_height(h);
+  for (int i = l.top, y = 0; i < int(l.items.size()) && y < r.bottom; ++i, y += rh) {
+    RECT row{0, y, r.right, y + rh};
+    bool sel = i == l.selected;
+    if (sel) FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
+    SetTextColor(dc, sel ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
+    row.left += 2;
+    DrawText(dc, l.items[std::size_t(i)].c_str(), -1, &row, DT_SINGLELINE | DT_VCENTER);
+  }
+}
+
 LRESULT list_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   ListBox* l = g_lists.get(h);
   switch (msg) {
     case WM_CREATE: g_lists.make(h); return 0;
     case WM_DESTROY: g_lists.drop(h); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(h, &ps);
-      RECT r;
-      GetClientRect(h, &r);
-      HBRUSH back = parent_colours(h, dc, WM_CTLCOLORSTATIC, GetStockObject(WHITE_BRUSH));
-      FillRect(dc, &r, back);
-      COLORREF text = GetTextColor(dc);
-      HGDIOBJ old = SelectObject(dc, control_font(h));
-      SetBkMode(dc, TRANSPARENT);
-      int rh = row_height(h);
-      for (int i = l ? l->top : 0, y = 0; l && i < int(l->items.size()) && y < r.bottom; ++i, y += rh) {
-        RECT row{0, y, r.right, y + rh};
-        bool sel = i == l->selected;
-        if (sel) FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
-        SetTextColor(dc, sel ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
-        row.left += 2;
-        DrawText(dc, l->items[std::size_t(i)].c_str(), -1, &row, DT_SINGLELINE | DT_VCENTER);
-      }
-      SelectObject(dc, old);
-      EndPaint(h, &ps);
+    case WM_PAINT:
+      if (l) paint_list(h, *l);
+      else ValidateRect(h, nullptr);
       return 0;
-    }
     case WM_GETDLGCODE: return 0;
     case LB_ADDSTRING:
     case LB_INSERTSTRING: {
@@ -161,30 +164,29 @@ void spin(HWND h, UpDown& u, int delta) {
   InvalidateRect(h, nullptr, TRUE);
 }
 
+void paint_arrows(HWND h) {
+  ScopedPaint paint(h);
+  HDC dc = paint.dc();
+  RECT r;
+  GetClientRect(h, &r);
+  FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  ScopedSelect font(dc, control_font(h));
+  SetBkMode(dc, TRANSPARENT);
+  bool horizontal = (GetWindowLong(h, GWL_STYLE) & UDS_HORZ) != 0;
+  RECT a = r, b = r;
+  if (horizontal) a.right = r.right / 2, b.left = r.right / 2;
+  else a.bottom = r.bottom / 2, b.top = r.bottom / 2;
+  DrawText(dc, horizontal ? u"\u25c0" : u"\u25b2", -1, &a, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  DrawText(dc, horizontal ? u"\u25b6" : u"\u25bc", -1, &b, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+}
+
 LRESULT up_down_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   UpDown* u = g_spins.get(h);
   switch (msg) {
     case WM_CREATE: g_spins.make(h); return 0;
     case WM_DESTROY: g_spins.drop(h); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(h, &ps);
-      RECT r;
-      GetClientRect(h, &r);
-      FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
-      HGDIOBJ old = SelectObject(dc, control_font(h));
-      SetBkMode(dc, TRANSPARENT);
-      bool horizontal = (GetWindowLong(h, GWL_STYLE) & UDS_HORZ) != 0;
-      RECT a = r, b = r;
-      if (horizontal) a.right = r.right / 2, b.left = r.right / 2;
-      else a.bottom = r.bottom / 2, b.top = r.bottom / 2;
-      DrawText(dc, horizontal ? u"\u25c0" : u"\u25b2", -1, &a, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-      DrawText(dc, horizontal ? u"\u25b6" : u"\u25bc", -1, &b, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-      SelectObject(dc, old);
-      EndPaint(h, &ps);
-      return 0;
-    }
+    case WM_PAINT: paint_arrows(h); return 0;
     case UDM_SETBUDDY: {
       if (!u) return 0;
       HWND old = u->buddy;
