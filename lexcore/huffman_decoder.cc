@@ -69,6 +69,34 @@ int HuffmanTable::walkFrom(size_t node, BitReader& reader) const {
 
 int HuffmanTable::decodeBitwise(BitReader& reader) const { return walkFrom(0, reader); }
 
+namespace {
+
+// What a symbol means to the text rules.
+enum SymbolClass : uint8_t { kPlain, kBang, kLineEnd, kTilde, kStop, kClassCount };
+constexpr std::array<uint8_t, 256> kSymbolClass = [] {
+  std::array<uint8_t, 256> c{};
+  c['!'] = kBang;
+  c['\r'] = c['\n'] = kLineEnd;
+  c['~'] = kTilde;
+  c[0] = c[kModeSwitch] = kStop;
+  return c;
+}();
+
+// What taking two symbols of one step at once does to the line state: only
+// plain symbols ('!' included) and line ends in any order, or a tilde pair
+// whose code is plain and not the end mark's '!', are taken this way.
+enum PairEffect : uint8_t { kNotAPair, kSameLine, kLineStarts, kTildePairSeen };
+constexpr PairEffect kPairEffect[kClassCount][kClassCount] = {
+    //            kPlain          kBang           kLineEnd     kTilde      kStop
+    /* kPlain */ {kSameLine, kSameLine, kLineStarts, kNotAPair, kNotAPair},
+    /* kBang */ {kSameLine, kSameLine, kLineStarts, kNotAPair, kNotAPair},
+    /* kLineEnd */ {kLineStarts, kLineStarts, kLineStarts, kNotAPair, kNotAPair},
+    /* kTilde */ {kTildePairSeen, kNotAPair, kNotAPair, kNotAPair, kNotAPair},
+    /* kStop */ {kNotAPair, kNotAPair, kNotAPair, kNotAPair, kNotAPair},
+};
+
+}  // namespace
+
 Result<std::unique_ptr<DecodingTables>> DecodingTables::parse(const unsigned char* bytes,
                                                               size_t length) {
   if (length < 6) return Status(Fault::kDamaged, "decoding-table header is truncated");
@@ -79,6 +107,11 @@ Result<std::unique_ptr<DecodingTables>> DecodingTables::parse(const unsigned cha
   tables->single_ = HuffmanTable(block, s0);
   tables->lead_ = HuffmanTable(block + s0, s1);
   tables->trail_ = HuffmanTable(block + s0 + s1, s2);
+  for (unsigned pattern = 0; pattern < tables->pairEffects_.size(); ++pattern) {
+    const HuffmanTable::Pair pair = tables->single_.pairAt(pattern);
+    if (pair.bits != 0)
+      tables->pairEffects_[pattern] = kPairEffect[kSymbolClass[pair.first]][kSymbolClass[pair.second]];
+  }
   return tables;
 }
 
@@ -150,38 +183,15 @@ Status tooLong() { return Status(Fault::kTooLarge, "decoded text does not fit it
   }
 }
 
-// What a symbol means to the text rules.
-enum SymbolClass : uint8_t { kPlain, kBang, kLineEnd, kTilde, kStop, kClassCount };
-constexpr std::array<uint8_t, 256> kSymbolClass = [] {
-  std::array<uint8_t, 256> c{};
-  c['!'] = kBang;
-  c['\r'] = c['\n'] = kLineEnd;
-  c['~'] = kTilde;
-  c[0] = c[kModeSwitch] = kStop;
-  return c;
-}();
-
-// What taking two symbols of one step at once does to the line state: only
-// plain symbols ('!' included) and line ends in any order, or a tilde pair
-// whose code is plain and not the end mark's '!', are taken this way.
-enum PairEffect : uint8_t { kNotAPair, kSameLine, kLineStarts, kTildePairSeen };
-constexpr PairEffect kPairEffect[kClassCount][kClassCount] = {
-    //            kPlain          kBang           kLineEnd     kTilde      kStop
-    /* kPlain */ {kSameLine, kSameLine, kLineStarts, kNotAPair, kNotAPair},
-    /* kBang */ {kSameLine, kSameLine, kLineStarts, kNotAPair, kNotAPair},
-    /* kLineEnd */ {kLineStarts, kLineStarts, kLineStarts, kNotAPair, kNotAPair},
-    /* kTilde */ {kTildePairSeen, kNotAPair, kNotAPair, kNotAPair, kNotAPair},
-    /* kStop */ {kNotAPair, kNotAPair, kNotAPair, kNotAPair, kNotAPair},
-};
-
-// Takes the two symbols of one step when the effect table allows, storing
+// Takes the two symbols of one step when their effect allows, storing
 // them and setting the line state exactly as the symbol-by-symbol rules
 // would; false leaves them to those rules. `full` reports a full output.
-bool takePair(HuffmanTable::Pair pair, BitReader& reader, Output& output, bool& lineStart,
-              bool& full) {
-  if (pair.bits == 0 || pair.bits > reader.bitsLeft()) return false;
-  const PairEffect effect = kPairEffect[kSymbolClass[pair.first]][kSymbolClass[pair.second]];
+bool takePair(const DecodingTables& tables, unsigned pattern, BitReader& reader, Output& output,
+              bool& lineStart, bool& full) {
+  const auto effect = static_cast<PairEffect>(tables.pairEffect(pattern));
   if (effect == kNotAPair) return false;
+  const HuffmanTable::Pair pair = tables.single().pairAt(pattern);
+  if (pair.bits > reader.bitsLeft()) return false;
   full = !output.put(pair.first) || !output.put(pair.second);
   reader.skip(pair.bits);
   if (effect != kSameLine) lineStart = effect == kLineStarts;
@@ -197,7 +207,7 @@ Result<size_t> decodeText(const DecodingTables& tables, const unsigned char* bod
     // Most text is plain symbols with short codes: two per step.
     const unsigned pattern = reader.peek(HuffmanTable::kStepBits);
     bool full = false;
-    if (takePair(tables.single().pairAt(pattern), reader, output, lineStart, full)) {
+    if (takePair(tables, pattern, reader, output, lineStart, full)) {
       if (full) return tooLong();
       continue;
     }

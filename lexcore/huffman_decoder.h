@@ -16,8 +16,11 @@
 // holds, is reported as damage.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -43,8 +46,8 @@ class BitReader {
     const size_t byteLength = bitLength_ >> 3;
     uint32_t word;
     if (byte + 4 <= byteLength) {
-      word = uint32_t{data_[byte]} << 24 | uint32_t{data_[byte + 1]} << 16 |
-             uint32_t{data_[byte + 2]} << 8 | data_[byte + 3];
+      std::memcpy(&word, data_ + byte, 4);
+      if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap32(word);
     } else {
       // The last bytes of the body, then zeros.
       word = 0;
@@ -135,9 +138,14 @@ class DecodingTables {
   const HuffmanTable& single() const { return single_; }
   const HuffmanTable& lead() const { return lead_; }
   const HuffmanTable& trail() const { return trail_; }
+  // For each kStepBits-bit pattern, what taking the single-byte table's
+  // symbol pair at once does to the text decoder's line state (0: the pair
+  // is not taken at once). Filled by parse().
+  uint8_t pairEffect(unsigned pattern) const { return pairEffects_[pattern]; }
 
  private:
   HuffmanTable single_, lead_, trail_;
+  std::array<uint8_t, 1u << HuffmanTable::kStepBits> pairEffects_{};
 };
 
 // The headword of a coded body: the text up to the first CR or LF decoded
