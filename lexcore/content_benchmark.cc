@@ -128,30 +128,31 @@ void BM_AddRecord(benchmark::State& state) {
 BENCHMARK(BM_AddRecord)->Unit(benchmark::kMicrosecond);
 
 // Merging a new-word file of 10 000 words, half new and half newer versions.
+// One run only, and not repeated: a second run would merge into what the
+// first left (and skip every word).
 void BM_MergeNewWords(benchmark::State& state) {
   auto& gen = dictionary();
   if (!gen.ok()) return state.SkipWithError(gen.problem().c_str());
   const auto dicts = gen.folder() / "011300d2";
+  std::vector<lexcore::SourceEntry> staged;
+  std::set<std::string> seen;
+  for (size_t i = 0; staged.size() < 10000; ++i) {
+    std::string w = i % 2 ? gen.headwords()[(i * 97) % kWords] : gen.word() + "q";
+    if (!seen.insert(w).second) continue;
+    staged.push_back({w, {"~Cn. published " + w}, 2, static_cast<int>(i + 1)});
+  }
+  std::vector<std::string> problems;
+  auto package = lexcore::compileNewWordPackage(kBenchDictionary, staged, &problems);
+  if (!package) return state.SkipWithError("package not built");
+  std::ofstream(dicts / "02010301.dec", std::ios::binary)
+      .write(reinterpret_cast<const char*>(package->tables.data()), package->tables.size());
+  const auto path = gen.folder() / "bench.dnw";
+  std::ofstream(path, std::ios::binary) << package->file;
+  std::vector<LexWChar> wide;
+  for (char c : path.string()) wide.push_back(static_cast<unsigned char>(c));
+  wide.push_back(0);
+  std::filesystem::remove(dicts / "02010301.dat");
   for (auto _ : state) {
-    state.PauseTiming();
-    std::vector<lexcore::SourceEntry> staged;
-    std::set<std::string> seen;
-    for (size_t i = 0; staged.size() < 10000; ++i) {
-      std::string w = i % 2 ? gen.headwords()[(i * 97) % kWords] : gen.word() + "q";
-      if (!seen.insert(w).second) continue;
-      staged.push_back({w, {"~Cn. published " + w}, 2, static_cast<int>(i + 1)});
-    }
-    std::vector<std::string> problems;
-    auto package = lexcore::compileNewWordPackage(kBenchDictionary, staged, &problems);
-    std::ofstream(dicts / "02010301.dec", std::ios::binary)
-        .write(reinterpret_cast<const char*>(package->tables.data()), package->tables.size());
-    std::filesystem::remove(dicts / "02010301.dat");
-    const auto path = gen.folder() / "bench.dnw";
-    std::ofstream(path, std::ios::binary) << package->file;
-    std::vector<LexWChar> wide;
-    for (char c : path.string()) wide.push_back(static_cast<unsigned char>(c));
-    wide.push_back(0);
-    state.ResumeTiming();
     if (!dicAddNewWord(wide.data())) state.SkipWithError("merge failed");
   }
 }
