@@ -6,10 +6,7 @@
 // library boundary.
 #pragma once
 
-#include <cassert>
-#include <string>
-#include <utility>
-#include <variant>
+#include "platform/basic_result.h"
 
 namespace lexcore {
 
@@ -24,44 +21,9 @@ enum class Fault {
   kNoMemory,
 };
 
-class [[nodiscard]] Status {
- public:
-  Status() = default;
-  Status(Fault fault, std::string message) : fault_(fault), message_(std::move(message)) {}
-
-  bool ok() const { return fault_ == Fault::kNone; }
-  Fault fault() const { return fault_; }
-  const std::string& message() const { return message_; }
-
- private:
-  Fault fault_ = Fault::kNone;
-  std::string message_;
-};
+using Status = platform::BasicStatus<Fault>;
 
 template <typename T>
-class [[nodiscard]] Result {
- public:
-  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit by design
-  Result(Status status) : state_(std::in_place_index<1>, std::move(status)) {  // NOLINT
-    assert(!std::get<1>(state_).ok() && "a failed Result needs a failure");
-  }
-  Result(Fault fault, std::string message) : Result(Status(fault, std::move(message))) {}
-
-  bool ok() const { return state_.index() == 0; }
-  explicit operator bool() const { return ok(); }
-  // Only valid when ok().
-  T& value() & { return std::get<0>(state_); }
-  const T& value() const& { return std::get<0>(state_); }
-  T&& value() && { return std::get<0>(std::move(state_)); }
-  T* operator->() { return &value(); }
-  const T* operator->() const { return &value(); }
-  T& operator*() & { return value(); }
-  const T& operator*() const& { return value(); }
-
-  Status status() const { return ok() ? Status() : std::get<1>(state_); }
-
- private:
-  std::variant<T, Status> state_;
-};
+using Result = platform::BasicResult<T, Status>;
 
 }  // namespace lexcore

@@ -45,7 +45,7 @@ Status Status::fromErrno(int err, const std::string& what) {
 
 std::string Status::describe() const {
   if (ok()) return "ok";
-  return std::string(faultName(fault_)) + ": " + message_;
+  return std::string(faultName(fault())) + ": " + message();
 }
 
 }  // namespace platform

@@ -6,10 +6,9 @@
 // key"). Nothing in the platform layer throws across its interface.
 #pragma once
 
-#include <cassert>
 #include <string>
-#include <utility>
-#include <variant>
+
+#include "platform/basic_result.h"
 
 namespace platform {
 
@@ -32,56 +31,20 @@ enum class Fault {
 // The name of a fault, e.g. "not found", for messages and test output.
 const char* faultName(Fault fault);
 
-class [[nodiscard]] Status {
+class [[nodiscard]] Status : public BasicStatus<Fault> {
  public:
-  Status() = default;  // success
-  Status(Fault fault, std::string message) : fault_(fault), message_(std::move(message)) {}
+  using BasicStatus::BasicStatus;
 
   static Status success() { return Status(); }
   // A Status for errno value `err` (ENOENT -> kNotFound, EACCES -> kAccessDenied, ...),
   // the message being `what` followed by the host's own text.
   static Status fromErrno(int err, const std::string& what);
 
-  bool ok() const { return fault_ == Fault::kNone; }
-  Fault fault() const { return fault_; }
-  const std::string& message() const { return message_; }
   // "not found: registry key ..." for logs and test output.
   std::string describe() const;
-
- private:
-  Fault fault_ = Fault::kNone;
-  std::string message_;
 };
 
 template <typename T>
-class [[nodiscard]] Result {
- public:
-  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit by design
-  Result(Status status) : state_(std::in_place_index<1>, std::move(status)) {  // NOLINT
-    assert(!std::get<1>(state_).ok() && "a Result needs a value or a failure");
-  }
-  Result(Fault fault, std::string message) : Result(Status(fault, std::move(message))) {}
-
-  bool ok() const { return state_.index() == 0; }
-  explicit operator bool() const { return ok(); }
-
-  // Only valid when ok().
-  T& value() & { return std::get<0>(state_); }
-  const T& value() const& { return std::get<0>(state_); }
-  T&& value() && { return std::get<0>(std::move(state_)); }
-  T* operator->() { return &value(); }
-  const T* operator->() const { return &value(); }
-  T& operator*() & { return value(); }
-  const T& operator*() const& { return value(); }
-
-  // Success when ok(), otherwise the failure.
-  Status status() const { return ok() ? Status() : std::get<1>(state_); }
-  Fault fault() const { return ok() ? Fault::kNone : std::get<1>(state_).fault(); }
-
-  T valueOr(T fallback) const& { return ok() ? value() : std::move(fallback); }
-
- private:
-  std::variant<T, Status> state_;
-};
+using Result = BasicResult<T, Status>;
 
 }  // namespace platform
