@@ -8,6 +8,7 @@
 #include "glyph_art.h"
 #include "glyph_geometry.h"
 #include "text_fonts.h"
+#include "memory_canvas.h"
 #include "platform/win_gdi.h"
 
 namespace {
@@ -15,53 +16,9 @@ namespace {
 using glyphtext::kPhonetic16Metrics;
 using glyphtext::kStripMetrics;
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
-
-// A colour memory bitmap in a memory context, filled with one colour.
-class Canvas {
- public:
-  Canvas(int width, int height, COLORREF fill = kWhite) : width_(width), height_(height) {
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateCompatibleBitmap(dc_, width, height);
-    previous_ = SelectObject(dc_, bitmap_);
-    HBRUSH brush = CreateSolidBrush(fill);
-    RECT all{0, 0, width, height};
-    FillRect(dc_, &all, brush);
-    DeleteObject(brush);
-  }
-  ~Canvas() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  COLORREF at(int x, int y) const { return GetPixel(dc_, x, y) & 0xFFFFFF; }
-  // Pixels that are not `background`, as a bounding box; empty when none.
-  RECT inkBox(COLORREF background) const {
-    RECT box{width_, height_, 0, 0};
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
-        if (at(x, y) == background) continue;
-        box.left = std::min<LONG>(box.left, x);
-        box.top = std::min<LONG>(box.top, y);
-        box.right = std::max<LONG>(box.right, x + 1);
-        box.bottom = std::max<LONG>(box.bottom, y + 1);
-      }
-    }
-    return box;
-  }
-  bool untouched(COLORREF background) const {
-    RECT box = inkBox(background);
-    return box.right <= box.left;
-  }
-
- private:
-  int width_, height_;
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ previous_;
-};
+using glyphtext::testing::kBlack;
+using glyphtext::testing::kWhite;
+using Canvas = glyphtext::testing::MemoryCanvas;
 
 int stripWidth(int glyph) { return kStripMetrics[glyph].end - kStripMetrics[glyph].start + 1; }
 int span16(int glyph) { return kPhonetic16Metrics[glyph].end - kPhonetic16Metrics[glyph].start; }

@@ -8,46 +8,20 @@
 #include <vector>
 
 #include "GlyphText.h"
+#include "memory_canvas.h"
 #include "platform/win_gdi.h"
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
+using glyphtext::testing::kBlack;
+using glyphtext::testing::kWhite;
 constexpr int kTop = 2;
 constexpr int kRows = 24;
 
 // A white memory bitmap wide enough for one transcription.
-class Page {
+class Page : public glyphtext::testing::MemoryCanvas {
  public:
-  explicit Page(int width) : width_(width) {
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateCompatibleBitmap(dc_, width, kRows);
-    previous_ = SelectObject(dc_, bitmap_);
-    HBRUSH brush = CreateSolidBrush(kWhite);
-    RECT all{0, 0, width, kRows};
-    FillRect(dc_, &all, brush);
-    DeleteObject(brush);
-  }
-  ~Page() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  int width() const { return width_; }
-  bool columnHasInk(int x) const {
-    for (int y = 0; y < kRows; ++y) {
-      if ((GetPixel(dc_, x, y) & 0xFFFFFF) != kWhite) return true;
-    }
-    return false;
-  }
-
- private:
-  int width_;
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ previous_;
+  explicit Page(int width) : MemoryCanvas(width, kRows) {}
 };
 
 // Stored transcription bytes, each one glyph, as 0xFA pairs (full mode).
