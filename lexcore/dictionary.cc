@@ -51,8 +51,8 @@ Result<size_t> Dictionary::loadHeadword(FileSession& session, const IndexReader&
   return headwordOf(recordIdOf(*entry, index.fileSetId()), scratch(), *length, out, kHeadwordCapacity);
 }
 
-uint32_t Dictionary::wordCount() const {
-  FileSession session;
+uint32_t Dictionary::wordCount() {
+  FileSession session(&keptFiles_);
   Result<IndexHeader> header = readIndexHeader(session, id_);
   return header ? header->count : 0;
 }
@@ -60,7 +60,7 @@ uint32_t Dictionary::wordCount() const {
 uint32_t Dictionary::writeWordList(uint32_t first, uint32_t count, char* out, uint32_t outSize) {
   out[0] = '\0';
   if (count == 0) return 0;
-  FileSession session;
+  FileSession session(&keptFiles_);
   Result<IndexReader> index = IndexReader::open(session, id_);
   if (!index || first >= index->count()) return 0;
   uint32_t last = first + std::min(count, index->count() - first);

@@ -1,6 +1,7 @@
 // The dictionary handle (HDICT): one file set of one dictionary, with the
 // decoding tables of its main and update sets and a scratch buffer for the
-// records that search and word lists read. Holds no open files.
+// records that search and word lists read. The files it reads stay open
+// between calls (KeptFiles), checked against their paths at each call.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "dictionary_id.h"
 #include "huffman_decoder.h"
 #include "index_file.h"
+#include "kept_files.h"
 #include "read_file.h"
 #include "status.h"
 
@@ -34,6 +36,8 @@ class Dictionary {
   // set's table file was missing.
   const DecodingTables* tablesFor(DictionaryId recordId) const;
   unsigned char* scratch() { return scratch_.get(); }
+  // The files of this handle's reads; one call's FileSession borrows them.
+  KeptFiles& keptFiles() { return keptFiles_; }
 
   // The headword of a record of `recordId` already read into record[0..length):
   // the plain rule for chunked sets, Huffman decoding otherwise.
@@ -45,7 +49,7 @@ class Dictionary {
   Result<size_t> loadHeadword(FileSession& session, const IndexReader& index, uint32_t i, char* out);
 
   // Entry count of this set's index; 0 when it cannot be read.
-  uint32_t wordCount() const;
+  uint32_t wordCount();
 
   // The word list of dicGetWordList; returns the number of words written.
   uint32_t writeWordList(uint32_t first, uint32_t count, char* out, uint32_t outSize);
@@ -58,6 +62,7 @@ class Dictionary {
   std::unique_ptr<unsigned char[]> scratch_;
   std::unique_ptr<DecodingTables> mainTables_;
   std::unique_ptr<DecodingTables> updateTables_;
+  KeptFiles keptFiles_;
 };
 
 }  // namespace lexcore

@@ -24,9 +24,9 @@ HWORD newPositionedHandle(HDICT dict, Position position) noexcept {
   try {
     auto* word = new (std::nothrow) WordHandle(*fromHandle(dict));
     if (word == nullptr) return nullptr;
-    FileSession session;
+    FileSession session(&word->dict().keptFiles());
     if (word->prepare(session).ok() && position(session, *word)) return toHandle(word);
-    FileSession fresh;
+    FileSession fresh(&word->dict().keptFiles());
     if (word->positionAt(fresh, 0).ok()) return toHandle(word);
     delete word;
   } catch (...) {
@@ -109,7 +109,7 @@ int dicPrev(HWORD word) {
   WordHandle* handle = fromHandle(word);
   if (handle->index() == 0 || handle->index() == lexcore::kNotPositioned) return 0;
   try {
-    FileSession session;
+    FileSession session(&handle->dict().keptFiles());
     return handle->positionAt(session, handle->index() - 1).ok() ? 1 : 0;
   } catch (...) {
     return 0;
@@ -123,7 +123,7 @@ int dicNext(HWORD word) {
   try {
     // The end is checked against the count on disk before anything of the
     // handle changes, so the last word keeps its memo and content.
-    FileSession session;
+    FileSession session(&handle->dict().keptFiles());
     lexcore::Result<lexcore::IndexHeader> header = lexcore::readIndexHeader(session, handle->dict().id());
     uint64_t next = uint64_t{handle->index()} + 1;
     if (!header || next >= header->count) return 0;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "kept_files.h"
+
 namespace lexcore {
 
 Result<ReadFile> ReadFile::open(const std::filesystem::path& path) { return open(path.native()); }
@@ -130,18 +132,43 @@ Result<uint64_t> ReadFile::size() const {
   return static_cast<uint64_t>(info.st_size);
 }
 
+Result<FileIdentity> ReadFile::identity() const {
+  struct stat info;
+  if (::fstat(fd_, &info) != 0) return Status(Fault::kIo, "cannot stat file");
+  return FileIdentity{info.st_dev, info.st_ino};
+}
+
+void ReadFile::forgetCachedBlocks() {
+  for (Block& block : blocks_) block.number = UINT64_MAX;
+}
+
 const ReadFile* FileSession::file(DictionaryId fileSetId, FileKind kind, Status* status) {
   for (const Slot& slot : slots_) {
-    if (slot.fileSetId == fileSetId && slot.kind == kind) return slot.file.get();
+    if (slot.fileSetId == fileSetId && slot.kind == kind) return slot.file;
   }
-  if (folder_.empty()) folder_ = dictionaryFolderString();
-  Result<ReadFile> opened = ReadFile::open(fileSetPathString(folder_, fileSetId, kind));
-  if (!opened) {
-    if (status) *status = opened.status();
+  std::unique_ptr<ReadFile> owned;
+  Result<const ReadFile*> file = open(fileSetId, kind, &owned);
+  if (!file) {
+    if (status) *status = file.status();
     return nullptr;
   }
-  slots_.push_back({fileSetId, kind, std::make_unique<ReadFile>(std::move(opened).value())});
-  return slots_.back().file.get();
+  slots_.push_back({fileSetId, kind, *file, std::move(owned)});
+  return *file;
+}
+
+Result<const ReadFile*> FileSession::open(DictionaryId fileSetId, FileKind kind, std::unique_ptr<ReadFile>* owned) {
+  bool firstFile = folder_.empty();
+  if (firstFile) folder_ = dictionaryFolderString();
+  if (kept_) {
+    if (firstFile) kept_->beginCall(folder_);
+    Result<ReadFile*> kept = kept_->file(fileSetId, kind);
+    if (!kept) return kept.status();
+    return *kept;
+  }
+  Result<ReadFile> opened = ReadFile::open(fileSetPathString(folder_, fileSetId, kind));
+  if (!opened) return opened.status();
+  *owned = std::make_unique<ReadFile>(std::move(opened).value());
+  return owned->get();
 }
 
 }  // namespace lexcore

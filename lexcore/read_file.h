@@ -1,9 +1,12 @@
-// Read access to the engine's files, and the set of files one call has open.
+// Read access to the engine's files, and the set of files one call uses.
 //
-// The engine keeps no file open between calls; within one call (a search
-// probes twenty records) a FileSession opens each file once on first use and
-// closes them all when it goes out of scope.
+// Within one call (a search probes twenty records) a FileSession gets each
+// file once, on first use: from the dictionary handle's KeptFiles, which
+// keeps it open for later calls and checks that its path still names it, or
+// opened for the session alone and closed when it goes out of scope.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +20,14 @@
 #include "status.h"
 
 namespace lexcore {
+
+// Which file an open file is: it stays the same while a path may come to
+// name another.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
 
 // A file opened for reading (the file must exist). Move-only; closes on
 // destruction. Small reads are served from a few cached 4 KiB blocks: a
@@ -40,6 +51,9 @@ class ReadFile {
   Status readExactlyAt(uint64_t offset, void* buffer, size_t length) const;
   // Current size of the file.
   Result<uint64_t> size() const;
+  Result<FileIdentity> identity() const;
+  // Drops the cached blocks (keeping their memory), for a new call.
+  void forgetCachedBlocks();
 
  private:
   static constexpr size_t kBlockSize = 4096;
@@ -62,11 +76,16 @@ class ReadFile {
   mutable size_t nextVictim_ = 0;
 };
 
-// Files of file sets opened for the length of one call. The dictionary
-// folder is looked up once per session.
+class KeptFiles;
+
+// Files of file sets used for the length of one call. The dictionary folder
+// is looked up once per session. A session of a dictionary handle takes its
+// files from the handle's KeptFiles; one without opens and closes them.
 class FileSession {
  public:
-  FileSession() { slots_.reserve(4); }  // a call opens up to four files
+  explicit FileSession(KeptFiles* kept = nullptr) : kept_(kept) {
+    slots_.reserve(4);  // a call uses up to four files
+  }
 
   // The file of `fileSetId` and `kind`, opened on first use; null with
   // `status` set when it cannot be opened. The pointer lives as long as
@@ -77,8 +96,12 @@ class FileSession {
   struct Slot {
     DictionaryId fileSetId;
     FileKind kind;
-    std::unique_ptr<ReadFile> file;
+    const ReadFile* file;
+    std::unique_ptr<ReadFile> owned;  // null for a kept file
   };
+  Result<const ReadFile*> open(DictionaryId fileSetId, FileKind kind, std::unique_ptr<ReadFile>* owned);
+
+  KeptFiles* kept_;
   std::vector<Slot> slots_;
   std::string folder_;  // the dictionary folder, read at the first open
 };

@@ -128,7 +128,7 @@ bool wordExists(Dictionary& dict, const char* key) {
   if (!keyFits(key)) return false;
   std::string normalised;
   if (!dict.collation().normalise(key, &normalised)) return false;
-  FileSession session;
+  FileSession session(&dict.keptFiles());
   char headword[kHeadwordCapacity];
   if (!binarySearch(session, dict, dict.id(), normalised.c_str(), headword)) return false;
   size_t n = normalised.size();

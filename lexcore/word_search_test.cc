@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -108,8 +111,8 @@ TEST_F(WordSearch, StepsThroughTheWordsInOrder) {
   EXPECT_EQ(dicPrev(nullptr), 0);
 }
 
-// Handles hold no file: an index replaced between calls is read afresh at
-// the next positioning.
+// An index changed in place between calls is read afresh at the next
+// positioning.
 TEST_F(WordSearch, ChangedIndexIsPickedUpAtTheNextStep) {
   std::vector<unsigned char> full = folder_.read(kDict, FileKind::kIndex);
   std::vector<unsigned char> shorter(full.begin(), full.end() - 4);
@@ -122,6 +125,124 @@ TEST_F(WordSearch, ChangedIndexIsPickedUpAtTheNextStep) {
   EXPECT_EQ(dicNext(word), 1);
   EXPECT_EQ(wordOf(word), "cat");
   dicFreeHWORD(word);
+}
+
+// Files replaced by a rename or deleted between calls: each call reads the
+// files the paths name at that moment, though the handle keeps its files open.
+TEST_F(WordSearch, ReplacedOrDeletedFilesAreSeenAtTheNextCall) {
+  auto renameInto = [&](FileKind kind, const std::vector<unsigned char>& bytes) {
+    std::filesystem::path staged = folder_.dictionaryFolder() / "staged.tmp";
+    std::ofstream(staged, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::filesystem::rename(staged, folder_.path(kDict, kind));
+  };
+  std::vector<unsigned char> full = folder_.read(kDict, FileKind::kIndex);
+  std::vector<unsigned char> data = folder_.read(kDict, FileKind::kData);
+  std::vector<unsigned char> shorter(full.begin(), full.end() - 4);
+  shorter[0] = 5;  // "cat" left out
+
+  HWORD word = dicSearchWord(dict_, "banker");
+  ASSERT_EQ(indexOf(word), 4u);
+  renameInto(FileKind::kIndex, shorter);
+  EXPECT_EQ(dicNext(word), 0);
+  EXPECT_EQ(dicGetWordCount(dict_), 5u);
+  renameInto(FileKind::kIndex, full);
+  EXPECT_EQ(dicNext(word), 1);
+  EXPECT_EQ(wordOf(word), "cat");
+
+  std::filesystem::remove(folder_.path(kDict, FileKind::kData));
+  EXPECT_EQ(dicPrev(word), 0);
+  EXPECT_EQ(dicSearchWord(dict_, "apple"), nullptr);
+  EXPECT_EQ(dicIsExistWord(dict_, "apple"), 0);
+  renameInto(FileKind::kData, data);
+  EXPECT_EQ(search("apple").first, "apple");
+  dicFreeHWORD(word);
+}
+
+// The files are looked up in the dictionary folder of the moment: a changed
+// program folder setting sends the same handle to the other folder's files
+// (here the same dictionary without its last word).
+TEST_F(WordSearch, HandleFollowsTheProgramFolderSetting) {
+  std::vector<unsigned char> shorter = folder_.read(kDict, FileKind::kIndex);
+  shorter.resize(shorter.size() - 4);
+  shorter[0] = 5;
+  {
+    TestDictionaryFolder other;
+    for (const auto& file : std::filesystem::directory_iterator(folder_.dictionaryFolder())) {
+      std::filesystem::copy(file.path(), other.dictionaryFolder());
+    }
+    other.replace(kDict, FileKind::kIndex, shorter);
+    EXPECT_EQ(dicGetWordCount(dict_), 5u);
+    EXPECT_EQ(dicIsExistWord(dict_, "cat"), 0);
+    EXPECT_EQ(search("banker").first, "banker");
+  }
+  EXPECT_EQ(dicGetWordCount(dict_), 6u);
+  EXPECT_EQ(dicIsExistWord(dict_, "cat"), 1);
+}
+
+// A file reached through a symbolic link, replaced at the link's target,
+// and a dictionary folder replaced as a whole by renaming the folder above
+// it: neither shows in the watched folder itself, and both are seen.
+TEST_F(WordSearch, ReplacementsOutsideTheFolderAreSeen) {
+  std::vector<unsigned char> full = folder_.read(kDict, FileKind::kIndex);
+  std::vector<unsigned char> shorter(full.begin(), full.end() - 4);
+  shorter[0] = 5;  // "cat" left out
+  auto write = [](const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  auto stepsPastBanker = [&] {
+    HWORD word = dicSearchWord(dict_, "banker");
+    int stepped = dicNext(word);
+    dicFreeHWORD(word);
+    return stepped;
+  };
+
+  std::filesystem::path elsewhere = folder_.programFolder() / "elsewhere";
+  std::filesystem::create_directory(elsewhere);
+  write(elsewhere / "index", full);
+  std::filesystem::path index = folder_.path(kDict, FileKind::kIndex);
+  std::filesystem::remove(index);
+  std::filesystem::create_symlink(elsewhere / "index", index);
+  for (int call = 0; call < 3; ++call) EXPECT_EQ(stepsPastBanker(), 1);
+  write(elsewhere / "staged", shorter);
+  std::filesystem::rename(elsewhere / "staged", elsewhere / "index");
+  EXPECT_EQ(stepsPastBanker(), 0);
+
+  std::filesystem::path program = folder_.programFolder();
+  std::filesystem::path fresh = program.string() + ".fresh", old = program.string() + ".old";
+  std::filesystem::create_directories(fresh / "011300d2");
+  for (const auto& file : std::filesystem::directory_iterator(folder_.dictionaryFolder())) {
+    if (!file.is_symlink()) std::filesystem::copy(file.path(), fresh / "011300d2");
+  }
+  write(fresh / "011300d2" / index.filename(), full);
+  write(program / "staged", shorter);
+  std::filesystem::rename(program / "staged", index);  // a plain file again, seen by the watch
+  for (int call = 0; call < 3; ++call) EXPECT_EQ(stepsPastBanker(), 0);
+  std::filesystem::rename(program, old);
+  std::filesystem::rename(fresh, program);
+  EXPECT_EQ(stepsPastBanker(), 1);
+  std::filesystem::remove_all(old);
+}
+
+// The files a handle keeps are few, not one more per call, and are closed
+// with the handle.
+TEST_F(WordSearch, HandleKeepsAFewFilesAndClosesThem) {
+  auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+  };
+  HDICT dict = dicCreateHDICT(kDict);
+  auto before = openFiles();
+  HWORD word = dicSearchWord(dict, "apple");
+  for (int step = 0; step < 20; ++step) {
+    dicNext(word);
+    dicPrev(word);
+    EXPECT_EQ(dicIsExistWord(dict, "bank"), 1);
+  }
+  EXPECT_LE(openFiles() - before, 6);
+  dicFreeHWORD(word);
+  dicFreeHDICT(dict);
+  EXPECT_EQ(openFiles(), before);
 }
 
 TEST_F(WordSearch, RecordOutOfRangePositionsAtTheFirstWord) {
