@@ -24,8 +24,12 @@ HWORD newPositionedHandle(HDICT dict, Position position) noexcept {
   try {
     auto* word = new (std::nothrow) WordHandle(*fromHandle(dict));
     if (word == nullptr) return nullptr;
-    FileSession session(&word->dict().keptFiles());
-    if (word->prepare(session).ok() && position(session, *word)) return toHandle(word);
+    {
+      FileSession session(&word->dict().keptFiles());
+      if (word->prepare(session).ok() && position(session, *word)) return toHandle(word);
+    }
+    // A fresh session checks the files again; the first one has ended, as
+    // its files may be closed by the check.
     FileSession fresh(&word->dict().keptFiles());
     if (word->positionAt(fresh, 0).ok()) return toHandle(word);
     delete word;

@@ -80,7 +80,9 @@ class KeptFiles;
 
 // Files of file sets used for the length of one call. The dictionary folder
 // is looked up once per session. A session of a dictionary handle takes its
-// files from the handle's KeptFiles; one without opens and closes them.
+// files from the handle's KeptFiles (so only one such session of a handle
+// may be in use at a time: the next one's check may close the files); one
+// without opens and closes them.
 class FileSession {
  public:
   explicit FileSession(KeptFiles* kept = nullptr) : kept_(kept) {
