@@ -1,6 +1,8 @@
 // The storage and search functions through their C interface, on
 // dictionaries written by the dictionary writer.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -223,6 +225,41 @@ TEST_F(WordSearch, ReplacementsOutsideTheFolderAreSeen) {
   std::filesystem::rename(fresh, program);
   EXPECT_EQ(stepsPastBanker(), 1);
   std::filesystem::remove_all(old);
+}
+
+// When the system refuses a folder watch (here: no descriptor left for
+// it), every kept file is checked by its path at every call.
+TEST_F(WordSearch, WithoutAFolderWatchFilesAreCheckedByPath) {
+  std::vector<unsigned char> full = folder_.read(kDict, FileKind::kIndex);
+  std::vector<unsigned char> shorter(full.begin(), full.end() - 4);
+  shorter[0] = 5;  // "cat" left out
+  // Staged before the limit below, which leaves the test no descriptor.
+  std::vector<std::filesystem::path> staged;
+  for (int i = 0; i < 4; ++i) {
+    staged.push_back(folder_.dictionaryFolder() / ("staged" + std::to_string(i)));
+    const std::vector<unsigned char>& bytes = i % 2 ? full : shorter;
+    std::ofstream(staged.back(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  HWORD word = dicSearchWord(dict_, "banker");
+  rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  int lowestFree = ::dup(0);
+  ::close(lowestFree);
+  rlimit noMore = saved;
+  noMore.rlim_cur = static_cast<rlim_t>(lowestFree);  // a file closed can be opened again, no more
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &noMore), 0);
+  for (int i = 0; i < 4; ++i) {
+    std::filesystem::rename(staged[i], folder_.path(kDict, FileKind::kIndex));
+    if (i % 2) {
+      EXPECT_EQ(dicNext(word), 1);
+      EXPECT_EQ(dicPrev(word), 1);
+    } else {
+      EXPECT_EQ(dicNext(word), 0);
+    }
+  }
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+  dicFreeHWORD(word);
 }
 
 // The files a handle keeps are few, not one more per call, and are closed
