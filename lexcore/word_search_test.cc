@@ -50,6 +50,26 @@ class WordSearch : public ::testing::Test {
     return landed;
   }
 
+  // The index as written, and the same index without its last word "cat".
+  std::vector<unsigned char> fullIndex() const { return folder_.read(kDict, FileKind::kIndex); }
+  std::vector<unsigned char> indexWithoutCat() const {
+    std::vector<unsigned char> index = fullIndex();
+    index.resize(index.size() - 4);
+    index[0] = 5;
+    return index;
+  }
+  static void writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  // Replaces a file of the dictionary the way installers do: written beside
+  // it, then renamed over it.
+  void renameInto(FileKind kind, const std::vector<unsigned char>& bytes) const {
+    std::filesystem::path staged = folder_.dictionaryFolder() / "staged.tmp";
+    writeFile(staged, bytes);
+    std::filesystem::rename(staged, folder_.path(kDict, kind));
+  }
+
   TestDictionaryFolder folder_;
   HDICT dict_ = nullptr;
 };
@@ -116,10 +136,8 @@ TEST_F(WordSearch, StepsThroughTheWordsInOrder) {
 // An index changed in place between calls is read afresh at the next
 // positioning.
 TEST_F(WordSearch, ChangedIndexIsPickedUpAtTheNextStep) {
-  std::vector<unsigned char> full = folder_.read(kDict, FileKind::kIndex);
-  std::vector<unsigned char> shorter(full.begin(), full.end() - 4);
-  shorter[0] = 5;  // "cat" left out
-  folder_.replace(kDict, FileKind::kIndex, shorter);
+  std::vector<unsigned char> full = fullIndex();
+  folder_.replace(kDict, FileKind::kIndex, indexWithoutCat());
   HWORD word = dicSearchWord(dict_, "banker");
   ASSERT_EQ(indexOf(word), 4u);
   EXPECT_EQ(dicNext(word), 0);
@@ -132,16 +150,8 @@ TEST_F(WordSearch, ChangedIndexIsPickedUpAtTheNextStep) {
 // Files replaced by a rename or deleted between calls: each call reads the
 // files the paths name at that moment, though the handle keeps its files open.
 TEST_F(WordSearch, ReplacedOrDeletedFilesAreSeenAtTheNextCall) {
-  auto renameInto = [&](FileKind kind, const std::vector<unsigned char>& bytes) {
-    std::filesystem::path staged = folder_.dictionaryFolder() / "staged.tmp";
-    std::ofstream(staged, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    std::filesystem::rename(staged, folder_.path(kDict, kind));
-  };
-  std::vector<unsigned char> full = folder_.read(kDict, FileKind::kIndex);
+  std::vector<unsigned char> full = fullIndex(), shorter = indexWithoutCat();
   std::vector<unsigned char> data = folder_.read(kDict, FileKind::kData);
-  std::vector<unsigned char> shorter(full.begin(), full.end() - 4);
-  shorter[0] = 5;  // "cat" left out
 
   HWORD word = dicSearchWord(dict_, "banker");
   ASSERT_EQ(indexOf(word), 4u);
@@ -165,9 +175,7 @@ TEST_F(WordSearch, ReplacedOrDeletedFilesAreSeenAtTheNextCall) {
 // program folder setting sends the same handle to the other folder's files
 // (here the same dictionary without its last word).
 TEST_F(WordSearch, HandleFollowsTheProgramFolderSetting) {
-  std::vector<unsigned char> shorter = folder_.read(kDict, FileKind::kIndex);
-  shorter.resize(shorter.size() - 4);
-  shorter[0] = 5;
+  std::vector<unsigned char> shorter = indexWithoutCat();
   {
     TestDictionaryFolder other;
     for (const auto& file : std::filesystem::directory_iterator(folder_.dictionaryFolder())) {
@@ -186,13 +194,7 @@ TEST_F(WordSearch, HandleFollowsTheProgramFolderSetting) {
 // and a dictionary folder replaced as a whole by renaming the folder above
 // it: neither shows in the watched folder itself, and both are seen.
 TEST_F(WordSearch, ReplacementsOutsideTheFolderAreSeen) {
-  std::vector<unsigned char> full = folder_.read(kDict, FileKind::kIndex);
-  std::vector<unsigned char> shorter(full.begin(), full.end() - 4);
-  shorter[0] = 5;  // "cat" left out
-  auto write = [](const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  };
+  std::vector<unsigned char> full = fullIndex(), shorter = indexWithoutCat();
   auto stepsPastBanker = [&] {
     HWORD word = dicSearchWord(dict_, "banker");
     int stepped = dicNext(word);
@@ -202,12 +204,12 @@ TEST_F(WordSearch, ReplacementsOutsideTheFolderAreSeen) {
 
   std::filesystem::path elsewhere = folder_.programFolder() / "elsewhere";
   std::filesystem::create_directory(elsewhere);
-  write(elsewhere / "index", full);
+  writeFile(elsewhere / "index", full);
   std::filesystem::path index = folder_.path(kDict, FileKind::kIndex);
   std::filesystem::remove(index);
   std::filesystem::create_symlink(elsewhere / "index", index);
   for (int call = 0; call < 3; ++call) EXPECT_EQ(stepsPastBanker(), 1);
-  write(elsewhere / "staged", shorter);
+  writeFile(elsewhere / "staged", shorter);
   std::filesystem::rename(elsewhere / "staged", elsewhere / "index");
   EXPECT_EQ(stepsPastBanker(), 0);
 
@@ -217,8 +219,8 @@ TEST_F(WordSearch, ReplacementsOutsideTheFolderAreSeen) {
   for (const auto& file : std::filesystem::directory_iterator(folder_.dictionaryFolder())) {
     if (!file.is_symlink()) std::filesystem::copy(file.path(), fresh / "011300d2");
   }
-  write(fresh / "011300d2" / index.filename(), full);
-  write(program / "staged", shorter);
+  writeFile(fresh / "011300d2" / index.filename(), full);
+  writeFile(program / "staged", shorter);
   std::filesystem::rename(program / "staged", index);  // a plain file again, seen by the watch
   for (int call = 0; call < 3; ++call) EXPECT_EQ(stepsPastBanker(), 0);
   std::filesystem::rename(program, old);
@@ -230,16 +232,12 @@ TEST_F(WordSearch, ReplacementsOutsideTheFolderAreSeen) {
 // When the system refuses a folder watch (here: no descriptor left for
 // it), every kept file is checked by its path at every call.
 TEST_F(WordSearch, WithoutAFolderWatchFilesAreCheckedByPath) {
-  std::vector<unsigned char> full = folder_.read(kDict, FileKind::kIndex);
-  std::vector<unsigned char> shorter(full.begin(), full.end() - 4);
-  shorter[0] = 5;  // "cat" left out
+  std::vector<unsigned char> full = fullIndex(), shorter = indexWithoutCat();
   // Staged before the limit below, which leaves the test no descriptor.
   std::vector<std::filesystem::path> staged;
   for (int i = 0; i < 4; ++i) {
     staged.push_back(folder_.dictionaryFolder() / ("staged" + std::to_string(i)));
-    const std::vector<unsigned char>& bytes = i % 2 ? full : shorter;
-    std::ofstream(staged.back(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    writeFile(staged.back(), i % 2 ? full : shorter);
   }
   HWORD word = dicSearchWord(dict_, "banker");
   rlimit saved;
