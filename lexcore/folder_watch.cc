@@ -1,6 +1,8 @@
 #include "folder_watch.h"
 
+#include <linux/magic.h>
 #include <sys/inotify.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,10 +19,29 @@ namespace {
 constexpr uint32_t kWatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
                                     IN_MOVE_SELF | IN_ONLYDIR;
 
+// Notices cover only changes made through this machine's kernel: a folder
+// on a network or user-space file system can change under the watch
+// without a word. Watch only folders on local disk and memory file systems.
+bool noticesEveryChange(const std::string& folder) {
+  struct statfs system;
+  if (::statfs(folder.c_str(), &system) != 0) return false;
+  switch (static_cast<unsigned long>(system.f_type)) {
+    case EXT4_SUPER_MAGIC:  // also ext2 and ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool FolderWatch::start(const std::string& folder) {
   stop();
+  if (!noticesEveryChange(folder)) return false;
   fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (fd_ < 0) return false;
   if (::inotify_add_watch(fd_, folder.c_str(), kWatchedEvents) < 0) {

@@ -17,7 +17,9 @@ class FolderWatch {
   ~FolderWatch() { stop(); }
 
   // Starts watching `folder`, ending any earlier watch. False when the
-  // system refuses (its limit of watches reached, no such folder).
+  // system refuses (its limit of watches reached, no such folder) or when
+  // the folder is not on a local file system, whose changes could come
+  // from elsewhere unnoticed.
   bool start(const std::string& folder);
   void stop();
   bool active() const { return fd_ >= 0; }

@@ -9,7 +9,8 @@
 // closed and opened again when next used. A file is confirmed by its own
 // path once, at the first call after it was opened; a file reached through
 // a symbolic link (whose target the watch cannot see), and every file when
-// the system refuses a watch, is checked by its path at every call. Writes
+// the folder cannot be watched (FolderWatch::start), is checked by its path
+// at every call. Writes
 // in place need no check: a kept descriptor reads them like a fresh one.
 #pragma once
 
