@@ -8,8 +8,10 @@ namespace lexcore {
 
 namespace {
 
-bool identityOf(const std::string& path, bool followLinks, struct stat* info) {
-  return (followLinks ? ::stat(path.c_str(), info) : ::lstat(path.c_str(), info)) == 0;
+enum class Links { kFollow, kNoFollow };
+
+bool lookUp(const std::string& path, Links links, struct stat* info) {
+  return (links == Links::kFollow ? ::stat(path.c_str(), info) : ::lstat(path.c_str(), info)) == 0;
 }
 
 }  // namespace
@@ -31,18 +33,15 @@ void KeptFiles::beginCall(const std::string& folder) {
   }
   bool watching = watch_.active();
   std::erase_if(kept_, [&](Kept& kept) { return !(watching && kept.watched) && !stillNamed(kept); });
-  for (Kept& kept : kept_) {
-    if (!watching) kept.watched = false;
-    kept.file->forgetCachedBlocks();
-  }
+  for (Kept& kept : kept_) kept.file->forgetCachedBlocks();
 }
 
 bool KeptFiles::startWatching() {
   struct stat before, after;
-  if (!identityOf(folder_, true, &before) || !watch_.start(folder_)) return false;
+  if (!lookUp(folder_, Links::kFollow, &before) || !watch_.start(folder_)) return false;
   // The watch holds the folder its path named when it started; should the
   // path have been moved to another folder meanwhile, do without a watch.
-  if (!identityOf(folder_, true, &after) || before.st_dev != after.st_dev || before.st_ino != after.st_ino) {
+  if (!lookUp(folder_, Links::kFollow, &after) || before.st_dev != after.st_dev || before.st_ino != after.st_ino) {
     watch_.stop();
     return false;
   }
@@ -55,7 +54,7 @@ void KeptFiles::takeNotices() {
   struct stat folder;
   // A folder renamed or replaced above the watched one sends no notice:
   // its path names another folder now.
-  bool sameFolder = identityOf(folder_, true, &folder) &&
+  bool sameFolder = lookUp(folder_, Links::kFollow, &folder) &&
                     FileIdentity{folder.st_dev, folder.st_ino} == folderIdentity_;
   if (changes.everything || !sameFolder) {
     kept_.clear();
@@ -68,9 +67,9 @@ void KeptFiles::takeNotices() {
 bool KeptFiles::stillNamed(Kept& kept) const {
   std::string path = folder_ + '/' + kept.name;
   struct stat entry;
-  if (!identityOf(path, false, &entry)) return false;
+  if (!lookUp(path, Links::kNoFollow, &entry)) return false;
   kept.watched = S_ISREG(entry.st_mode);
-  if (!kept.watched && !identityOf(path, true, &entry)) return false;
+  if (!kept.watched && !lookUp(path, Links::kFollow, &entry)) return false;
   return FileIdentity{entry.st_dev, entry.st_ino} == kept.identity;
 }
 
