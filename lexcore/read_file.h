@@ -32,7 +32,8 @@ struct FileIdentity {
 // A file opened for reading (the file must exist). Move-only; closes on
 // destruction. Small reads are served from a few cached 4 KiB blocks: a
 // binary search's last probes fall into the same blocks of the index and
-// data files. The cache lives only as long as the object (one call).
+// data files. The cache holds for one call: a file kept open between calls
+// forgets its blocks at the start of each (KeptFiles).
 class ReadFile {
  public:
   static Result<ReadFile> open(const std::filesystem::path& path);
