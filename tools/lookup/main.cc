@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +76,7 @@ std::filesystem::path programFolder() {
 
 struct Found {
   bool exact = false;
+  size_t sharedPrefix = 0;  // leading bytes the key shares with the headword
   std::string headword;
   std::vector<std::string> lines;
   std::string raw;
@@ -111,12 +113,24 @@ std::string wholeEntry(HWORD word, uint32_t id) {
 }
 
 // `typed` is UTF-8; the engine wants the headword language's code page.
+// Leading bytes `a` and `b` share, ASCII letters compared without case
+// (the English collation folds case).
+size_t sharedPrefix(const std::string& a, const std::string& b) {
+  size_t n = 0;
+  while (n < a.size() && n < b.size() &&
+         std::tolower(static_cast<unsigned char>(a[n])) == std::tolower(static_cast<unsigned char>(b[n]))) {
+    ++n;
+  }
+  return n;
+}
+
 bool lookUp(HDICT dict, uint32_t id, const std::string& typed, Found& found) {
   const std::string key = wslookup::fromUtf8(typed, wslookup::codePageOf(id & 0xFF));
   HWORD word = dicSearchWord(dict, key.c_str());
   if (word == nullptr) return false;
   found.headword = headwordOf(word);
   found.exact = dicIsExistWord(dict, key.c_str()) != 0;
+  found.sharedPrefix = sharedPrefix(key, found.headword);
   dicGetHandleInfo(word, DIC_INFO_INDEX, &found.index);
   found.raw = wholeEntry(word, id);
   found.lines = wslookup::renderEntry(found.raw, id);
@@ -224,12 +238,16 @@ int main(int argc, char** argv) {
   }
 
   bool allExact = true;
+  // The first dictionary holding the key; else the one whose nearest match
+  // shares most of the key (a Latin key lands nowhere near in a dictionary
+  // of Chinese headwords), the earlier one on a tie.
   auto best = [&](const std::string& key, Found& found, const Open*& from) {
     bool any = false;
     for (const Open& o : open) {
       Found f;
       if (!lookUp(o.dict, o.id, key, f)) continue;
-      if (!any || (f.exact && !found.exact)) found = f, from = &o, any = true;
+      bool better = f.exact ? !found.exact : !found.exact && f.sharedPrefix > found.sharedPrefix;
+      if (!any || better) found = f, from = &o, any = true;
       if (found.exact) break;
     }
     return any;

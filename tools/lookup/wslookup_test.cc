@@ -109,6 +109,16 @@ TEST(LookupChinese, KeysAreTypedInUtf8AndTextIsBig5) {
   EXPECT_EQ(r.out, "\xE8\x98\x8B\xE6\x9E\x9C\n  apple\n  \xE8\x98\x8B\xE6\x9E\x9C\n");
 }
 
+// With a dictionary of Chinese headwords installed beside the English one,
+// whose number sorts first, a Latin key missing from both still lands on the
+// English dictionary's nearest word.
+TEST_F(Lookup, NearestMatchComesFromTheDictionaryClosestToTheKey) {
+  folder_.write(0x00010103, {{"\xAE\xD1", {"~Cbook"}, 1, 1}});  // Big5 "書"
+  EXPECT_EQ(run(dir_ + " -b", "banx\n\xE6\x9B\xB8\n").out,
+            "banx\tnearest\tbank\tn. shore\n"
+            "\xE6\x9B\xB8\texact\t\xE6\x9B\xB8\tbook\n");
+}
+
 TEST_F(Lookup, UsageAndMissingDictionaries) {
   EXPECT_EQ(run(dir_).status, 2);
   EXPECT_EQ(run(dir_ + " --bogus apple").status, 2);
