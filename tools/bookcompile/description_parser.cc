@@ -122,7 +122,7 @@ bool Parser::nameStatement(std::string_view key, const std::vector<std::string_v
         fail("\"" + std::string(args[0]) + "\" is not a language (1-5, en, zhs, zht, ja, ko)");
         return true;
     }
-    auto text = required(encodeText(value, codePageOf(*code)));
+    auto text = required(encodeText(value, platform::codePageOfLanguage(*code)));
     if (!text) return true;
     if (text->size() > 255) {
         fail("a name is longer than 255 bytes");
@@ -207,7 +207,7 @@ void Parser::pageStatement(std::string_view key, const std::vector<std::string_v
                            std::string_view value) {
     TableSpec& table = spec_.tables.back();
     bookcore::PageSpec& page = spec_.pages.back();
-    uint32_t codePage = tableCodePage() != 0 ? tableCodePage() : codePageOf(table.locale & 0xFF);
+    uint32_t codePage = tableCodePage() != 0 ? tableCodePage() : platform::codePageOfLanguage(table.locale & 0xFF);
     if (key == "line" || key == "text") {
         auto bytes = required(encodeText(value, codePage));
         if (!bytes) return;

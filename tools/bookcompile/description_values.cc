@@ -51,15 +51,6 @@ std::optional<uint8_t> language(std::string_view s) {
     return std::nullopt;
 }
 
-uint32_t codePageOf(uint32_t languageCode) {
-    switch (languageCode) {
-        case 2: return 936;
-        case 3: return 950;
-        case 4: return 932;
-        case 5: return 949;
-        default: return 1252;
-    }
-}
 
 namespace {
 
