@@ -8,8 +8,8 @@ uint32_t littleEndian32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-Fault damage(const char* what, const char* problem) {
-    return Fault(std::string(what) + ": " + problem);
+Status damage(const char* what, const char* problem) {
+    return damaged(std::string(what) + ": " + problem);
 }
 
 uint32_t BookHeader::word(layout::HeaderField field) const {
@@ -64,7 +64,7 @@ Result<std::vector<uint8_t>> BookReader::bytes(uint64_t offset, uint64_t n, cons
 
 Result<std::vector<uint32_t>> BookReader::words(uint64_t offset, uint32_t n, const char* what) const {
     auto raw = bytes(offset, 4 * uint64_t(n), what);
-    if (!raw) return Fault(raw.fault());
+    if (!raw) return raw.status();
     std::vector<uint32_t> out(n);
     for (uint32_t i = 0; i < n; ++i) out[i] = littleEndian32(raw->data() + 4 * i);
     return out;
