@@ -43,7 +43,7 @@ void writeDialog(std::string& out, const DialogEntry& d) {
     std::u16string cls(c.className.begin(), c.className.end());
     out += "      d.items.push_back(DialogItem{" + utf16Literal(cls) + ", " + utf16Literal(c.text) + ", " +
            c.idExpression + ", " + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.cx) +
-           ", " + std::to_string(c.cy) + ", DWORD(" + c.style + "), 0});\n";
+           ", " + std::to_string(c.cy) + ", DWORD(" + (c.hidden ? "" : "WS_VISIBLE | ") + c.style + "), 0});\n";
   }
   out += "      add_dialog(m, " + std::to_string(d.id) + ", std::move(d));\n    }\n";
 }

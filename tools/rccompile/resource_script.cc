@@ -411,6 +411,10 @@ class Parser {
     c.cx = coordinate("width");
     c.cy = coordinate("height");
     c.style = atStyle() ? parseStyle() : "0";
+    if (atWord("hidden")) {
+      c.hidden = true;
+      advance();
+    }
     return c;
   }
 

@@ -39,6 +39,7 @@ struct ControlEntry {
   std::u16string text;
   int x = 0, y = 0, cx = 0, cy = 0;
   std::string style;  // a C++ expression of style names and numbers ("0" when none)
+  bool hidden = false;  // controls are visible unless the file says "hidden"
 };
 
 struct DialogEntry {

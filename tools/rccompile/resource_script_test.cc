@@ -27,7 +27,7 @@ dialog IDD_ABOUT = 200 "關於" 0 0 140 100
   font 10 "Tahoma"
   control STATIC IDC_STATIC "WordSeek" 4 4 100 12 SS_CENTER
   control EDIT IDC_NAME = 1001 "" 4 20 100 12 WS_TABSTOP|WS_BORDER
-  control BUTTON IDOK "OK" 4 40 40 14
+  control BUTTON IDOK "OK" 4 40 40 14 hidden
 end
 )";
 
@@ -59,6 +59,8 @@ TEST(ResourceScript, ReadsStringsMenusAndDialogs) {
   EXPECT_EQ(d.controls[1].style, "WS_TABSTOP | WS_BORDER");
   EXPECT_EQ(d.controls[2].idExpression, "IDOK");
   EXPECT_EQ(d.controls[2].style, "0");
+  EXPECT_FALSE(d.controls[1].hidden);
+  EXPECT_TRUE(d.controls[2].hidden);
   std::vector<std::pair<std::string, long>> names = {{"IDS_TITLE", 1},   {"IDR_MAIN", 100},  {"IDM_ADD", 40001},
                                                      {"IDM_CLEAR", 40002}, {"IDM_EXIT", 40003}, {"IDR_OTHER", 101},
                                                      {"IDD_ABOUT", 200}, {"IDC_NAME", 1001}};
@@ -144,6 +146,8 @@ TEST(ResourceCode, HeaderNamesEveryId) {
   std::string cc = sourceCode(r.script, CodeNames{"Lib", "demo_res", "demo_resources.h", "demo.rc.txt"});
   EXPECT_NE(cc.find("module(u\"Lib\")"), std::string::npos);
   EXPECT_NE(cc.find("add_dialog(m, 200"), std::string::npos);
+  EXPECT_NE(cc.find("1001, 4, 20, 100, 12, DWORD(WS_VISIBLE | WS_TABSTOP | WS_BORDER), 0}"), std::string::npos) << cc;
+  EXPECT_NE(cc.find("4, 40, 40, 14, DWORD(0), 0}"), std::string::npos) << cc;
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ bool isWithin(HWND window, HWND ancestor) {
 
 }  // namespace
 
+Frame::~Frame() {
+  destroyUnbound();
+  current_ = nullptr;
+}
+
 bool Frame::createFrame(const std::u16string& className, const std::u16string& title) {
   WindowOptions o;
   o.className = className;

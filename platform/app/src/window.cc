@@ -27,8 +27,12 @@ const WPARAM kDestroyToken = reinterpret_cast<WPARAM>(&g_creating);
 }  // namespace
 
 Window::~Window() {
-  if (!handle_) return;
   // The derived parts are gone: the window's last messages go to the default.
+  destroyUnbound();
+}
+
+void Window::destroyUnbound() {
+  if (!handle_) return;
   HWND h = handle_;
   unbind();
   DestroyWindow(h);

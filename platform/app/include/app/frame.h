@@ -18,6 +18,11 @@ namespace app {
 
 class Frame : public Window {
  public:
+  Frame() = default;
+  // The frame's window goes first, so its pages' windows go with it while
+  // the page objects still exist.
+  ~Frame() override;
+
   // Creates the top-level frame over the work area.
   bool createFrame(const std::u16string& className, const std::u16string& title);
 

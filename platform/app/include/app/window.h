@@ -73,6 +73,9 @@ class Window {
   void killTimer(UINT id);
   // A child window of this one by control id.
   HWND item(int id) const { return GetDlgItem(handle_, id); }
+  // Key presses meant for the control (one of this window's, usually a text
+  // box) reach onControlKey first; what it takes the control never sees.
+  void watchKeys(HWND control);
 
   // The one dispatch; override only to see messages before the handlers.
   virtual LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp);
@@ -102,13 +105,19 @@ class Window {
   virtual bool onMouse(UINT msg, POINT at, WPARAM keys) { return false; }
   // A text box's or static's colours: the background brush, or null for the default.
   virtual HBRUSH onControlColor(HDC dc, HWND control) { return nullptr; }
+  // A key press (WM_KEYDOWN) for a control given to watchKeys; true takes it.
+  virtual bool onControlKey(HWND control, UINT vk) { return false; }
   // Every other message (registered messages, WM_USER ...).
   virtual std::optional<LRESULT> onMessage(UINT msg, WPARAM wp, LPARAM lp) { return std::nullopt; }
 
   LRESULT defaultProcedure(UINT msg, WPARAM wp, LPARAM lp);
+  // Destroys the window without running any handler of this object (for a
+  // destructor whose members the handlers use).
+  void destroyUnbound();
 
  private:
   static LRESULT procedure(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+  friend LRESULT watchedControlProcedure(HWND h, UINT msg, WPARAM wp, LPARAM lp);
   void bind(HWND h);
   void unbind();
 
