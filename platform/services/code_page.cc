@@ -190,6 +190,16 @@ bool isSupportedCodePage(uint32_t codePage) {
   return converter("UTF-16LE", name) != reinterpret_cast<iconv_t>(-1);
 }
 
+uint32_t codePageOfLanguage(uint32_t languageCode) {
+  switch (languageCode) {
+    case 2: return 936;
+    case 3: return 950;
+    case 4: return 932;
+    case 5: return 949;
+    default: return 1252;
+  }
+}
+
 bool isLeadByte(uint32_t codePage, unsigned char byte) {
   switch (resolved(codePage)) {
     case 932: return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);

@@ -38,6 +38,11 @@ inline constexpr uint32_t kCodePageUtf8 = 65001;
 // setting names one of them).
 bool isSupportedCodePage(uint32_t codePage);
 
+// The code page of one of the suite's language codes: 1 English (1252),
+// 2 Simplified Chinese (936), 3 Traditional Chinese (950), 4 Japanese (932),
+// 5 Korean (949). Any other code gives 1252, the single-byte page.
+uint32_t codePageOfLanguage(uint32_t languageCode);
+
 // True when `byte` starts a two-byte character in `codePage` (932, 936, 949,
 // 950); false for single-byte code pages and UTF-8.
 bool isLeadByte(uint32_t codePage, unsigned char byte);
