@@ -169,6 +169,7 @@ HWND GetActiveWindow();
 HWND GetForegroundWindow();
 BOOL SetForegroundWindow(HWND hwnd);  // also for a window of another process
 HWND SetCapture(HWND hwnd);
+HWND GetCapture();
 BOOL ReleaseCapture();
 
 // Finds a visible or hidden top-level window, of this or another process of
