@@ -9,7 +9,7 @@
 #include "platform/win_gdi.h"
 #include "platform/win_user.h"
 #include "measuring_dc.h"
-#include "t1_parser.h"
+#include "dialect_parsers.h"
 
 namespace entryview {
 namespace {
@@ -195,12 +195,11 @@ void View::setData(const void* data, int size) {
   HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
   if (size == 0) {
     clear(true);
-  } else if (data && (contentKind_ == 1 || contentKind_ == 6)) {
+  } else if (data && contentKind_ >= 1 && contentKind_ <= 6) {
     const auto* content = static_cast<const ViewContent*>(data);
     if (content->text && content->length > 0) parse(content->text, content->length);
   }
-  // Kinds 2-5 and book pages (255) have dialects of their own, not parsed
-  // here yet; other kinds are ignored.
+  // Book pages (255) have a dialect of their own; other kinds are ignored.
   SetCursor(nullptr);
   (void)previous;
 }
@@ -219,7 +218,7 @@ void View::parse(const char* text, int length) {
   ElementBuilder builder(model_, measurer, phoneShowState != 0, processImageStore());
   // Content is appended: a second call without clearing shows both, from the
   // top of the first.
-  T1Parser(processT1State(), options, builder).parse(std::string_view(text, std::size_t(length)));
+  parseDialect(contentKind_, options, builder, std::string_view(text, std::size_t(length)));
   finishParse(1);
   repaintAll();
 }
