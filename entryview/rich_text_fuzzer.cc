@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int written = richTextFragment(model, whole.data(), int(whole.size()));
   if (written > stated || whole[std::size_t(written)] != '\0') __builtin_trap();
   whole.resize(std::size_t(written));
-  for (int room : {1, 2, 5, 9, 13, written / 2 + 1, written}) {
+  for (int room : {1, 2, 5, 9, 13, written / 2 + 1, written + 1}) {
     std::string buffer(std::size_t(room) + 8, '#');
     const int n = richTextFragment(model, buffer.data(), room);
     if (n >= room || buffer[std::size_t(n)] != '\0') __builtin_trap();

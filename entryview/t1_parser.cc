@@ -244,6 +244,8 @@ void T1Parser::splitAndEmit(const Byte* first, const Byte* last) {
     cls = -1;
   };
   const bool japanese = dialect_.name == Dialect::kT2;
+  // The Latin field of the Big5 character dictionary holds Latin-1 letters.
+  const bool wholeRunLatin = dialect_.name == Dialect::kT4 && state_.styleLetter == 'J';
   const Byte* i = first;
   while (i < last) {
     const Byte b = *i;
@@ -286,8 +288,9 @@ void T1Parser::splitAndEmit(const Byte* first, const Byte* last) {
       continue;
     }
     int length = 1;
-    const int charClass = wholeRunDoubleByte ? kClassDoubleByte : classAt(i, last, &length);
+    int charClass = wholeRunDoubleByte ? kClassDoubleByte : classAt(i, last, &length);
     if (wholeRunDoubleByte) length = b >= 0x81 && i + 1 < last ? 2 : 1;
+    if (wholeRunLatin) charClass = kClassAscii, length = 1;
     if (cls >= 0 && splits(cls, charClass)) flush(i);
     if (cls < 0) cls = charClass;
     i += length;
