@@ -79,6 +79,11 @@ std::u16string ipaOf(std::string_view bytes) {
   return platform::utf16FromUtf8(utf8);
 }
 
+std::u16string unicodeOf(const Element& element, std::string_view bytes) {
+  if (element.kind == ElementKind::kPhonetic) return ipaOf(bytes);
+  return toWindowText(element.font.lfCharSet, bytes);
+}
+
 }  // namespace
 
 bool isPhoneticCodePair(unsigned char lead, unsigned char trail) {
@@ -120,12 +125,21 @@ int plainMark(const ElementModel& model, char* buffer, int size) {
 
 std::u16string unicodeMark(const ElementModel& model) {
   std::u16string out;
+  for (const Element& element : model.elements())
+    if (contributes(element)) out += unicodeOf(element, selectedBytes(element));
+  return out;
+}
+
+std::u16string shownText(const ElementModel& model, std::size_t limit) {
+  std::u16string out;
   for (const Element& element : model.elements()) {
     if (!contributes(element)) continue;
-    std::string_view bytes = selectedBytes(element);
-    if (element.kind == ElementKind::kPhonetic) out += ipaOf(bytes);
-    else out += toWindowText(element.font.lfCharSet, bytes);
+    std::u16string piece = unicodeOf(element, element.text);
+    for (std::size_t at; (at = piece.find(u"\r\n")) != std::u16string::npos;) piece.replace(at, 2, u" | ");
+    out += piece;
+    if (out.size() >= limit) break;
   }
+  if (out.size() > limit) out.resize(limit);
   return out;
 }
 

@@ -23,6 +23,12 @@ int plainMark(const ElementModel& model, char* buffer, int size);
 // page, phonetic elements as IPA text.
 std::u16string unicodeMark(const ElementModel& model);
 
+// The visible text of the whole entry in the same UTF-16 form, each line
+// break shown as " | ", at most `limit` characters: what the view's window
+// answers to WM_GETTEXT, so that a test driver's window description shows
+// what the reader sees.
+std::u16string shownText(const ElementModel& model, std::size_t limit);
+
 // Whether a lead and trail byte form a code of the phonetic glyph set.
 bool isPhoneticCodePair(unsigned char lead, unsigned char trail);
 

@@ -5,6 +5,7 @@
 
 #include "EntryView.h"
 #include "gdi_text.h"
+#include "marks.h"
 #include "painter.h"
 #include "platform/win_gdi.h"
 #include "platform/win_user.h"
@@ -91,6 +92,8 @@ LRESULT View::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 1;
     }
     case WM_SETCURSOR: onSetCursor(); return 1;
+    case WM_GETTEXTLENGTH:
+    case WM_GETTEXT: return publishText(msg, wParam, lParam);
     case WM_KILLFOCUS: onKillFocus(); return 0;
     case WM_KEYDOWN:
       if (!leftButtonDown_) onKeyDown(wParam);
@@ -174,6 +177,18 @@ void View::onVScroll(int code, int position) {
     case SB_THUMBPOSITION: thumbTo(position); break;
     default: break;
   }
+}
+
+LRESULT View::publishText(UINT msg, WPARAM wParam, LPARAM lParam) const {
+  constexpr std::size_t kPublishedMax = 4096;
+  const std::u16string text = shownText(model_, kPublishedMax);
+  if (msg == WM_GETTEXTLENGTH) return LRESULT(text.size());
+  auto* buffer = reinterpret_cast<char16_t*>(lParam);
+  if (!buffer || wParam == 0) return 0;
+  const std::size_t n = std::min(text.size(), std::size_t(wParam) - 1);
+  std::copy_n(text.data(), n, buffer);
+  buffer[n] = u'\0';
+  return LRESULT(n);
 }
 
 void View::notifyParent(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -142,6 +142,8 @@ class View {
   void scrollPixels(int dy);
   void repaintAll();
   void notifyParent(UINT msg, WPARAM wParam, LPARAM lParam);
+  // WM_GETTEXT and WM_GETTEXTLENGTH: the entry's shown text (marks.h).
+  LRESULT publishText(UINT msg, WPARAM wParam, LPARAM lParam) const;
 
   HWND window_ = nullptr;
   bool samplesExpanded_ = true;

@@ -240,5 +240,10 @@ TEST_F(SelectionTest, ADoubleClickLooksUpTheWordWithItsTag) {
   EXPECT_EQ(lookups[0], "fcharset0  world");  // the last character is kept
 }
 
+TEST_F(SelectionTest, TheWindowDescriptionShowsTheEntrysText) {
+  show("~Fhello\r\n~M[\xFA\x78]\r\n~!");
+  EXPECT_NE(platform::driver::describe_windows().find("DictView1 \"hello | KK: [\u00E6] | \""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace entryview
