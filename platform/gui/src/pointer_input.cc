@@ -110,7 +110,9 @@ BOOL GetCursorPos(POINT* point) {
 }
 
 BOOL SetCursorPos(int x, int y) {
-  WindowSystem::instance().set_pointer(x, y);
+  WindowSystem& ws = WindowSystem::instance();
+  ws.set_pointer(x, y);
+  if (platform::gui::Window* top = ws.active_top_level()) ws.display().pointer_moved(ws.screen_root(top), x, y);
   return TRUE;
 }
 
