@@ -3,6 +3,7 @@
 // pointer position and key state programs can ask for.
 #include <cstdlib>
 
+#include "display.h"
 #include "window_system.h"
 
 namespace platform::gui {
