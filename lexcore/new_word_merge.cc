@@ -11,7 +11,9 @@
 #include "new_word_file.h"
 #include "platform/code_page.h"
 #include "platform/file.h"
+#include "platform/file_replacement.h"
 #include "record_reader.h"
+#include "user_record_repair.h"
 #include "user_record_store.h"
 
 namespace lexcore {
@@ -19,17 +21,11 @@ namespace {
 
 constexpr uint64_t kMaxUpdateData = 1u << 24;  // record offsets are 24 bits
 
+// The staging files are replaced whole, so a merge killed while writing
+// them leaves the files of the last merge, never half of this one's.
 Status writeImage(DictionaryId set, FileKind kind, std::string_view image) {
-  auto file = platform::File::open(fileSetPath(set, kind), platform::FileAccess::kCreateOrTruncate);
-  if (!file) return Status(Fault::kIo, "cannot create " + fileSetFileName(set, kind));
-  // Through a 2 KB buffer as the device copied; one write per piece.
-  for (size_t at = 0; at < image.size(); at += 2048) {
-    const auto piece = image.substr(at, 2048);
-    if (!file->write(piece.data(), piece.size()).ok())
-      return Status(Fault::kIo, "cannot write " + fileSetFileName(set, kind));
-  }
-  if (!file->setEnd().ok()) return Status(Fault::kIo, "cannot end " + fileSetFileName(set, kind));
-  return Status();
+  if (platform::replaceFileContent(fileSetPath(set, kind), image).ok()) return Status();
+  return Status(Fault::kIo, "cannot write " + fileSetFileName(set, kind));
 }
 
 // Appends a plain record to the update set's data file; returns its entry.
@@ -73,6 +69,10 @@ class Merge {
   }
 
   uint32_t merged() const { return merged_; }
+  Status repair() {
+    if (Status s = repairUserWords(store_); !s.ok()) return s;
+    return repairMemos(store_);
+  }
 
  private:
   bool addNew(const StagedRecord& record, uint32_t position) {
@@ -87,9 +87,8 @@ class Merge {
   bool replaceEntry(const StagedRecord& record, uint32_t position) {
     Result<uint32_t> entry = appendUpdateRecord(dict_.id(), record);
     if (!entry) return false;
-    if (!store_.raiseLargest(store_.mainSet(), static_cast<uint32_t>(record.body.size())).ok())
-      return false;
-    if (!store_.overwriteEntry(store_.mainSet(), position, *entry).ok()) return false;
+    const auto size = static_cast<uint32_t>(record.body.size());
+    if (!store_.overwriteEntry(store_.mainSet(), position, *entry, size).ok()) return false;
     ++merged_;
     return true;
   }
@@ -145,6 +144,7 @@ Result<uint32_t> mergeNewWordFile(const std::u16string& path) {
   if (Status s = writeImage(staging, FileKind::kData, image.data); !s.ok()) return s;
 
   Merge merge(*dict, image);
+  if (Status s = merge.repair(); !s.ok()) return s;
   for (uint32_t i = 0; i < count && merge.step(i); ++i) {
   }
   return merge.merged();

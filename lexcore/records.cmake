@@ -13,6 +13,7 @@ target_sources(LexCore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/owner_word_text.cc
   ${CMAKE_CURRENT_LIST_DIR}/owner_word_transfer.cc
   ${CMAKE_CURRENT_LIST_DIR}/user_record_index.cc
+  ${CMAKE_CURRENT_LIST_DIR}/user_record_repair.cc
   ${CMAKE_CURRENT_LIST_DIR}/user_record_store.cc
 )
 
