@@ -42,6 +42,7 @@ function(lexcore_engine_test name)
 endfunction()
 lexcore_engine_test(content_access_test)
 lexcore_engine_test(user_record_test)
+lexcore_engine_test(user_record_repair_test)
 lexcore_engine_test(new_word_merge_test)
 lexcore_engine_test(owner_word_transfer_test)
 
