@@ -43,6 +43,7 @@ endfunction()
 lexcore_engine_test(content_access_test)
 lexcore_engine_test(user_record_test)
 lexcore_engine_test(user_record_repair_test)
+lexcore_engine_test(user_record_crash_test)
 lexcore_engine_test(new_word_merge_test)
 lexcore_engine_test(owner_word_transfer_test)
 
