@@ -27,25 +27,26 @@ IndexFault IndexImage::load(const std::filesystem::path& path, IndexImage& out) 
   // One read of the whole file: a main index holds megabytes.
   const auto size = file->size();
   if (!size) return IndexFault::kIo;
-  std::string bytes(*size, '\0');
+  std::string bytes;
+  bytes.resize(*size);
   const auto got = file->readAt(0, bytes.data(), bytes.size());
   if (!got) return IndexFault::kIo;
   bytes.resize(*got);
-  return parse(bytes, out);
+  return parse(std::move(bytes), out);
 }
 
 IndexFault IndexImage::parse(std::string_view bytes, IndexImage& out) {
-  if (bytes.size() < kHeaderBytes) return IndexFault::kTooShort;
-  out.bytes_.assign(bytes.substr(0, kHeaderBytes));
-  const uint64_t count = out.u32(0);
-  if (kHeaderBytes + 4 * count > bytes.size()) return IndexFault::kTooShort;
-  out.bytes_.assign(bytes.substr(0, kHeaderBytes + 4 * count));
-  return IndexFault::kNone;
+  return parse(std::string(bytes), out);
 }
 
-uint32_t IndexImage::u32(uint64_t at) const {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data()) + at;
-  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+IndexFault IndexImage::parse(std::string&& bytes, IndexImage& out) {
+  if (bytes.size() < kHeaderBytes) return IndexFault::kTooShort;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const uint64_t count = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+  if (kHeaderBytes + 4 * count > bytes.size()) return IndexFault::kTooShort;
+  bytes.resize(kHeaderBytes + 4 * count);
+  out.bytes_ = std::move(bytes);
+  return IndexFault::kNone;
 }
 
 void IndexImage::put(uint64_t at, uint32_t value) {

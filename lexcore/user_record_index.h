@@ -40,6 +40,7 @@ class IndexImage {
   // last counted entry are left out (and so dropped by the next save).
   static IndexFault load(const std::filesystem::path& path, IndexImage& out);
   static IndexFault parse(std::string_view bytes, IndexImage& out);
+  static IndexFault parse(std::string&& bytes, IndexImage& out);
 
   uint32_t count() const { return static_cast<uint32_t>((bytes_.size() - kHeaderBytes) / 4); }
   uint32_t largest() const { return u32(4); }
@@ -56,7 +57,10 @@ class IndexImage {
   const std::string& bytes() const { return bytes_; }
 
  private:
-  uint32_t u32(uint64_t at) const;
+  uint32_t u32(uint64_t at) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data()) + at;
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+  }
   void put(uint64_t at, uint32_t value);
   std::string bytes_ = std::string(kHeaderBytes, '\0');
 };

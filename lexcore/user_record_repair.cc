@@ -9,7 +9,6 @@
 #include "file_set_paths.h"
 #include "platform/file_replacement.h"
 #include "plain_record_text.h"
-#include "record_reader.h"
 #include "user_record_store.h"
 
 namespace lexcore {
@@ -42,9 +41,12 @@ class UserWordRepair {
     user_ = std::move(*user);
     bool userChanged = dropRepeatedEntries(user_);
     for (uint32_t i = 0; i < user_.count(); ++i) userEntries_.insert(user_.entry(i));
-    bool mainChanged = dropAdjacentRepeats();
-    if (Result<bool> r = keepPlacedCopies(); !r) return r.status(); else mainChanged |= *r;
-    mainChanged |= dropUnnamedUserEntries();
+    bool mainChanged = false;
+    if (scanMain()) {
+      mainChanged = dropAdjacentRepeats();
+      if (Result<bool> r = keepPlacedCopies(); !r) return r.status(); else mainChanged |= *r;
+      mainChanged |= dropUnnamedUserEntries();
+    }
     for (uint32_t i = 0; i < user_.count();) {
       Result<bool> removed = enterMissingUserWord(i, mainChanged);
       if (!removed) return removed.status();
@@ -62,6 +64,25 @@ class UserWordRepair {
   }
 
  private:
+  // One pass over the main index: notes its user-word entries, and whether
+  // anything needs the slower repairs below (an entry next to an equal one,
+  // a user-word entry named twice or not named by the user-word index).
+  bool scanMain() {
+    bool damaged = false;
+    uint32_t previous = 0;
+    const uint32_t n = main_.count();
+    for (uint32_t i = 0; i < n; ++i) {
+      const uint32_t entry = main_.entry(i);
+      if (i > 0 && entry == previous) damaged = true;
+      previous = entry;
+      if (fileSetOf(entry) != kUserWordSet) continue;
+      if (!mainEntries_.insert(entry).second || !userEntries_.count(entry)) damaged = true;
+    }
+    mainEntriesKnown_ = !damaged;
+    if (damaged) mainEntries_.clear();
+    return damaged;
+  }
+
   // Entries of every set next to an equal one: what an in-place shift cut
   // short leaves.
   bool dropAdjacentRepeats() {
@@ -151,19 +172,15 @@ class UserWordRepair {
       user_.remove(i);
       return true;
     }
-    Result<uint32_t> place = lowerBound(key);
+    Result<Location> place = store_.locateInImage(store_.mainSet(), main_, key);
     if (!place) return place.status();
-    if (*place < main_.count()) {
-      std::string there;
-      if (Status s = headwordOf(main_.entry(*place), there); !s.ok()) return s;
-      if (store_.dictionary().collation().compare(there.c_str(), key.c_str()) == 0) {
-        user_.remove(i);
-        return true;
-      }
+    if (place->match) {
+      user_.remove(i);
+      return true;
     }
     // The size is not known without the record; the user-word index's
     // largest length covers it.
-    main_.insert(*place, entry, user_.largest());
+    main_.insert(place->position, entry, user_.largest());
     mainEntries_.insert(entry);
     mainChanged = true;
     return false;
@@ -178,31 +195,8 @@ class UserWordRepair {
     return mainEntries_;
   }
 
-  // The first main position whose headword does not sort before `key`.
-  Result<uint32_t> lowerBound(const std::string& key) {
-    uint32_t lo = 0, hi = main_.count();
-    std::string word;
-    while (lo < hi) {
-      const uint32_t mid = lo + (hi - lo) / 2;
-      if (Status s = headwordOf(main_.entry(mid), word); !s.ok()) return s;
-      if (store_.dictionary().collation().compare(word.c_str(), key.c_str()) < 0) lo = mid + 1;
-      else hi = mid;
-    }
-    return lo;
-  }
-
-  // The headword of the record of a main-index (or user-word) entry.
   Status headwordOf(uint32_t entry, std::string& out) {
-    Dictionary& dict = store_.dictionary();
-    const DictionaryId main = store_.mainSet();
-    unsigned char* scratch = dict.scratch();
-    Result<size_t> length = readRecord(store_.session(), main, entry, scratch, kScratchSize);
-    if (!length) return length.status();
-    char word[kHeadwordCapacity];
-    Result<size_t> n = dict.headwordOf(recordIdOf(entry, main), scratch, *length, word, sizeof word);
-    if (!n) return n.status();
-    out.assign(word, *n);
-    return Status();
+    return store_.headwordOfEntry(store_.mainSet(), entry, out);
   }
 
   UserRecordStore& store_;

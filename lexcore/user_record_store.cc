@@ -5,6 +5,7 @@
 #include "file_set_paths.h"
 #include "index_file.h"
 #include "plain_record_text.h"
+#include "record_reader.h"
 #include "user_record_index.h"
 #include "user_record_repair.h"
 #include "word_search.h"
@@ -55,6 +56,34 @@ Status UserRecordStore::editIndex(DictionaryId set, const std::function<IndexFau
   if (!loaded) return loaded.status();
   if (Status s = indexStatus(edit(*loaded), set); !s.ok()) return s;
   return saveIndex(set, *loaded);
+}
+
+Status UserRecordStore::headwordOfEntry(DictionaryId indexSet, uint32_t entry, std::string& out) {
+  unsigned char* scratch = dict_.scratch();
+  Result<size_t> length = readRecord(session(), indexSet, entry, scratch, kScratchSize);
+  if (!length) return length.status();
+  char word[kHeadwordCapacity];
+  Result<size_t> n = dict_.headwordOf(recordIdOf(entry, indexSet), scratch, *length, word, sizeof word);
+  if (!n) return n.status();
+  out.assign(word, *n);
+  return Status();
+}
+
+Result<Location> UserRecordStore::locateInImage(DictionaryId indexSet, const IndexImage& index,
+                                                std::string_view key) {
+  const std::string k(key);
+  const Collation& collation = dict_.collation();
+  uint32_t lo = 0, hi = index.count();
+  std::string word;
+  while (lo < hi) {
+    const uint32_t mid = lo + (hi - lo) / 2;
+    if (Status s = headwordOfEntry(indexSet, index.entry(mid), word); !s.ok()) return s;
+    const int c = collation.compare(word.c_str(), k.c_str());
+    if (c == 0) return Location{mid, index.entry(mid)};
+    if (c < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return Location{lo, std::nullopt};
 }
 
 Result<IndexImage> UserRecordStore::loadIndex(DictionaryId set) {

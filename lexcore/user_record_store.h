@@ -72,6 +72,11 @@ class UserRecordStore {
   Dictionary& dictionary() { return dict_; }
 
   Result<Location> locateIn(DictionaryId set, std::string_view key);
+  // The headword of the record an entry of `indexSet`'s index names.
+  Status headwordOfEntry(DictionaryId indexSet, uint32_t entry, std::string& out);
+  // Where `key` belongs in an index held in memory (as locateIn on disk).
+  Result<Location> locateInImage(DictionaryId indexSet, const IndexImage& index, std::string_view key);
+
   // The index of `set` whole, and its replacement by a changed image.
   Result<IndexImage> loadIndex(DictionaryId set);
   Status saveIndex(DictionaryId set, const IndexImage& image);
