@@ -84,7 +84,7 @@ class ComposeTest(unittest.TestCase):
         self.assertEqual([l for l in lines if l.startswith("~Y")], [
             "~Yn. Anything that refracts",
             "~Yn. A refracting telescope, in which the image is formed by a lens.",
-            "~Yv make a lord",
+            "~Yv. make a lord",
         ])
 
     def test_adjective_forms(self):
