@@ -14,9 +14,10 @@ import dataclasses
 import sys
 
 from . import big5, command, dj, ecdict, english_entry, kk, opencc, selection, source_writer
-from . import word_forms
+from . import espeak_readings, word_forms
 from .headword import english_headword
 from .inflection import Inflections
+from .kk_derived import DerivedReadings
 from .phonetic_codes import PhoneticCodes
 from .taiwan_usage import TaiwanUsage, UsageError
 from .wordnet import WordNet
@@ -247,8 +248,12 @@ def run(args: argparse.Namespace) -> EnglishReport:
         sources.usage = TaiwanUsage.load(args.taiwan_usage)
     del all_rows
     report.selected = len(rows)
-    transcriber = Transcriber(kk.KkLookup(cmudict, kk.load_cmudict_readings(args.cmudict)),
-                              PhoneticCodes.load(args.codes))
+    derived = DerivedReadings(cmudict, (l for _, l in wordnet.senses) if wordnet else ())
+    lookup = kk.KkLookup(cmudict, kk.load_cmudict_readings(args.cmudict), derived)
+    if args.espeak:
+        lookup.add_spoken_readings(espeak_readings.spoken_readings(
+            lookup.missing(_words_to_read(rows, sources.inflections))))
+    transcriber = Transcriber(lookup, PhoneticCodes.load(args.codes))
     present: set[str] = set()
     with_kk: set[str] = set()
 
@@ -271,6 +276,18 @@ def run(args: argparse.Namespace) -> EnglishReport:
     return report
 
 
+def _words_to_read(rows: list[ecdict.Row], inflections: Inflections | None) -> list[str]:
+    """The single words of every headword, word form and listed form."""
+    words = []
+    for row in rows:
+        words += row.word.replace("-", " ").split()
+        words += [v for k, v in ecdict.parse_exchange(row.exchange).items() if k not in "01"]
+    if inflections is not None:
+        for bucket in inflections.exceptions.values():
+            words += list(bucket)
+    return [w for w in words if w.isalpha()]
+
+
 def main(argv: list[str] | None = None) -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--ecdict", required=True, help="ECDICT's ecdict.csv")
@@ -284,6 +301,8 @@ def main(argv: list[str] | None = None) -> int:
     parser.add_argument("--brief", type=int, default=0, metavar="N",
                         help="one-line entries: the first sense cut to N characters "
                              "(lets all 770 611 rows fit one data file)")
+    parser.add_argument("--espeak", action="store_true",
+                        help="read the words that CMUdict lacks with espeak-ng (en-us)")
     parser.add_argument("--taiwan-usage", help="data/taiwan-usage.txt: Taiwan terms applied "
                         "after the OpenCC conversion")
     parser.add_argument("--report", help="also write the figures to this file")

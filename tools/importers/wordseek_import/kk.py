@@ -10,6 +10,8 @@ from __future__ import annotations
 import lzma
 from typing import Iterable
 
+from .kk_derived import DerivedReadings, initialism
+
 PRIMARY = "PRIMARY"
 SECONDARY = "SECONDARY"
 
@@ -219,9 +221,23 @@ class KkLookup:
     """KK transcriptions of headwords from a CMUdict table."""
 
     def __init__(self, table: dict[str, list[str]],
-                 alternatives: dict[str, list[list[str]]] | None = None):
+                 alternatives: dict[str, list[list[str]]] | None = None,
+                 derived: DerivedReadings | None = None):
+        """alternatives: every reading of the words CMUdict reads in several
+        ways; derived: readings of words CMUdict lacks (kk_derived)."""
         self._table = table
         self._alternatives = alternatives or {}
+        self._derived = derived
+        self._spoken: dict[str, list[str]] = {}
+
+    def missing(self, words) -> list[str]:
+        """The words, of those given, that no reading is found for."""
+        return [w for w in dict.fromkeys(words) if self.transcribe(w) is None]
+
+    def add_spoken_readings(self, readings: dict[str, list[str]]) -> None:
+        """Readings (ARPAbet, by lower-case word) used last, for words that
+        neither CMUdict nor the rules of kk_derived read (espeak_readings)."""
+        self._spoken.update(readings)
 
     def transcribe_like(self, word: str, british: str | None) -> list[str] | None:
         """The KK symbols of a word; of several CMUdict readings (read, lead,
@@ -237,12 +253,19 @@ class KkLookup:
 
         A word CMUdict lacks is tried in its American spelling, a prefix or
         suffix ('-gate') without its hyphen, and a hyphenated word as its
-        parts, one after the other, each with its stress.
+        parts, one after the other, each with its stress. A plain word is
+        then read from its parts (kk_derived) when a DerivedReadings is given.
         """
-        word = word.lower()
+        written, word = word, word.lower()
         if not _VOWEL_LETTERS & set(word) and word.isalpha():
-            return self._abbreviation(word)
+            return self._abbreviation(word, written)
         phones = self._phones(word)
+        if phones is None and self._derived is not None and self._derived.is_initialism(written):
+            return self._letters(written)
+        if phones is None and self._derived is not None and "-" not in word:
+            phones = self._derived.phones(written)
+        if phones is None:
+            phones = self._spoken.get(word)
         if phones is not None:
             converted = self._convert(phones, False)
             return one_primary_stress(converted) if converted else None
@@ -261,14 +284,31 @@ class KkLookup:
             symbols += converted
         return symbols
 
-    def _abbreviation(self, word: str) -> list[str] | None:
+    def _abbreviation(self, word: str, written: str) -> list[str] | None:
         if word in ABBREVIATIONS:
             return self.transcribe(ABBREVIATIONS[word])
         phones = self._table.get(word)
-        if phones is None or not pronounced_letters(word, phones):
+        if phones is None and self._derived is not None and self._derived.is_initialism(written):
+            return self._letters(written)  # NHS: letter by letter
+        elif phones is not None and not pronounced_letters(word, phones):
+            return None
+        if phones is None:
             return None
         converted = self._convert(phones, False)
         return one_primary_stress(converted) if converted else None
+
+    @classmethod
+    def _letters(cls, written: str) -> list[str] | None:
+        names = initialism(written)
+        if not names:
+            return None
+        symbols: list[str] = []
+        for name in names:
+            converted = cls._convert(name, True)
+            if converted is None:
+                return None
+            symbols += converted
+        return symbols
 
     def _phones(self, word: str) -> list[str] | None:
         for spelling in spellings(word):
