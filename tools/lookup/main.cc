@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "LexCore.h"
+#include "common/simplified_keys.h"
 #include "entry_text.h"
 
 namespace {
@@ -125,7 +126,11 @@ size_t sharedPrefix(const std::string& a, const std::string& b) {
 }
 
 bool lookUp(HDICT dict, uint32_t id, const std::string& typed, Found& found) {
-  const std::string key = wslookup::fromUtf8(typed, wslookup::codePageOf(id & 0xFF));
+  // A Simplified-Chinese key is searched in its Traditional characters,
+  // which the Big5 headwords are written in.
+  const bool traditional = (id & 0xFF) == 3;
+  const std::string text = traditional ? common::traditionalKeyUtf8(typed) : typed;
+  const std::string key = wslookup::fromUtf8(text, wslookup::codePageOf(id & 0xFF));
   HWORD word = dicSearchWord(dict, key.c_str());
   if (word == nullptr) return false;
   found.headword = headwordOf(word);
