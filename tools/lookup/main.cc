@@ -158,6 +158,29 @@ void printNeighbours(HDICT dict, uint32_t id, const Found& found, uint32_t n) {
   }
 }
 
+// The spellings an exact lookup also accepts for a key, in the order tried:
+// without a trailing dot, then all lower case, with a capital first letter,
+// all capitals (each also without the dot).
+std::vector<std::string> exactKeyVariants(const std::string& key) {
+  std::vector<std::string> out;
+  auto add = [&](const std::string& v) {
+    if (!v.empty() && v != key && std::find(out.begin(), out.end(), v) == out.end()) out.push_back(v);
+  };
+  const std::string bare = key.size() > 1 && key.back() == '.' ? key.substr(0, key.size() - 1) : key;
+  add(bare);
+  for (const std::string& base : {key, bare}) {
+    std::string lower = base, capital, upper = base;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    capital = lower;
+    if (!capital.empty()) capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
+    add(lower);
+    add(capital);
+    add(upper);
+  }
+  return out;
+}
+
 std::string oneLine(const Found& found) {
   std::string text;
   for (size_t i = 1; i < found.lines.size(); ++i) {
@@ -246,7 +269,7 @@ int main(int argc, char** argv) {
   // The first dictionary holding the key; else the one whose nearest match
   // shares most of the key (a Latin key lands nowhere near in a dictionary
   // of Chinese headwords), the earlier one on a tie.
-  auto best = [&](const std::string& key, Found& found, const Open*& from) {
+  auto bestOf = [&](const std::string& key, Found& found, const Open*& from) {
     bool any = false;
     for (const Open& o : open) {
       Found f;
@@ -256,6 +279,19 @@ int main(int argc, char** argv) {
       if (found.exact) break;
     }
     return any;
+  };
+  // A key with no exact match is tried without its trailing dot and in its
+  // other letter cases (Mrs. -> Mrs, taiwan -> Taiwan) before the nearest
+  // match is taken.
+  auto best = [&](const std::string& key, Found& found, const Open*& from) {
+    if (!bestOf(key, found, from)) return false;
+    for (const std::string& variant : exactKeyVariants(key)) {
+      if (found.exact) break;
+      Found f;
+      const Open* o = nullptr;
+      if (bestOf(variant, f, o) && f.exact) found = f, from = o;
+    }
+    return true;
   };
 
   if (options.batch) {

@@ -109,6 +109,18 @@ TEST(LookupChinese, KeysAreTypedInUtf8AndTextIsBig5) {
   EXPECT_EQ(r.out, "\xE8\x98\x8B\xE6\x9E\x9C\n  apple\n  \xE8\x98\x8B\xE6\x9E\x9C\n");
 }
 
+TEST(LookupEnglish, ExactLookupForgivesATrailingDotAndLetterCase) {
+  TestDictionaryFolder folder;
+  folder.write(0x00010301, {{"Mrs", {"~Cmissus"}, 1, 1}, {"Taiwan", {"~Cisland"}, 1, 1},
+                            {"mrsa", {"~Cbacterium"}, 1, 1}, {"NASA", {"~Cagency"}, 1, 1}});
+  EXPECT_EQ(run("-p " + folder.programFolder().string() + " -b", "Mrs.\ntaiwan\nnasa\nTAIWAN.\nmrsa.\n").out,
+            "Mrs.\texact\tMrs\tmissus\n"
+            "taiwan\texact\tTaiwan\tisland\n"
+            "nasa\texact\tNASA\tagency\n"
+            "TAIWAN.\texact\tTaiwan\tisland\n"
+            "mrsa.\texact\tmrsa\tbacterium\n");
+}
+
 TEST(LookupChinese, SimplifiedKeysFindTheirTraditionalHeadwords) {
   TestDictionaryFolder folder;
   folder.write(0x00010103, {{"\xB9\x71\xB8\xA3", {"~Ccomputer"}, 1, 1},   // Big5 電腦
