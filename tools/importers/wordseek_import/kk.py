@@ -165,7 +165,7 @@ def spellings(word: str) -> list[str]:
 
 
 # Abbreviations that CMUdict reads as another word (dr as "drive"); each is
-# read as the word it stands for. Other words without a vowel letter keep
+# read as the word it stands for, unless written in capitals. Other words without a vowel letter keep
 # CMUdict's reading only when it spells them letter by letter (TV, BBC).
 ABBREVIATIONS = {"dr": "doctor", "mr": "mister", "mrs": "missus", "ms": "miz",
                  "jr": "junior", "sr": "senior", "st": "saint", "ft": "foot",
@@ -285,7 +285,8 @@ class KkLookup:
         return symbols
 
     def _abbreviation(self, word: str, written: str) -> list[str] | None:
-        if word in ABBREVIATIONS:
+        # (ST in capitals is an initialism, not the abbreviation St)
+        if word in ABBREVIATIONS and not (written.isupper() and len(written) > 1):
             return self.transcribe(ABBREVIATIONS[word])
         phones = self._table.get(word)
         if phones is None and self._derived is not None and self._derived.is_initialism(written):

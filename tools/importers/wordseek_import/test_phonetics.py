@@ -92,6 +92,7 @@ class ReadingChoiceTest(unittest.TestCase):
             ("tear", "tiə", "tɪr"), ("tear", "tɛə", "tɛr"), ("live", "laiv", "laɪv"),
             ("taiwan", None, "ˈtaɪˌwɑn"),       # one primary stress in a plain word
             ("Dr", None, "ˈdɑktɚ"),             # read as the word it stands for
+            ("DR", None, None),                 # in capitals: an initialism
             ("TV", None, "ˈtiˌvi"),             # spelled letter by letter: kept
             ("nth", None, None),                # neither: no KK rather than a wrong one
         ]
