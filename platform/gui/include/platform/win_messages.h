@@ -54,6 +54,14 @@ constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;      // wParam: MAKEWPARAM(keys, delta), delta 120 per notch
 
+// What a window shows, as plain text (a view that draws its own content
+// answers with the text it shows, without its markup); wParam: buffer size
+// in characters, lParam: WCHAR* buffer (null: only the length). Result: the
+// whole text's length; at most wParam-1 characters and a NUL are copied.
+// Windows that do not answer (0) show no text of this kind. The headless
+// driver's window description lists the text under the window.
+constexpr UINT WM_GETPLAINTEXT = 0x03F0;
+
 // First private message number of a program or control.
 constexpr UINT WM_USER = 0x0400;
 // First number handed out by RegisterWindowMessage.
