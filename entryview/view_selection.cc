@@ -1,6 +1,7 @@
 // The view's selection: the pointer state machine, one-touch browsing,
 // select all, the marks and copying.
 #include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -278,9 +279,17 @@ int View::richText(char* buffer, int size) const {
 bool View::copy() {
   const int plainSize = markSize();
   if (plainSize == 0 || richTextSize() == 0) return true;  // nothing to copy
-  std::string plain(std::size_t(plainSize) + 1, '\0');
-  const int written = plainMark(model_, plain.data(), int(plain.size()));
-  std::u16string unicode = unicodeMark(model_);
+  std::string plain;
+  std::u16string unicode;
+  int written = 0;
+  try {
+    plain.assign(std::size_t(plainSize) + 1, '\0');
+    written = plainMark(model_, plain.data(), int(plain.size()));
+    unicode = unicodeMark(model_);
+  } catch (const std::bad_alloc&) {
+    MessageBox(window_, u"No enough space!", u"", MB_OK);
+    return false;
+  }
   if (!OpenClipboard(window_)) return false;
   EmptyClipboard();
   const bool set = SetClipboardData(CF_TEXT, plain.data(), std::size_t(written) + 1) &&

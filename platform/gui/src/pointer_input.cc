@@ -3,6 +3,7 @@
 // pointer position and key state programs can ask for.
 #include <cstdlib>
 
+#include "display.h"
 #include "window_system.h"
 
 namespace platform::gui {
@@ -110,7 +111,9 @@ BOOL GetCursorPos(POINT* point) {
 }
 
 BOOL SetCursorPos(int x, int y) {
-  WindowSystem::instance().set_pointer(x, y);
+  WindowSystem& ws = WindowSystem::instance();
+  ws.set_pointer(x, y);
+  if (platform::gui::Window* top = ws.active_top_level()) ws.display().pointer_moved(ws.screen_root(top), x, y);
   return TRUE;
 }
 

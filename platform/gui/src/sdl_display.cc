@@ -106,6 +106,12 @@ class SdlDisplay : public Display {
     SDL_SetCursor(shown);
   }
 
+  void pointer_moved(Window* root, int x, int y) override {
+    auto it = windows_.find(root);
+    if (it == windows_.end() || !it->second.window) return;
+    SDL_WarpMouseInWindow(it->second.window, x * display_zoom(), y * display_zoom());
+  }
+
   void window_destroyed(Window* w) override {
     auto it = windows_.find(w);
     if (it == windows_.end()) return;
