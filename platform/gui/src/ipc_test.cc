@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -246,6 +247,19 @@ TEST(CrossProcess, DemoIsDrivenHeadlessFromAnotherProcess) {
   ASSERT_TRUE(remote::press_key(pid, VK_TSOFT1));
   tree = wait_for("row 0 \"word 字\"", true);
   EXPECT_NE(tree.find("EDIT \"\" visible focus"), std::string::npos) << tree;
+  // Taps at points of the phone screen move the focus to the list and back
+  // to the text box.
+  int left = 0, top = 0;
+  ASSERT_EQ(std::sscanf(tree.c_str() + tree.find("PlatformDemo \"Demo"), "PlatformDemo \"%*[^\"]\" visible (%d,%d",
+                        &left, &top), 2) << tree;
+  auto tap = [&](int x, int y) {
+    return remote::pointer(pid, platform::driver::Pointer::kLeftDown, left + x, top + y) &&
+           remote::pointer(pid, platform::driver::Pointer::kLeftUp, left + x, top + y);
+  };
+  ASSERT_TRUE(tap(40, 100));
+  wait_for("ListView \"\" visible focus", true);
+  ASSERT_TRUE(tap(40, 12));
+  tree = wait_for("EDIT \"\" visible focus", true);
 
   std::string shot = (platform::gui::testing::test_folder() / "demo.png").string();
   ASSERT_TRUE(remote::save_png(pid, nullptr, shot));
