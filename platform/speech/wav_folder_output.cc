@@ -18,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+unsigned g_written = 0;  // utterances of this process, across outputs
+
 bool writeReplacing(const fs::path& path, const std::string& bytes) {
   fs::path partial = path;
   partial += ".part";
@@ -48,7 +50,7 @@ class WavFolderOutput final : public Output {
   void play(const Utterance& utterance) override {
     if (!createFolders(folder_).ok()) return;
     char stem[64];
-    std::snprintf(stem, sizeof stem, "%ld-%04u", static_cast<long>(::getpid()), ++written_);
+    std::snprintf(stem, sizeof stem, "%ld-%04u", static_cast<long>(::getpid()), ++g_written);
     if (!writeReplacing(folder_ / (std::string(stem) + ".wav"), wavFileBytes(utterance.samples, utterance.sampleRate))) {
       return;
     }
@@ -58,7 +60,6 @@ class WavFolderOutput final : public Output {
 
  private:
   fs::path folder_;
-  unsigned written_ = 0;
 };
 
 }  // namespace
