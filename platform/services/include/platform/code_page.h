@@ -38,10 +38,18 @@ inline constexpr uint32_t kCodePageUtf8 = 65001;
 // setting names one of them).
 bool isSupportedCodePage(uint32_t codePage);
 
-// The code page of one of the suite's language codes: 1 English (1252),
-// 2 Simplified Chinese (936), 3 Traditional Chinese (950), 4 Japanese (932),
-// 5 Korean (949). Any other code gives 1252, the single-byte page.
-uint32_t codePageOfLanguage(uint32_t languageCode);
+// The language codes the engines and files use: 1 English, 2 Simplified
+// Chinese, 3 Traditional Chinese, 4 Japanese, 5 Korean.
+bool isLanguageCode(uint32_t language);
+
+// The code page text of a language is held in: 1252, 936, 950, 932, 949.
+// Any other value is treated as English (1252), which is what the device did
+// for languages it did not know.
+uint32_t codePageOfLanguage(uint32_t language);
+
+// The language whose text `codePage` holds, or 0 for a code page no
+// language uses (UTF-8, unsupported pages).
+uint32_t languageOfCodePage(uint32_t codePage);
 
 // True when `byte` starts a two-byte character in `codePage` (932, 936, 949,
 // 950); false for single-byte code pages and UTF-8.
