@@ -70,15 +70,26 @@ void type_text(const std::u16string& text) {
   for (char16_t c : text) WindowSystem::instance().character(c);
 }
 
-void click(HWND hwnd, int x, int y) {
+namespace {
+
+void mouse_at(HWND hwnd, UINT msg, int x, int y, WPARAM keys) {
   WindowSystem& ws = WindowSystem::instance();
   Window* w = ws.get(hwnd);
   if (!w) return;
   platform::gui::Rect r = ws.rect_in_top(w);
-  Window* top = ws.top_level_of(w);
-  ws.mouse(top, WM_LBUTTONDOWN, r.left + x, r.top + y, 1);
-  ws.mouse(top, WM_LBUTTONUP, r.left + x, r.top + y, 0);
+  ws.mouse(ws.top_level_of(w), msg, r.left + x, r.top + y, keys);
 }
+
+}  // namespace
+
+void click(HWND hwnd, int x, int y) {
+  mouse_down(hwnd, x, y);
+  mouse_up(hwnd, x, y);
+}
+
+void mouse_move(HWND hwnd, int x, int y, bool left_down) { mouse_at(hwnd, WM_MOUSEMOVE, x, y, left_down ? MK_LBUTTON : 0); }
+void mouse_down(HWND hwnd, int x, int y) { mouse_at(hwnd, WM_LBUTTONDOWN, x, y, MK_LBUTTON); }
+void mouse_up(HWND hwnd, int x, int y) { mouse_at(hwnd, WM_LBUTTONUP, x, y, 0); }
 
 int Image::count(std::uint32_t rgb) const {
   return int(std::count(pixels.begin(), pixels.end(), rgb & 0xFFFFFF));
