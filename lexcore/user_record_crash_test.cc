@@ -11,7 +11,7 @@
 // its writes short at a page boundary and killing it there.
 //
 // WORDSEEK_CRASH_SECONDS sets how long it runs (default 15); the figures
-// are printed at the end (docs/crash-test.md has the long runs).
+// are printed at the end (docs/killed-writers.md has the long runs).
 // WORDSEEK_CRASH_DICTIONARY names a dictionary folder ("011300d2") whose
 // dictionary 00010301 is used instead of the generated one (the installed
 // one in build/bin, for instance).
