@@ -184,6 +184,7 @@ TEST_F(Lookup, DamagedFilesAreReportedNotAnsweredFromAnotherDictionary) {
       {"data cut short", [&] { folder_.replace(0x00010301, lexcore::FileKind::kData, {data.begin(), data.end() - 3}); }, "00010301.dat"},
       {"a folder for the data", [&] { std::filesystem::remove(dataPath); std::filesystem::create_directory(dataPath); }, "00010301.dat"},
       {"count past the file", [&] { auto d = index; d[1] = 0x40; folder_.replace(0x00010301, lexcore::FileKind::kIndex, d); }, "00010301.idx"},
+      {"largest length FFFFFFFF", [&] { auto d = index; d[4] = d[5] = d[6] = d[7] = 0xFF; folder_.replace(0x00010301, lexcore::FileKind::kIndex, d); }, "00010301.idx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
