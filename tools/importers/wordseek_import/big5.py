@@ -13,6 +13,8 @@ import functools
 import subprocess
 import unicodedata
 
+from .markup import INLINE_PHONETIC
+
 CODE_PAGE = "CP950"
 CODE_PAGE_NUMBER = 950
 MISSING = "□"
@@ -104,7 +106,7 @@ class Big5Text:
             return text
         out = []
         for ch in text:
-            if ch.isascii() or _encodable(ch):
+            if ch.isascii() or ch == INLINE_PHONETIC or _encodable(ch):
                 out.append(ch)
                 continue
             replacement = SUBSTITUTIONS.get(ch) or _without_diacritics(ch)

@@ -14,7 +14,7 @@ import dataclasses
 import sys
 
 from . import big5, command, dj, ecdict, english_entry, kk, opencc, selection, source_writer
-from . import espeak_readings, word_forms
+from . import espeak_readings, markup, word_forms
 from .headword import english_headword
 from .inflection import Inflections
 from .kk_derived import DerivedReadings
@@ -95,6 +95,21 @@ class Transcriber:
             parts.append(codes)
         return self._codes.word_space().join(parts) if parts else None
 
+    def readings_by_part_of_speech(self, headword: str, british_field: str = "") -> dict[str, str]:
+        """For a one-word headword whose stress moves with its part of speech
+        (kk.KkLookup.stress_pair), the reading of the other part of speech
+        than the one its KK line gives: {"verb": ...} for present, whose KK
+        line has the noun's stress. Empty for any other word."""
+        pair = self._kk.stress_pair(headword) if " " not in headword else None
+        if pair is None:
+            return {}
+        british = dj.clean_dj(british_field) if british_field else None
+        main = self._kk.transcribe_like(headword, british) or []
+        stressed = kk.primary_syllable(main)
+        other = {0: "verb", 1: "noun"}.get(stressed)
+        codes = self._codes.encode(pair[1] if other == "verb" else pair[0]) if other else None
+        return {other: codes} if other and codes else {}
+
     def dj(self, field: str) -> str | None:
         cleaned = dj.clean_dj(field)
         return self._codes.encode(cleaned) if cleaned else None
@@ -152,7 +167,9 @@ def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: Wor
             entry_lines = english_entry.brief(headword, lines, brief)
         else:
             entry_lines = english_entry.compose(row, lines, transcriber.kk(headword, row.phonetic),
-                                                transcriber.dj(row.phonetic), info, forms).lines
+                                                transcriber.dj(row.phonetic), info, forms,
+                                                transcriber.readings_by_part_of_speech(
+                                                    headword, row.phonetic)).lines
             form_index.add_entry_forms(headword, forms)
             base_senses[headword] = _senses_by_label(groups)
         fitted = [fitter.fit(line) for line in entry_lines]
@@ -269,7 +286,7 @@ def run(args: argparse.Namespace) -> EnglishReport:
         source_writer.write_source(out, DICTIONARY_ID, tracked(), comments=(
             "English -> Chinese dictionary made by tools/importers from ECDICT (MIT),",
             "CMUdict (BSD-2-Clause style) and WordNet 3.0 (WordNet licence); see data/LICENSES.md.",
-        ))
+        ), write_line=source_writer.phonetic_pairs_writer(markup.INLINE_PHONETIC))
     report.frequent_words = len(frequent)
     report.frequent_present = len(frequent & present)
     report.frequent_with_kk = len(frequent & with_kk)
