@@ -32,6 +32,9 @@ SUBSTITUTIONS = {
     "″": "\"", "‐": "-", "‑": "-", "‒": "-", "−": "-",
     # Characters that Taiwan writes otherwise: enzyme 酵素, fistula 瘺.
     "酶": "酵素", "瘻": "瘺",
+    # Symbols of a few glosses: fractions, superscript signs, music signs.
+    "⅓": "1/3", "⅔": "2/3", "⅛": "1/8", "⁄": "/", "⁻": "-", "⁺": "+", "♯": "#", "♭": "b",
+    "✓": "√",
     # Cyrillic letters in a few glosses, transliterated.
     "М": "M", "Г": "G", "Т": "T", "ы": "y", "л": "l", "е": "e", "б": "b",
 }
