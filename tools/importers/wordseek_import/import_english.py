@@ -40,6 +40,7 @@ class EnglishReport:
     frequent_words: int = 0
     frequent_present: int = 0
     frequent_with_kk: int = 0
+    taiwan_terms: int = 0
     form_entries: int = 0
     phrase_entries: int = 0
     forms: word_forms.FormCheck = dataclasses.field(default_factory=word_forms.FormCheck)
@@ -67,6 +68,7 @@ class EnglishReport:
                self.forms.dropped_of_form),
             "entries leading a form to its base word: %d; phrases without sth/sb: %d"
             % (self.form_entries, self.phrase_entries),
+            "Taiwan terms put in after OpenCC (data/taiwan-usage.txt): %d" % self.taiwan_terms,
             "with synonyms or antonyms: %d; with examples: %d" % (self.with_synonyms, self.with_examples),
             "entries with substituted characters: %d; with the mark %s: %d (%d characters)"
             % (self.big5.entries_substituted, big5.MISSING, self.big5.entries_marked,
@@ -137,6 +139,7 @@ def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: Wor
     traditional = opencc.to_traditional([r.translation for r in rows])
     if sources.usage is not None:
         traditional = [sources.usage.apply(t) for t in traditional]
+        report.taiwan_terms = sources.usage.replaced
     fitter = big5.Big5Text()
     headwords = {h for h in (_stored_headword(r.word, wordnet) for r in rows) if h}
     form_index = word_forms.FormIndex(headwords)
