@@ -41,6 +41,7 @@ class EnglishReport:
     frequent_present: int = 0
     frequent_with_kk: int = 0
     taiwan_terms: int = 0
+    listed_forms: tuple[int, int] = (0, 0)
     form_entries: int = 0
     phrase_entries: int = 0
     forms: word_forms.FormCheck = dataclasses.field(default_factory=word_forms.FormCheck)
@@ -68,6 +69,8 @@ class EnglishReport:
                self.forms.dropped_of_form),
             "entries leading a form to its base word: %d; phrases without sth/sb: %d"
             % (self.form_entries, self.phrase_entries),
+            "forms in WordNet's exception lists whose base is a headword: %d; leading to it: %d"
+            % self.listed_forms,
             "Taiwan terms put in after OpenCC (data/taiwan-usage.txt): %d" % self.taiwan_terms,
             "with synonyms or antonyms: %d; with examples: %d" % (self.with_synonyms, self.with_examples),
             "entries with substituted characters: %d; with the mark %s: %d (%d characters)"
@@ -217,6 +220,7 @@ def _derived_entries(form_index, base_senses, phrases, headwords, transcriber, s
     entry ("put sth on"), which they repeat."""
     if sources.inflections is not None:
         form_index.add_exception_forms(sources.inflections, sources.form_rows or {})
+        report.listed_forms = form_index.exception_coverage(sources.inflections)
         for form in sorted(form_index.forms):
             lines = word_forms.compose_form_entry(form, form_index.forms[form], base_senses,
                                                   transcriber.kk(form))
