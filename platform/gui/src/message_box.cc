@@ -106,6 +106,16 @@ int default_result(const Box& box) {
   return two && (box.type & MB_DEFBUTTON2) ? IDCANCEL : IDOK;
 }
 
+// The box's message as what it shows (WM_GETPLAINTEXT), for test drivers.
+LRESULT publish_text(const std::u16string& text, WPARAM size, LPARAM buffer) {
+  if (buffer && size > 0) {
+    std::size_t n = std::min(text.size(), std::size_t(size) - 1);
+    std::copy_n(text.data(), n, reinterpret_cast<WCHAR*>(buffer));
+    reinterpret_cast<WCHAR*>(buffer)[n] = 0;
+  }
+  return LRESULT(text.size());
+}
+
 LRESULT box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto* box = reinterpret_cast<Box*>(GetWindowLongPtr(hwnd, GWL_USERDATA));
   switch (msg) {
@@ -127,6 +137,7 @@ LRESULT box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
       if (box) box->result = (box->type & 0xF) == MB_OKCANCEL ? IDCANCEL : IDOK;
       return 0;
+    case WM_GETPLAINTEXT: return box ? publish_text(box->text, wp, lp) : 0;
     default: return DefWindowProc(hwnd, msg, wp, lp);
   }
 }
