@@ -8,6 +8,7 @@
 
 #include "speak_request.h"
 #include "speech_settings.h"
+#include "voice_settings_dialog.h"
 #include "speechhost_resources.h"
 
 namespace speechhost {
@@ -46,7 +47,16 @@ bool SpeechHostWindow::onCopyData(HWND, const COPYDATASTRUCT& data) {
 
 std::optional<LRESULT> SpeechHostWindow::onMessage(UINT message, WPARAM, LPARAM) {
   if (message == exitMessage_) onExitRequest();
-  if (message == optionsMessage_) return 0;  // answered when the voice settings dialog closes
+  if (message == optionsMessage_) {
+    // The sender waits until the dialog closes; speak requests are served
+    // meanwhile. A second request while it is open is answered at once.
+    if (settingsOpen_) return 0;
+    settingsOpen_ = true;
+    VoiceSettingsDialog dialog(holder_);
+    dialog.runModal(nullptr);
+    settingsOpen_ = false;
+    return 0;
+  }
   return std::nullopt;
 }
 

@@ -29,6 +29,7 @@ class SpeechHostWindow : public app::Window {
   EngineHolder holder_;
   UINT exitMessage_ = 0;
   UINT optionsMessage_ = 0;
+  bool settingsOpen_ = false;
 };
 
 }  // namespace speechhost
