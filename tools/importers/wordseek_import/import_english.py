@@ -144,13 +144,13 @@ def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: Wor
         traditional = [sources.usage.apply(t) for t in traditional]
         report.taiwan_terms = sources.usage.replaced
     fitter = big5.Big5Text()
-    headwords = {h for h in (_stored_headword(r.word, wordnet) for r in rows) if h}
+    stored = _stored_headwords(rows, wordnet)
+    headwords = {h for h in stored if h}
     form_index = word_forms.FormIndex(headwords)
     base_senses: dict[str, dict[str, list[str]]] = {}
     seen: set[str] = set()
     phrases: dict[str, list[str]] = {}
-    for row, translation in zip(rows, traditional):
-        headword = _stored_headword(row.word, wordnet)
+    for row, translation, headword in zip(rows, traditional, stored):
         if headword is None:
             report.headwords_refused += 1
             continue
@@ -190,12 +190,28 @@ def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: Wor
     report.big5 = fitter.stats
 
 
-def _stored_headword(word: str, wordnet: WordNet | None) -> str | None:
-    # Proper nouns that ECDICT writes in lower case get WordNet's capitals.
-    headword = english_headword(word)
-    if headword and wordnet is not None and headword.islower():
-        return wordnet.proper_spelling(headword) or headword
-    return headword
+def _stored_headwords(rows: list[ecdict.Row], wordnet: WordNet | None) -> list[str | None]:
+    words = {r.word for r in rows}
+    return [_stored_headword(r, wordnet, words) for r in rows]
+
+
+# Parts of speech a proper noun's translation may carry.
+_NOUN_LABELS = {"n.", "", None}
+
+
+def _stored_headword(row: ecdict.Row, wordnet: WordNet | None, words: set[str]) -> str | None:
+    """The headword of a row; a proper noun that ECDICT writes in lower case
+    (taiwan) gets the capitals WordNet writes it with, when WordNet knows it
+    only so, as a name (not in capitals only: who is no WHO), and the row is
+    a noun that no other row spells that way."""
+    headword = english_headword(row.word)
+    if not headword or wordnet is None or not headword.islower() or row.oxford:
+        return headword
+    spelling = wordnet.proper_spelling(headword)
+    if spelling is None or spelling.isupper() or spelling in words:
+        return headword
+    labels = {ecdict.split_pos(line)[0] for line in row.translation_lines()}
+    return spelling if labels <= _NOUN_LABELS else headword
 
 
 def _has_verb(headword: str, groups, wordnet: WordNet | None) -> bool:
