@@ -5,6 +5,7 @@
 
 #include "EntryView.h"
 #include "gdi_text.h"
+#include "measuring_dc.h"
 #include "painter.h"
 #include "platform/win_gdi.h"
 #include "platform/win_user.h"
@@ -12,29 +13,6 @@
 
 namespace entryview {
 namespace {
-
-// A device context of the view's window for measuring, or a memory context
-// when the view has no window.
-class MeasuringDc {
- public:
-  explicit MeasuringDc(HWND window) : window_(window) {
-    dc_ = window ? GetDC(window) : nullptr;
-    if (!dc_) {
-      dc_ = CreateCompatibleDC(nullptr);
-      memory_ = true;
-    }
-  }
-  ~MeasuringDc() {
-    if (memory_) DeleteDC(dc_);
-    else ReleaseDC(window_, dc_);
-  }
-  HDC get() const { return dc_; }
-
- private:
-  HWND window_;
-  HDC dc_ = nullptr;
-  bool memory_ = false;
-};
 
 void registerViewClass() {
   WNDCLASS wc;
@@ -113,6 +91,7 @@ LRESULT View::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 1;
     }
     case WM_SETCURSOR: SetCursor(LoadCursor(nullptr, IDC_ARROW)); return 1;
+    case WM_KILLFOCUS: stopOwnSound(); return 0;
     case WM_KEYDOWN:
       if (!leftButtonDown_) onKeyDown(wParam);
       return 0;
@@ -197,6 +176,7 @@ void View::onButton(UINT msg, LPARAM lParam) {
   }
   leftButtonDown_ = false;
   toggleSampleAt(point);
+  if (contentKind_ == 255 && !paintSuspended_) activatePageLinkAt(point);
   notifyParent(kNotifyButton, msg, reinterpret_cast<LPARAM>(&point));
 }
 
@@ -236,9 +216,11 @@ void View::setData(const void* data, int size) {
   } else if (data && (contentKind_ == 1 || contentKind_ == 6)) {
     const auto* content = static_cast<const ViewContent*>(data);
     if (content->text && content->length > 0) parse(content->text, content->length);
+  } else if (data && contentKind_ == 255 && size > 0) {
+    parsePage(static_cast<const char*>(data), size);
   }
-  // Kinds 2-5 and book pages (255) have dialects of their own, not parsed
-  // here yet; other kinds are ignored.
+  // Kinds 2-5 have dialects of their own, not parsed here yet; other kinds
+  // are ignored.
   SetCursor(nullptr);
   (void)previous;
 }
@@ -263,6 +245,7 @@ void View::parse(const char* text, int length) {
 }
 
 void View::clear(bool repaint) {
+  stopOwnSound();
   if (ImageStore* store = processImageStore())
     for (const Element& element : model_.elements())
       if (element.imageHandle) store->release(element.imageHandle);

@@ -43,6 +43,7 @@ class Player {
     if (!wav.ok()) return Status(Fault::kDamaged, label + ": " + wav.error);
     if (Status started = output_->start(wav, label); !started.ok()) return started;
     label_ = std::move(label);
+    ++current_;
     logLine("play " + label_ + " " + std::to_string(wav.samples.size()) + " " + std::to_string(wav.durationMs()));
     return Status::success();
   }
@@ -58,6 +59,10 @@ class Player {
   }
 
   bool recorder() const { return recorder_; }
+  std::uint64_t current() {
+    std::lock_guard lock(lock_);
+    return current_;
+  }
 
  private:
   void stopLocked() {
@@ -72,6 +77,7 @@ class Player {
   std::unique_ptr<SoundOutput> output_;
   std::vector<std::uint8_t> bytes_;
   std::string label_;  // empty when nothing was started
+  std::uint64_t current_ = 0;
 };
 
 Player& player() {
@@ -99,6 +105,7 @@ Status playFile(const std::filesystem::path& path) {
 
 void stop() { player().stop(); }
 bool isPlaying() { return player().playing(); }
+std::uint64_t currentSound() { return player().current(); }
 bool usingRecorder() { return player().recorder(); }
 
 }  // namespace platform::sound

@@ -35,6 +35,9 @@ Status playFile(const std::filesystem::path& path);
 void stop();
 // True while a sound started here has not ended or been stopped.
 bool isPlaying();
+// A number for the sound started last (0 before the first), so a caller can
+// tell whether the sound playing is still the one it started.
+std::uint64_t currentSound();
 
 // One sound as the recorder saw it (headless output only).
 struct PlayedSound {
