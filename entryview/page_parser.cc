@@ -11,7 +11,7 @@ constexpr COLORREF kMarkColour = 0x00FF00FF;
 constexpr std::size_t kMaxPictureName = 64;
 // How far a bracketed name or an address may reach before the record is
 // taken as damaged.
-constexpr std::size_t kMaxBracketed = kMaxPictureName + 2;
+constexpr std::size_t kMaxBracketed = 260;
 constexpr std::size_t kMaxAddress = 1024;
 constexpr std::size_t kNoData = std::string_view::npos;
 
