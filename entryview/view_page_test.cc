@@ -9,6 +9,7 @@
 
 #include "EntryViewPage.h"
 #include "bitmap_maker.h"
+#include "platform/folders.h"
 #include "platform/gui_driver.h"
 #include "platform/sound.h"
 #include "platform/wav_file.h"
@@ -208,6 +209,11 @@ TEST_F(ViewPageTest, AnEmbeddedSoundPlaysAndStopsOnClearFocusLossAndDestroy) {
   ASSERT_TRUE(playIcon());
   ASSERT_EQ(platform::sound::recording().size(), 1u);
   EXPECT_EQ(platform::sound::recording()[0].dataBytes, 960000u);
+  // Played from memory: nothing in the temporary folder for another program
+  // to trip over.
+  if (auto temp = platform::tempFolder(); temp.ok() && std::filesystem::exists(temp.value())) {
+    EXPECT_TRUE(std::filesystem::is_empty(temp.value()));
+  }
   view->setData(nullptr, 0);
   EXPECT_FALSE(platform::sound::isPlaying());
 
