@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "byte_fields.h"
+
 namespace entryview {
 namespace {
 
@@ -11,14 +13,6 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 
-std::uint32_t u32(std::string_view b, std::size_t at) {
-  const auto* p = reinterpret_cast<const unsigned char*>(b.data()) + at;
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
-std::uint16_t u16(std::string_view b, std::size_t at) {
-  const auto* p = reinterpret_cast<const unsigned char*>(b.data()) + at;
-  return std::uint16_t(p[0] | p[1] << 8);
-}
 void put32(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
 }
@@ -39,22 +33,22 @@ struct Header {
 std::optional<Header> readHeader(std::string_view file) {
   Header h;
   if (file.size() < kFileHeaderSize + kCoreHeaderSize) return std::nullopt;
-  h.size = u32(file, kFileHeaderSize);
+  h.size = readU32(file, kFileHeaderSize);
   if (h.size == kCoreHeaderSize) {
-    h.width = u16(file, 18);
-    h.height = u16(file, 20);
-    h.bits = u16(file, 24);
+    h.width = readU16(file, 18);
+    h.height = readU16(file, 20);
+    h.bits = readU16(file, 24);
     h.entryBytes = 3;
     return h;
   }
   if (h.size < kInfoHeaderSize || file.size() < kFileHeaderSize + kInfoHeaderSize ||
       h.size > file.size() - kFileHeaderSize)
     return std::nullopt;
-  if (u32(file, 30) != 0) return std::nullopt;  // compressed
-  h.width = std::int32_t(u32(file, 18));
-  h.height = std::int32_t(u32(file, 22));
-  h.bits = u16(file, 28);
-  h.coloursUsed = u32(file, 46);
+  if (readU32(file, 30) != 0) return std::nullopt;  // compressed
+  h.width = std::int32_t(readU32(file, 18));
+  h.height = std::int32_t(readU32(file, 22));
+  h.bits = readU16(file, 28);
+  h.coloursUsed = readU32(file, 46);
   return h;
 }
 
@@ -80,7 +74,7 @@ std::optional<std::string> packBitmapFile(std::string_view file) {
   const std::size_t imageSize = stride * std::size_t(height);
   if (tableAt > file.size() || tableBytes > file.size() - tableAt) return std::nullopt;
   // Rows start where the file header says, unless that points into the table.
-  std::size_t pixelsAt = u32(file, 10);
+  std::size_t pixelsAt = readU32(file, 10);
   if (pixelsAt < tableAt + tableBytes || pixelsAt > file.size()) pixelsAt = tableAt + tableBytes;
   if (imageSize > file.size() - pixelsAt) return std::nullopt;
 

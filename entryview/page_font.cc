@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "byte_fields.h"
 #include "t1_style.h"
 
 namespace entryview {
@@ -12,10 +13,6 @@ constexpr std::size_t kFaceNameAt = 20;
 constexpr std::size_t kFaceNameRoom = 32;
 constexpr COLORREF kLinkColour = 0x00FF0000;
 
-std::uint32_t u32(std::string_view bytes, std::size_t at) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
 
 bool knownCharSet(std::uint8_t charSet) {
   switch (charSet) {
@@ -34,8 +31,8 @@ std::string faceNameAt(std::string_view record, std::size_t at) {
 void takeFields(PageAttributes& attributes, std::string_view record, std::uint8_t mask) {
   if (mask & kMaskStyle) attributes.style = std::uint8_t(record[2]);
   if ((mask & kMaskCharSet) && knownCharSet(std::uint8_t(record[3]))) attributes.charSet = std::uint8_t(record[3]);
-  if (mask & kMaskSize) attributes.tenthsOfPoint = u32(record, 8);
-  if (mask & kMaskColour) attributes.colour = u32(record, 16);
+  if (mask & kMaskSize) attributes.tenthsOfPoint = readU32(record, 8);
+  if (mask & kMaskColour) attributes.colour = readU32(record, 16);
 }
 
 void setFaceFromCharSet(LOGFONT& font, std::uint8_t charSet) {

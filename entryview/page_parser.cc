@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "byte_fields.h"
+
 namespace entryview {
 namespace {
 
@@ -14,15 +16,8 @@ constexpr std::size_t kMaxPictureName = 64;
 constexpr std::size_t kMaxBracketed = 260;
 constexpr std::size_t kMaxAddress = 1024;
 constexpr std::size_t kNoData = std::string_view::npos;
+constexpr std::size_t kSkipCode = kNoData - 1;
 
-std::uint32_t u32(std::string_view bytes, std::size_t at) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
-std::uint16_t u16(std::string_view bytes, std::size_t at) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
-  return std::uint16_t(p[0] | p[1] << 8);
-}
 
 // The length of a "[name]" starting at `at` (brackets included), or
 // kNoData when it does not start with "[" or does not close in time.
@@ -32,7 +27,11 @@ std::size_t bracketedLength(std::string_view page, std::size_t at) {
   return close == std::string_view::npos ? kNoData : close + 1;
 }
 
-std::string_view insideBrackets(std::string_view bracketed) { return bracketed.substr(1, bracketed.size() - 2); }
+// The name inside the "[name]" that starts `bracketed` (the record holds it whole).
+std::string_view insideBrackets(std::string_view bracketed) {
+  const std::size_t close = bracketed.find(']');
+  return close == std::string_view::npos || close < 1 ? std::string_view() : bracketed.substr(1, close - 1);
+}
 
 // The data length of a "#" record (flags first), or kNoData when it does not
 // fit into `left` bytes.
@@ -44,7 +43,7 @@ std::size_t hashRecordLength(std::string_view page, std::size_t data, std::size_
   const std::size_t lengthAt = otherBook ? 17 : 9;
   if (hostName) {
     if (left < lengthAt + 2) return kNoData;
-    const std::size_t length = lengthAt + u16(page, data + lengthAt);
+    const std::size_t length = lengthAt + readU16(page, data + lengthAt);
     return length >= lengthAt + 2 && length <= left ? length : kNoData;
   }
   const std::size_t name = bracketedLength(page.substr(0, data + left), data + lengthAt);
@@ -151,9 +150,8 @@ void PageParser::endRun() {
   if (!inLink_ && purpose_ == kPlain) runColour_ = 0;
 }
 
-void PageParser::startLink(std::uint8_t code, std::size_t data, std::size_t length, int purpose) {
-  link_.assign(page_.substr(data - 1, length + 1));
-  (void)code;
+void PageParser::startLink(const std::string& record, int purpose) {
+  link_ = record;
   inLink_ = purpose == kLinkText;
   purpose_ = purpose;
   runColour_ = kLinkColour;
@@ -226,34 +224,56 @@ std::size_t PageParser::handleCode(std::size_t at) {
       startRun(data + 4);
       return data + 4;
     case 255: return data;
-    case 13: case 253: case 17: case 19: case 25: case 251: return handleLinkCode(code, data);
-    case 33: case 35: case 249: return handlePictureCode(code, data);
+    case 13: case 253: case 17: case 19: case 25: case 251:
+    case 33: case 35: case 249: return handleRecordCode(code, data);
     default: return data;  // an unknown code is skipped; the run goes on
   }
   startRun(data);
   return data;
 }
 
-std::size_t PageParser::handleLinkCode(std::uint8_t code, std::size_t data) {
+std::size_t PageParser::recordLength(std::uint8_t code, std::size_t data) const {
   const std::size_t left = page_.size() - data;
-  std::size_t length = kNoData;
+  const std::uint8_t flags = left >= 1 ? std::uint8_t(page_[data]) : 0;
   switch (code) {
-    case 13: case 253: length = left >= 8 ? 8 : kNoData; break;
-    case 17: length = left >= 9 ? 9 : kNoData; break;
-    case 19: length = iconRecordLength(page_, data, left); break;
-    case 251: length = left >= 5 ? 5 : kNoData; break;
+    case 13: case 253: return left >= 8 ? 8 : kNoData;
+    case 17: return left >= 9 ? 9 : kNoData;
+    case 19: return iconRecordLength(page_, data, left);
+    case 251: return left >= 5 ? 5 : kNoData;
     case 25: {
-      length = addressLength(page_, data);
-      if (length == kNoData) return data;  // not an address: the code is skipped
-      break;
+      const std::size_t length = addressLength(page_, data);
+      return length == kNoData ? kSkipCode : length;  // not an address: the code is skipped
     }
+    case 33:
+      if (flags & 16) return left >= 21 ? 21 : kNoData;
+      if (left < 9) return kNoData;
+      if (const std::size_t bracketed = bracketedLength(page_, data + 9); bracketed != kNoData) return 9 + bracketed;
+      return kNoData;
+    case 35: return hashRecordLength(page_, data, left);
+    case 249: {
+      const std::size_t wanted = (flags & 64) ? 14 : 6;
+      return left >= wanted ? wanted : kNoData;
+    }
+    default: return kNoData;
   }
+}
+
+std::size_t PageParser::handleRecordCode(std::uint8_t code, std::size_t data) {
+  const std::size_t length = recordLength(code, data);
+  if (length == kSkipCode) return data;
   if (length == kNoData) return kNoData;
   endRun();
   const std::string record = std::string(1, char(code)) + std::string(bytesAt(data, length));
-  switch (code) {
+  if (code == 33 || code == 35 || code == 249) addPictureLink(record);
+  else addLink(record);
+  startRun(data + length);
+  return data + length;
+}
+
+void PageParser::addLink(const std::string& record) {
+  switch (std::uint8_t(record[0])) {
     case 13:
-    case 253: startLink(code, data, length, kLinkText); break;
+    case 253: startLink(record, kLinkText); break;
     case 17:
       sink_.addBitmapLink(record, PictureRef{}, indentMode_);
       link_ = record;
@@ -267,8 +287,8 @@ std::size_t PageParser::handleLinkCode(std::uint8_t code, std::size_t data) {
       break;
     case 25: {
       // The record is the reference between "<" and ">", NUL-terminated.
-      const std::string_view reference = bytesAt(data + 1, length - 2);
-      link_ = std::string(1, char(code)) + std::string(reference) + '\0';
+      const std::string_view reference = std::string_view(record).substr(2, record.size() - 3);
+      link_ = std::string(1, record[0]) + std::string(reference) + '\0';
       purpose_ = kPictureLink;
       runColour_ = kLinkColour;
       sizeClass_ = kSizeLink;
@@ -284,58 +304,28 @@ std::size_t PageParser::handleLinkCode(std::uint8_t code, std::size_t data) {
       break;
     }
   }
-  startRun(data + length);
-  return data + length;
 }
 
-std::size_t PageParser::handlePictureCode(std::uint8_t code, std::size_t data) {
-  const std::size_t left = page_.size() - data;
-  if (left < 1) return kNoData;
-  const std::uint8_t flags = std::uint8_t(page_[data]);
-  std::size_t length = kNoData;
-  std::string_view name;
-  switch (code) {
-    case 33:
-      if (flags & 16) {
-        length = left >= 21 ? 21 : kNoData;
-      } else if (left >= 9) {
-        const std::size_t bracketed = bracketedLength(page_, data + 9);
-        if (bracketed != kNoData) {
-          length = 9 + bracketed;
-          name = insideBrackets(bytesAt(data + 9, bracketed));
-        }
-      }
-      break;
-    case 35:
-      length = hashRecordLength(page_, data, left);
-      if (length != kNoData && (flags & (64 | 32)) && !(flags & 16))
-        name = insideBrackets(bytesAt(data + ((flags & 64) ? 17 : 9), length - ((flags & 64) ? 17 : 9)));
-      break;
-    case 249: {
-      const std::size_t wanted = (flags & 64) ? 14 : 6;
-      length = left >= wanted ? wanted : kNoData;
-      break;
-    }
-  }
-  if (length == kNoData) return kNoData;
-  endRun();
-  const std::string record = std::string(1, char(code)) + std::string(bytesAt(data, length));
-  switch (code) {
+void PageParser::addPictureLink(const std::string& record) {
+  const std::string_view data = std::string_view(record).substr(1);
+  const std::uint8_t flags = std::uint8_t(data[0]);
+  switch (std::uint8_t(record[0])) {
     case 33:
       link_ = record;
       purpose_ = kPictureLink;
       runColour_ = kLinkColour;
       sizeClass_ = kSizeLink;
       indentMode_ = 1;
-      sink_.addBitmapLink(record, name.empty() ? PictureRef{} : namedPicture(name), indentMode_);
+      sink_.addBitmapLink(record, (flags & 16) ? PictureRef{} : namedPicture(insideBrackets(data.substr(9))),
+                          indentMode_);
       break;
     case 35: {
       PictureRef picture;
       if ((flags & (64 | 32)) && (flags & 16)) {
         std::uint8_t kind = 1;
-        picture = hostPicture(kind, 0, u32(page_, data + 1));
-      } else if (!name.empty()) {
-        picture = namedPicture(name);
+        picture = hostPicture(kind, 0, readU32(data, 1));
+      } else if (flags & (64 | 32)) {
+        picture = namedPicture(insideBrackets(data.substr((flags & 64) ? 17 : 9)));
       }
       sink_.addBitmapLink(record, picture, indentMode_);
       break;
@@ -343,7 +333,7 @@ std::size_t PageParser::handlePictureCode(std::uint8_t code, std::size_t data) {
     case 249: {
       std::uint8_t kind = 1;
       if (flags & (64 | 32)) {
-        const PictureRef picture = hostPicture(kind, std::uint8_t(page_[data + 1]), u32(page_, data + 2));
+        const PictureRef picture = hostPicture(kind, std::uint8_t(data[1]), readU32(data, 2));
         if (flags & 64) {
           sink_.addBitmapLink(record, picture, indentMode_);
           link_ = record;
@@ -353,13 +343,11 @@ std::size_t PageParser::handlePictureCode(std::uint8_t code, std::size_t data) {
         }
       } else {
         sink_.addBitmapLink(record, PictureRef{}, indentMode_);
-        startLink(code, data, length, kLinkText);
+        startLink(record, kLinkText);
       }
       break;
     }
   }
-  startRun(data + length);
-  return data + length;
 }
 
 PictureRef PageParser::namedPicture(std::string_view name) {

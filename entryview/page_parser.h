@@ -41,12 +41,16 @@ class PageParser {
   // Handles the code at `at` (page_[at] is 0xFF); returns where scanning
   // goes on, or npos to end the page.
   std::size_t handleCode(std::size_t at);
-  std::size_t handleLinkCode(std::uint8_t code, std::size_t data);
-  std::size_t handlePictureCode(std::uint8_t code, std::size_t data);
+  // Codes with link records: the record's data length (npos when it does
+  // not fit, npos - 1 when the code is to be skipped), then the elements.
+  std::size_t recordLength(std::uint8_t code, std::size_t data) const;
+  std::size_t handleRecordCode(std::uint8_t code, std::size_t data);
+  void addLink(const std::string& record);
+  void addPictureLink(const std::string& record);
   void endRun();
   void startRun(std::size_t at);
   void endLink();
-  void startLink(std::uint8_t code, std::size_t data, std::size_t length, int purpose);
+  void startLink(const std::string& record, int purpose);
   PageFont currentFont() const;
   // A bracketed page name ("[name]") resolved against the book's folder;
   // the placeholder when the name is not a bare file name.

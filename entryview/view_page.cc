@@ -3,6 +3,7 @@
 #include <array>
 
 #include "EntryViewPage.h"
+#include "byte_fields.h"
 #include "file_slice.h"
 #include "gdi_text.h"
 #include "measuring_dc.h"
@@ -17,9 +18,7 @@ namespace entryview {
 namespace {
 
 std::uint32_t recordU32(const std::string& record, std::size_t at) {
-  if (record.size() < at + 4) return 0;
-  const auto* p = reinterpret_cast<const unsigned char*>(record.data()) + at;
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+  return record.size() < at + 4 ? 0 : readU32(record, at);
 }
 std::uint8_t recordByte(const std::string& record, std::size_t at) {
   return at < record.size() ? std::uint8_t(record[at]) : 0;
