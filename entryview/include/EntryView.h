@@ -17,7 +17,9 @@
  *
  * Content kinds 1 and 6 (the tilde dialect of dictionary entries,
  * docs/entry-markup.md) are shown; the other dialects are not read yet and
- * their content is ignored. Selection, search and copying are not built yet:
+ * their content is ignored. Book pages (kind 255, docs/book-page-markup.md)
+ * are shown too; what their host exchanges with the view is in
+ * EntryViewPage.h. Selection, search and copying are not built yet:
  * nothing is ever selected (viewMarkIsVaid 0, mark sizes 0) and the search
  * and copy calls only return 1.
  *
