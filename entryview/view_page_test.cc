@@ -1,6 +1,8 @@
 // Book pages in a real view on the headless display: links followed on
 // release, pictures from the book's folder, sounds played and stopped.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstring>
 #include <fstream>
@@ -252,6 +254,66 @@ TEST_F(ViewPageTest, SoundsBeyondTheirFileOrRefusedByTheHostAreNotPlayed) {
   clickElement(firstOfKind(ElementKind::kIconLink));
   ASSERT_EQ(platform::sound::recording().size(), 1u);
   EXPECT_EQ(platform::sound::recording()[0].label, host.mediaName);
+}
+
+// One of the two programs of the next test: plays the embedded sound at the
+// offset ENTRYVIEW_SOUND_CHILD names, from the container both share.
+TEST_F(ViewPageTest, SoundChild) {
+  const char* child = std::getenv("ENTRYVIEW_SOUND_CHILD");
+  if (!child) GTEST_SKIP() << "run by TwoProgramsPlayEmbeddedSoundsWithoutColliding";
+  host.soundContainer = std::getenv("ENTRYVIEW_SOUND_FILE");
+  const std::uint32_t offset = std::uint32_t(std::strtoul(child, nullptr, 10));
+  const std::uint32_t size = std::uint32_t(std::strtoul(std::getenv("ENTRYVIEW_SOUND_SIZE"), nullptr, 10));
+  for (int round = 0; round < 20; ++round) {
+    show(code(19) + "\x00"s + u32(offset) + u32(size) + "speaker" + code(9));
+    clickElement(firstOfKind(ElementKind::kIconLink));
+    ASSERT_TRUE(view->soundPlaying());
+  }
+}
+
+TEST_F(ViewPageTest, TwoProgramsPlayEmbeddedSoundsWithoutColliding) {
+  const std::string first = platform::sound::makeToneWav(440, 500), second = platform::sound::makeToneWav(880, 250);
+  writeFile(books / "shared-sounds.bin", first + second);
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::vector<pid_t> children;
+  std::vector<std::filesystem::path> logs;
+  const std::pair<std::size_t, std::size_t> sounds[] = {{0, first.size()}, {first.size(), second.size()}};
+  for (const auto& [offset, size] : sounds) {
+    logs.push_back(testing::testFolder() / ("sound-" + std::to_string(offset) + ".log"));
+    std::filesystem::remove(logs.back());
+    std::vector<std::string> env = {"ENTRYVIEW_SOUND_CHILD=" + std::to_string(offset),
+                                    "ENTRYVIEW_SOUND_SIZE=" + std::to_string(size),
+                                    "ENTRYVIEW_SOUND_FILE=" + (books / "shared-sounds.bin").string(),
+                                    "WORDSEEK_SOUND_LOG=" + logs.back().string()};
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string filter = "--gtest_filter=ViewPageTest.SoundChild";
+    char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  // Each program played its own sound, whole, every time.
+  const std::size_t dataBytes[] = {first.size() - 44, second.size() - 44};
+  for (std::size_t i = 0; i < 2; ++i) {
+    std::ifstream log(logs[i]);
+    std::string line;
+    int plays = 0;
+    while (std::getline(log, line))
+      if (line.rfind("play ", 0) == 0) {
+        ++plays;
+        EXPECT_EQ(line, "play embedded@" + std::to_string(sounds[i].first) + " " + std::to_string(dataBytes[i]) + " " +
+                            std::to_string(i == 0 ? 500 : 250));
+      }
+    EXPECT_EQ(plays, 20);
+  }
 }
 
 }  // namespace
