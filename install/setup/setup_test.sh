@@ -6,8 +6,9 @@
 # installed; with it, the installed WordSeek is started on the headless
 # display and ended.
 set -eu
-here=$1; scratch=$2; real=${3:-}
-rm -rf "$scratch"; mkdir -p "$scratch/medium/WordSeek/011300d2" "$scratch/home" "$scratch/elsewhere"
+here=$(cd "$1" && pwd); real=${3:-}
+rm -rf "$2"; mkdir -p "$2"; scratch=$(cd "$2" && pwd)
+mkdir -p "$scratch/medium/WordSeek/011300d2" "$scratch/home" "$scratch/elsewhere"
 medium=$scratch/medium
 cp "$here/setup" "$here/wordseek.svg" "$medium/"
 if [ -n "$real" ] && [ -x "$real/WordSeek" ]; then
