@@ -18,7 +18,6 @@ constexpr std::size_t kMaxAddress = 1024;
 constexpr std::size_t kNoData = std::string_view::npos;
 constexpr std::size_t kSkipCode = kNoData - 1;
 
-
 // The length of a "[name]" starting at `at` (brackets included), or
 // kNoData when it does not start with "[" or does not close in time.
 std::size_t bracketedLength(std::string_view page, std::size_t at) {
