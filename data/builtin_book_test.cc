@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BookCore.h"
+#include "platform/test_folders.h"
 
 namespace {
 
@@ -38,9 +40,7 @@ constexpr char kVerbFormsLabel[] = "~O\xB0\xCA\xC5\xDC:";    // ~O動變:
 class BuiltinBookTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const char* base = std::getenv("WORDSEEK_TEST_TMP");
-        fs::path parent = base != nullptr && *base ? base : fs::temp_directory_path();
-        folder_ = new fs::path(parent / ("builtin-book-" + std::to_string(::getpid())));
+        folder_ = new fs::path(platform::testing::testTempRoot() / ("builtin-book-" + std::to_string(::getpid())));
         fs::remove_all(*folder_);
         fs::create_directories(*folder_);
         fs::copy(WORDSEEK_DICT_DIR, *folder_ / "011300d2", fs::copy_options::recursive);
@@ -52,8 +52,8 @@ protected:
         folder_ = nullptr;
     }
     void SetUp() override {
-        ::setenv("WORDSEEK_PROGRAM_DIR", folder_->c_str(), 1);
-        ::setenv("WORDSEEK_CONFIG_DIR", (*folder_ / "config").c_str(), 1);
+        programSetting_.emplace("WORDSEEK_PROGRAM_DIR", folder_->string());
+        configSetting_.emplace("WORDSEEK_CONFIG_DIR", (*folder_ / "config").string());
         std::string path = (*folder_ / "011300d2" / "Kelo.ebd").string();
         std::vector<EBDWChar> wide(path.begin(), path.end());
         wide.push_back(0);
@@ -61,9 +61,12 @@ protected:
     }
     void TearDown() override {
         if (book_ != nullptr) EBDCloseBook(book_);
-        ::unsetenv("WORDSEEK_PROGRAM_DIR");
-        ::unsetenv("WORDSEEK_CONFIG_DIR");
+        configSetting_.reset();
+        programSetting_.reset();
     }
+
+    std::optional<platform::testing::ScopedSetting> programSetting_;
+    std::optional<platform::testing::ScopedSetting> configSetting_;
 
     // The keyword the search lands on; fails the test unless it is `word`.
     int find(int table, const std::string& word) {
@@ -132,7 +135,7 @@ TEST_F(BuiltinBookTest, CatalogueNamesTwoTablesForTheLookupProgram) {
 }
 
 TEST_F(BuiltinBookTest, HeadwordCounts) {
-    EXPECT_EQ(EBDGetKeyCount(book_, kEnglish), 38243);
+    EXPECT_EQ(EBDGetKeyCount(book_, kEnglish), 68108);
     EXPECT_EQ(EBDGetKeyCount(book_, kChinese), 118895);
 }
 
@@ -190,3 +193,48 @@ TEST_F(BuiltinBookTest, UpdateSetsAreInstalled) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everyday words a learner types and what each must land on: the word
+// itself, or for a form the entry that names its base word, in the entry
+// text (Big5 where Chinese).
+struct EverydayWord {
+    const char* key;
+    const char* lands_on;
+    const char* entry_holds;
+};
+
+constexpr EverydayWord kEverydayWords[] = {
+    {"went", "went", "go \xAA\xBA\xB9\x4C\xA5\x68\xA6\xA1"},      // go 的過去式
+    {"took", "took", "take \xAA\xBA"},                            // take 的
+    {"mice", "mice", "mouse \xAA\xBA\xBD\xC6\xBC\xC6"},           // mouse 的複數
+    {"goes", "goes", "go \xAA\xBA"},
+    {"tries", "tries", "try \xAA\xBA"},
+    {"watched", "watched", "watch \xAA\xBA"},
+    {"bigger", "bigger", "big \xAA\xBA"},
+    {"children", "children", ""},
+    {"feet", "feet", ""},
+    {"apple", "apple", ""},
+    {"put on", "put on", ""},
+    {"give up", "give up", ""},
+    {"Taiwan", "Taiwan", "\xBB\x4F\xC6\x57"},                     // 臺灣
+    {"computer", "computer", "\xB9\x71\xB8\xA3"},                 // 電腦
+    {"enzyme", "enzyme", "\xBB\xC3\xAF\xC0"},                     // 酵素
+    {"Sydney", "Sydney", "\xB3\xB7\xB1\xF9"},                     // 雪梨
+};
+
+}  // namespace
+
+TEST_F(BuiltinBookTest, EverydayWordsLandOnTheirEntries) {
+    for (const EverydayWord& word : kEverydayWords) {
+        SCOPED_TRACE(word.key);
+        const std::string key = word.key;
+        int found = EBDSearchKeyWord(book_, kEnglish, key.c_str(), static_cast<int>(key.size()));
+        char headword[128] = {};
+        ASSERT_EQ(EBDGetKeyWord(book_, kEnglish, found, headword, sizeof headword), 1);
+        EXPECT_STREQ(headword, word.lands_on);
+        const int number = EBDGetKeyPageNo(book_, kEnglish, found);
+        EXPECT_TRUE(has(page(kEnglish, number), word.entry_holds));
+    }
+}

@@ -1,4 +1,4 @@
-// A device context of the view's window for measuring, or a memory context
+// A device context for measuring: the view window's, or a memory context
 // when the view has no window.
 #pragma once
 

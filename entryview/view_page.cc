@@ -1,5 +1,5 @@
 // Book pages in the view: parsing kind-255 content and following the link
-// under a released pointer.
+// of an element the pointer was released on.
 #include <array>
 
 #include "EntryViewPage.h"
@@ -34,8 +34,6 @@ ViewBookLink* nextBookLinkSlot() {
   return slot;
 }
 
-bool isBox(const Element& element) { return !element.isText(); }
-
 }  // namespace
 
 void View::parsePage(const char* page, int size) {
@@ -56,28 +54,11 @@ void View::parsePage(const char* page, int size) {
   repaintAll();
 }
 
-int View::pageLinkAt(POINT point) const {
-  const int lineNumber = model_.lineAtPoint(point.y + scrollY_);
-  const Line* line = model_.lines().at(lineNumber);
-  if (!line) return 0;
-  // Pieces on a line follow each other: each ends where the next begins.
-  int found = 0;
-  for (int position = line->firstElement; model_.elementBytesOnLine(lineNumber, position, nullptr) > 0; ++position) {
-    const Element& element = *model_.elements().at(position);
-    const int start = position == line->firstElement ? line->x : element.x0;
-    if (point.x < start) break;
-    found = position;
-    if (isBox(element) && point.x >= start + element.boxWidth) found = 0;
-  }
-  if (found == 0 || point.x >= line->x + line->width) return 0;
-  return model_.elements().at(found)->linkRecord.empty() ? 0 : found;
-}
-
-void View::activatePageLinkAt(POINT point) {
-  if (const int position = pageLinkAt(point)) {
-    const Element element = *model_.elements().at(position);  // clearing frees the original
-    activateLink(element);
-  }
+void View::activatePageLink(int position) {
+  const Element* element = model_.elements().at(position);
+  if (!element || element->linkRecord.empty()) return;
+  const Element link = *element;  // clearing frees the original
+  activateLink(link);
 }
 
 void View::activateLink(const Element& element) {

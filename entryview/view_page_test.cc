@@ -115,10 +115,12 @@ class ViewPageTest : public ::testing::Test {
     view->setData(nullptr, 0);
     view->setData(page.data(), int(page.size()));
   }
-  // Releases the pointer on element `position`.
+  // Releases the pointer on element `position`; clicks in turn land a few
+  // pixels apart, so that two in a row are never a double click.
   void clickElement(int position) {
     const Element& element = *view->model().elements().at(position);
-    platform::driver::click(view->window(), element.x0 + 3, element.y0 - view->scrollY() + 10);
+    const int x = element.x0 + 3 + 5 * (clicks_++ % 2);
+    platform::driver::click(view->window(), x, element.y0 - view->scrollY() + 10);
     platform::driver::pump();
   }
   int firstOfKind(ElementKind kind) const {
@@ -128,6 +130,7 @@ class ViewPageTest : public ::testing::Test {
   }
 
   std::filesystem::path books;
+  int clicks_ = 0;
   HWND parent = nullptr;
   View* view = nullptr;
 };

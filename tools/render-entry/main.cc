@@ -11,7 +11,9 @@
 // --print-bytes (also write the entry's bytes to standard output, bytes
 // outside printable ASCII, and the backslash, as \xHH),
 // --click X,Y (a click at a client point before scrolling, e.g. on a fold
-// toggle; may be repeated),
+// toggle; may be repeated), --drag X0,Y0,X1,Y1 (a pointer drag, which
+// selects), --search TEXT (searches the entry and shows the match),
+// --kind N (content kind: 1 T1, 2 T2, 3 L3, 4 T4, 5 T5; default 1),
 // --source N / --target N (languages, default 1 and 3), --zoom N (pixel
 // zoom of the picture, default 1), --code-page N (of a markup file's text,
 // default 950). The markup file is in the authoring form of
@@ -61,6 +63,9 @@ struct Options {
   int zoom = 1;
   std::uint32_t codePage = 950;
   std::vector<POINT> clicks;
+  std::vector<RECT> drags;
+  int kind = 1;
+  std::string search;
   std::string out;
 };
 
@@ -70,7 +75,7 @@ int usage(const char* problem) {
                "usage: render-entry (--markup FILE | --word WORD --dictionary ID | --book BOOK.ebd --page N\n"
                "       [--table T] [--page-offset N]) [--width 240|176]\n"
                "       [--height N] [--offset N] [--collapsed] [--print-bytes] [--click X,Y] [--source N] [--target N]\n"
-               "       [--zoom N]"
+               "       [--zoom N] [--kind N] [--drag X0,Y0,X1,Y1] [--search TEXT]"
                " [--code-page N] --out PICTURE.png\n");
   return 2;
 }
@@ -81,6 +86,7 @@ std::string* textOption(Options& options, const std::string& name) {
   if (name == "--word") return &options.word;
   if (name == "--book") return &options.book;
   if (name == "--out") return &options.out;
+  if (name == "--search") return &options.search;
   return nullptr;
 }
 
@@ -123,13 +129,22 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& proble
         return false;
       }
       options.clicks.push_back(point);
+    } else if (arg == "--drag") {
+      const char* v = value();
+      if (!v) return false;
+      RECT drag{};
+      if (std::sscanf(v, "%d,%d,%d,%d", &drag.left, &drag.top, &drag.right, &drag.bottom) != 4) {
+        problem = std::string("bad points for --drag: ") + v;
+        return false;
+      }
+      options.drags.push_back(drag);
     } else if (arg == "--collapsed") {
       options.collapsed = true;
     } else if (arg == "--print-bytes") {
       options.printBytes = true;
     } else if (arg == "--width" || arg == "--height" || arg == "--offset" || arg == "--source" ||
-               arg == "--target" || arg == "--zoom" || arg == "--code-page" || arg == "--page" ||
-               arg == "--table" || arg == "--page-offset") {
+               arg == "--target" || arg == "--zoom" || arg == "--code-page" || arg == "--kind" ||
+               arg == "--page" || arg == "--table" || arg == "--page-offset") {
       int n = 0;
       if (!number(n)) return false;
       if (arg == "--width") options.width = n;
@@ -138,6 +153,7 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& proble
       else if (arg == "--source") options.source = n;
       else if (arg == "--target") options.target = n;
       else if (arg == "--zoom") options.zoom = n;
+      else if (arg == "--kind") options.kind = n;
       else if (arg == "--page") options.page = n;
       else if (arg == "--table") options.table = n;
       else if (arg == "--page-offset") options.pageOffset = n;
@@ -171,19 +187,9 @@ bool loadMarkup(const Options& options, std::string& content) {
   return true;
 }
 
-// The code page of a dictionary's headwords (its identifier's byte 0).
-std::uint32_t headwordCodePage(std::uint32_t dictionary) {
-  switch (dictionary & 0xFF) {
-    case 2: return 936;
-    case 3: return 950;
-    case 4: return 932;
-    case 5: return 949;
-    default: return 1252;
-  }
-}
 
 bool lookUp(const Options& options, std::string& content) {
-  const std::uint32_t codePage = headwordCodePage(options.dictionary);
+  const std::uint32_t codePage = platform::codePageOfLanguage(options.dictionary & 0xFF);
   auto key = platform::codePageFromUtf8(codePage, options.word);
   if (!key.ok()) {
     std::fprintf(stderr, "render-entry: \"%s\" cannot be written in code page %u\n", options.word.c_str(), codePage);
@@ -335,7 +341,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   ShowWindow(viewGetWindow(view), SW_SHOW);
-  viewSetType(view, page ? fontBlock.data() : nullptr, page ? VIEW_KIND_BOOK_PAGE : VIEW_KIND_ENTRY,
+  viewSetType(view, page ? fontBlock.data() : nullptr, page ? VIEW_KIND_BOOK_PAGE : options.kind,
               BYTE(options.source), BYTE(options.target));
   viewSetData(view, nullptr, 0);
   if (options.collapsed) SendMessage(viewGetWindow(view), VIEW_MSG_SET_SAMPLES, 0, 0);
@@ -352,6 +358,12 @@ int main(int argc, char** argv) {
   }
   for (int scrolled = 0; scrolled < options.offset; scrolled += 20)
     SendMessage(viewGetWindow(view), WM_VSCROLL, SB_LINEDOWN, 0);
+  for (const RECT& drag : options.drags) {
+    SendMessage(viewGetWindow(view), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(drag.left, drag.top));
+    SendMessage(viewGetWindow(view), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(drag.right, drag.bottom));
+    SendMessage(viewGetWindow(view), WM_LBUTTONUP, 0, MAKELPARAM(drag.right, drag.bottom));
+  }
+  if (!options.search.empty()) viewSearch(view, options.search.c_str());
 
   platform::driver::Image image = platform::driver::capture(viewGetWindow(view));
   if (fit) image = cropToInk(image, 0xFFFFFF);

@@ -43,6 +43,7 @@ void WindowSystem::set_cursor(HCURSOR c) {
 
 bool WindowSystem::register_class(const WNDCLASS& wc) {
   if (!wc.lpszClassName || !wc.lpfnWndProc) return false;
+  if (wc.cbWndExtra < 0 || wc.cbWndExtra > kMaxWindowExtra || wc.cbClsExtra != 0) return false;
   std::u16string name(wc.lpszClassName);
   if (auto it = classes_.find(name); it != classes_.end())
     return it->second.wc.lpfnWndProc == wc.lpfnWndProc;
@@ -79,6 +80,7 @@ Window* WindowSystem::create(DWORD ex_style, const std::u16string& cls_name, con
   w->text = title;
   w->instance = instance;
   w->control_id = control_id;
+  w->extra.assign(std::size_t(cls->wc.cbWndExtra), 0);
   w->rect = rect;
   if (style & WS_CHILD) {
     w->parent = parent;
@@ -379,28 +381,6 @@ Window* WindowSystem::active_top_level() const {
   for (auto it = top_levels_.rbegin(); it != top_levels_.rend(); ++it)
     if ((*it)->visible_flag()) return *it;
   return nullptr;
-}
-
-void WindowSystem::mouse(Window* top, UINT msg, int x, int y, WPARAM keys) {
-  Window* target = capture_;
-  if (!target) {
-    // The deepest visible child under the point.
-    target = top;
-    bool descended = true;
-    while (descended) {
-      descended = false;
-      for (auto it = target->children.rbegin(); it != target->children.rend(); ++it) {
-        Rect r = rect_in_top(*it);
-        if ((*it)->visible_flag() && r.contains(x, y)) {
-          target = *it;
-          descended = true;
-          break;
-        }
-      }
-    }
-  }
-  Rect r = rect_in_top(target);
-  post(target->handle, msg, keys, MAKELPARAM(x - r.left, y - r.top));
 }
 
 }  // namespace platform::gui
