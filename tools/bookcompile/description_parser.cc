@@ -9,7 +9,8 @@
 namespace bookcompile {
 
 using bookcore::BookSpec;
-using bookcore::Fault;
+using bookcore::rejected;
+using bookcore::Status;
 using bookcore::NameEntry;
 using bookcore::NameList;
 using bookcore::Result;
@@ -61,7 +62,7 @@ private:
 template <typename T>
 std::optional<T> Parser::required(Result<T> value) {
     if (!value) {
-        fail(value.fault());
+        fail(value.status().message());
         return std::nullopt;
     }
     return std::move(value.value());
@@ -351,7 +352,7 @@ Result<BookSpec> Parser::run(std::string_view text) {
         statement(head[0], args, trim(line.substr(equals + 1)));
     }
     if (!failed()) finish();
-    if (failed()) return Fault(error_);
+    if (failed()) return rejected(error_);
     return spec_;
 }
 
