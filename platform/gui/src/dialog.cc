@@ -1,4 +1,4 @@
-// Dialogs from templates, dialog item helpers and window properties.
+// Dialogs from templates and dialog item helpers.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -272,32 +272,4 @@ BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
 }
 
 UINT IsDlgButtonChecked(HWND dialog, int id) { return UINT(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0)); }
-
-namespace {
-std::map<std::pair<HWND, std::u16string>, void*>& props() {
-  static auto* p = new std::map<std::pair<HWND, std::u16string>, void*>;
-  return *p;
-}
-}  // namespace
-
-BOOL SetProp(HWND hwnd, const WCHAR* name, void* value) {
-  if (!IsWindow(hwnd) || !name) return FALSE;
-  props()[{hwnd, name}] = value;
-  return TRUE;
-}
-
-void* GetProp(HWND hwnd, const WCHAR* name) {
-  if (!name) return nullptr;
-  auto it = props().find({hwnd, name});
-  return it == props().end() ? nullptr : it->second;
-}
-
-void* RemoveProp(HWND hwnd, const WCHAR* name) {
-  if (!name) return nullptr;
-  auto it = props().find({hwnd, name});
-  if (it == props().end()) return nullptr;
-  void* v = it->second;
-  props().erase(it);
-  return v;
-}
 

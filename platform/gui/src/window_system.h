@@ -47,6 +47,7 @@ struct Window {
   bool erase = false;
   bool destroying = false;
   std::unique_ptr<Surface> backing;  // top-level windows only
+  std::map<std::u16string, void*> properties;  // SetProp; gone with the window
   struct Scroll {
     int min = 0, max = 0, pos = 0, track = 0;
     unsigned page = 0;

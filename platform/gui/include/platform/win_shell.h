@@ -8,6 +8,8 @@
 // the bottom of the screen; destroying it (or its owner) removes it.
 #pragma once
 
+#include <string>
+
 #include "platform/win_menu.h"
 #include "platform/win_messages.h"
 #include "platform/win_types.h"
