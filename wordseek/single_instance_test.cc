@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/test_folders.h"
 #include "platform/win_user.h"
-#include "test_env.h"
 
 namespace wordseek {
 namespace {
 
+const platform::testing::ProcessFolders folders("wordseek-instance");
 constexpr InstanceOptions kQuick{3, 1};
 
 TEST(SingleInstanceTest, TheFirstKeepsTheNameAndALaterOneFindsItsWindow) {
