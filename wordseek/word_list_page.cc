@@ -1,0 +1,71 @@
+#include "word_list_page.h"
+
+#include <algorithm>
+
+#include "app/frame.h"
+#include "app/painter.h"
+#include "frame_messages.h"
+#include "picture_ids.h"
+#include "wordseek_resources.h"
+
+namespace wordseek {
+
+WordListPage::WordListPage(bool wide)
+    : column_(wordListRows(wide)), picture_(kWordListBackground, wide), fonts_(wide) {}
+
+UINT WordListPage::softKeyMenu() const { return res::IDR_HISTORY; }
+
+void WordListPage::fillWithHistory(std::vector<std::u16string> rows) {
+  rows_ = std::move(rows);
+  top_ = 0;
+  selected_ = 0;
+  invalidate();
+}
+
+bool WordListPage::onKey(UINT vk) {
+  int count = int(rows_.size());
+  int old = selected_;
+  switch (vk) {
+    case VK_UP:
+      if (selected_ < 1) return true;
+      if (selected_ == top_) --top_;
+      --selected_;
+      repaintRows(old);
+      return true;
+    case VK_DOWN:
+      if (selected_ >= count - 1) return true;
+      if (selected_ == top_ + column_.rows - 1) ++top_;
+      ++selected_;
+      repaintRows(old);
+      return true;
+    case VK_RETURN: frame()->send(PM_OPEN_HISTORY_ITEM, WPARAM(selected_)); return true;
+    default: return false;
+  }
+}
+
+void WordListPage::repaintRows(int oldSelected) {
+  // A scrolled list repaints the whole column, a moved selection two rows.
+  bool scrolled = oldSelected - top_ < 0 || oldSelected - top_ >= column_.rows || selected_ == top_ ||
+                  selected_ == top_ + column_.rows - 1;
+  if (scrolled) {
+    RECT area = column_.area();
+    InvalidateRect(handle(), &area, FALSE);
+    return;
+  }
+  for (int index : {oldSelected, selected_}) {
+    RECT r = column_.row(index - top_);
+    InvalidateRect(handle(), &r, FALSE);
+  }
+}
+
+void WordListPage::onPaint(app::Painter& painter) {
+  HDC dc = painter.dc();
+  picture_.draw(dc, clientRect());
+  int shown = std::min(int(rows_.size()) - top_, column_.rows);
+  for (int n = 0; n < shown; ++n) {
+    int index = top_ + n;
+    drawKeywordRow(dc, fonts_, {column_.row(n), rows_[std::size_t(index)], index == selected_, true});
+  }
+}
+
+}  // namespace wordseek
