@@ -2,6 +2,7 @@
 
 #include "app/frame.h"
 #include "app/painter.h"
+#include "platform/gui_driver.h"
 #include "frame_messages.h"
 #include "picture_ids.h"
 #include "wordseek_resources.h"
@@ -93,6 +94,14 @@ void SearchPage::onPaint(app::Painter& painter) {
     if (!text) continue;
     drawKeywordRow(dc, fonts_, {layout_.rows.row(n), *text, n == model_->selectedRow(), true});
   }
+}
+
+std::optional<LRESULT> SearchPage::onMessage(UINT msg, WPARAM, LPARAM lp) {
+  if (msg != RegisterWindowMessage(platform::driver::kDescribeRowsMessage)) return std::nullopt;
+  auto* drawn = reinterpret_cast<platform::driver::DrawnRows*>(lp);
+  for (int n = 0; n < model_->rows(); ++n) drawn->rows.push_back(model_->rowText(n).value_or(u""));
+  drawn->selected = model_->selectedRow();
+  return 1;
 }
 
 HBRUSH SearchPage::onControlColor(HDC dc, HWND control) {

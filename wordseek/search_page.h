@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/controls.h"
 #include "app/page.h"
@@ -37,6 +38,8 @@ class SearchPage : public app::Page {
   bool onKey(UINT vk) override;
   bool onControlKey(HWND control, UINT vk) override;
   void onPaint(app::Painter& painter) override;
+  // The rows for the test driver's description of the screen.
+  std::optional<LRESULT> onMessage(UINT msg, WPARAM wp, LPARAM lp) override;
   HBRUSH onControlColor(HDC dc, HWND control) override;
   void onSetFocus(HWND previous) override;
 

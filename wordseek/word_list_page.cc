@@ -4,6 +4,7 @@
 
 #include "app/frame.h"
 #include "app/painter.h"
+#include "platform/gui_driver.h"
 #include "frame_messages.h"
 #include "picture_ids.h"
 #include "wordseek_resources.h"
@@ -66,6 +67,19 @@ void WordListPage::onPaint(app::Painter& painter) {
     int index = top_ + n;
     drawKeywordRow(dc, fonts_, {column_.row(n), rows_[std::size_t(index)], index == selected_, true});
   }
+}
+
+}  // namespace wordseek
+
+namespace wordseek {
+
+std::optional<LRESULT> WordListPage::onMessage(UINT msg, WPARAM, LPARAM lp) {
+  if (msg != RegisterWindowMessage(platform::driver::kDescribeRowsMessage)) return std::nullopt;
+  auto* drawn = reinterpret_cast<platform::driver::DrawnRows*>(lp);
+  int shown = std::min(int(rows_.size()) - top_, column_.rows);
+  for (int n = 0; n < shown; ++n) drawn->rows.push_back(rows_[std::size_t(top_ + n)]);
+  drawn->selected = rows_.empty() ? -1 : selected_ - top_;
+  return 1;
 }
 
 }  // namespace wordseek

@@ -4,6 +4,7 @@
 // mode comes with the user dictionary.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class WordListPage : public app::Page {
  protected:
   bool onKey(UINT vk) override;
   void onPaint(app::Painter& painter) override;
+  // The rows for the test driver's description of the screen.
+  std::optional<LRESULT> onMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
   void repaintRows(int oldSelected);
