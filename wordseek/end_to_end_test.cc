@@ -1,0 +1,256 @@
+// WordSeek end to end: the real program (and SpeechHost when it is built)
+// on the headless display with scaled time, driven from this process
+// through the driver's remote calls, each test in folders of its own.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/program_messages.h"
+#include "history_file.h"
+#include "platform/gui_driver.h"
+#include "platform/test_folders.h"
+#include "platform/win_user.h"
+#include "wordseek_resources.h"
+
+extern char** environ;
+
+namespace wordseek {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// One runtime folder (where the programs find each other) for the whole
+// test program; the other folders are each test's own.
+const platform::testing::ProcessFolders processFolders("wordseek-e2e");
+const std::u16string kTitle = u"Quibo 即時辭典";
+const fs::path kBin = WORDSEEK_BIN_DIR;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// One run of a program of the suite, ended (killed if need be) with the object.
+class Run {
+ public:
+  explicit Run(const fs::path& program, const fs::path& log) {
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    std::string path = program.string();
+    char* argv[] = {path.data(), nullptr};
+    if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Run() {
+    if (pid_ > 0 && !exitCode(0)) {
+      ::kill(pid_, SIGKILL);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+  }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // The exit code once the program ended within `ms`; nullopt while it runs.
+  std::optional<int> exitCode(int ms) {
+    if (ended_) return code_;
+    auto until = Clock::now() + std::chrono::milliseconds(ms);
+    do {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        ended_ = true;
+        code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return code_;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (Clock::now() < until);
+    return std::nullopt;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  bool ended_ = false;
+  int code_ = 0;
+};
+
+class WordSeekEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("WORDSEEK_DEVICE_ROOT", folder_.path().c_str(), 1);
+    ::setenv("WORDSEEK_CONFIG_DIR", (folder_.path() / "config").c_str(), 1);
+    ::setenv("WORDSEEK_DATA_DIR", data().c_str(), 1);
+    ::setenv("WORDSEEK_TIME_SCALE", "20", 1);
+    ::setenv("WORDSEEK_PROGRAM_DIR", kBin.c_str(), 1);
+    ::setenv("WORDSEEK_SPEECH_OUTPUT", (folder_.path() / "speech").c_str(), 1);
+  }
+
+  // A SpeechHost that WordSeek started and a failed test left behind.
+  void TearDown() override {
+    if (HWND host = FindWindow(quibo::kSpeechHostWindowClass, nullptr)) {
+      int pid = platform::driver::remote::process_of(host);
+      if (pid > 0) ::kill(pid, SIGKILL);
+    }
+  }
+
+  fs::path data() const { return folder_.path() / "data"; }
+  fs::path log() const { return folder_.path() / "stderr.log"; }
+  static bool speechHostBuilt() { return fs::exists(kBin / "SpeechHost"); }
+
+  // Starts WordSeek and waits for its search page (start-up over).
+  std::unique_ptr<Run> start() {
+    auto run = std::make_unique<Run>(kBin / "WordSeek", log());
+    EXPECT_GT(run->pid(), 0);
+    EXPECT_TRUE(waitFor(*run, "[32783] \"查詢\"")) << screen(*run);
+    return run;
+  }
+  static std::string screen(Run& run) {
+    return platform::driver::remote::describe_windows(run.pid()).value_or("(gone)");
+  }
+  // Waits (bounded) until the description holds `text`.
+  static bool waitFor(Run& run, const std::string& text, int ms = 5000) {
+    auto until = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < until) {
+      if (screen(run).find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  static HWND frame() { return FindWindow(kTitle.c_str(), nullptr); }
+  static void command(UINT id) { PostMessage(frame(), WM_COMMAND, id, 0); }
+  static void key(Run& run, unsigned vk) { platform::driver::remote::press_key(run.pid(), vk); }
+  static void type(Run& run, const std::u16string& text) { platform::driver::remote::type_text(run.pid(), text); }
+  static std::vector<std::string> historyWords(const fs::path& file) {
+    std::vector<std::string> words;
+    for (const auto& record : parseHistory(readFile(file))) words.push_back(record.keyword);
+    return words;
+  }
+  // Exits through "退出" and waits for the end.
+  static void exitProgram(Run& run) {
+    command(res::IDM_EXIT);
+    EXPECT_EQ(run.exitCode(5000), 0);
+  }
+  // The notebook files of the data folder, all of them as one text.
+  std::string notebooks() const {
+    std::string all;
+    if (fs::exists(data()))
+      for (const auto& f : fs::recursive_directory_iterator(data()))
+        if (f.path().extension() == ".wrd") all += readFile(f.path());
+    return all;
+  }
+
+  platform::testing::TestFolder folder_{"wordseek-e2e"};
+};
+
+TEST_F(WordSeekEndToEnd, ALookupFromTypingToTheHistoryAfterARestart) {
+  {
+    auto run = start();
+    type(*run, u"appl");
+    // No headword "appl": the nearest match is the word that shares most of it.
+    EXPECT_TRUE(waitFor(*run, "row 0 \"applaud\" selected")) << screen(*run);
+    type(*run, u"e");
+    EXPECT_TRUE(waitFor(*run, "row 0 \"apple\" selected")) << screen(*run);
+    key(*run, VK_RETURN);
+    EXPECT_TRUE(waitFor(*run, "EDIT \"apple\" visible")) << screen(*run);
+    EXPECT_TRUE(waitFor(*run, "[32785] \"發音\"")) << screen(*run);
+    command(res::IDM_ADD_TO_NOTEBOOK);
+
+    // Another entry, then back to the first one.
+    command(res::IDM_NEXT);
+    EXPECT_FALSE(waitFor(*run, "EDIT \"apple\" visible", 300));
+    command(res::IDM_WALK_BACK);
+    EXPECT_TRUE(waitFor(*run, "EDIT \"apple\" visible")) << screen(*run);
+    exitProgram(*run);
+  }
+  EXPECT_NE(notebooks().find("apple"), std::string::npos);
+  auto words = historyWords(data() / "History.dat");
+  ASSERT_GE(words.size(), 2u);
+  EXPECT_EQ(words[0], "apple");
+
+  // After a restart the history still lists it; opening it shows the entry.
+  auto run = start();
+  key(*run, VK_RETURN);  // the first keyword's entry
+  EXPECT_TRUE(waitFor(*run, "[32785] \"發音\"")) << screen(*run);
+  command(res::IDM_HISTORY);
+  EXPECT_TRUE(waitFor(*run, "[32853] \"確定\"")) << screen(*run);
+  std::string list = screen(*run);
+  EXPECT_NE(list.find("\"apple\""), std::string::npos) << list;
+  // Down to "apple" (the list is newest first) and open it.
+  for (std::size_t n = 0; n < words.size(); ++n) {
+    if (list.find("row " + std::to_string(n) + " \"apple\"") != std::string::npos) break;
+    key(*run, VK_DOWN);
+  }
+  key(*run, VK_RETURN);
+  EXPECT_TRUE(waitFor(*run, "EDIT \"apple\" visible")) << screen(*run);
+  exitProgram(*run);
+}
+
+TEST_F(WordSeekEndToEnd, AChineseFirstCharacterPicksTheChineseTable) {
+  auto run = start();
+  type(*run, u"書");
+  EXPECT_TRUE(waitFor(*run, "row 0 \"書\" selected")) << screen(*run);
+  key(*run, VK_RETURN);
+  EXPECT_TRUE(waitFor(*run, "EDIT \"書\" visible")) << screen(*run);
+  // Chinese words are not spoken.
+  EXPECT_TRUE(waitFor(*run, "[32785] \"發音\" greyed")) << screen(*run);
+  exitProgram(*run);
+}
+
+TEST_F(WordSeekEndToEnd, ASecondLaunchRaisesTheFirstAndEnds) {
+  auto first = start();
+  Run second(kBin / "WordSeek", log());
+  EXPECT_EQ(second.exitCode(5000), 0);
+  EXPECT_FALSE(first->exitCode(0).has_value());
+  exitProgram(*first);
+}
+
+TEST_F(WordSeekEndToEnd, AMissingBookIsReportedAndNothingIsSaved) {
+  fs::create_directories(folder_.path() / "empty-program");
+  ::setenv("WORDSEEK_PROGRAM_DIR", (folder_.path() / "empty-program").c_str(), 1);
+  Run run(kBin / "WordSeek", log());
+  auto until = Clock::now() + std::chrono::seconds(5);
+  while (readFile(log()).find("open book error!") == std::string::npos && Clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_NE(readFile(log()).find("open book error!"), std::string::npos);
+  key(run, VK_RETURN);  // answers the message box
+  EXPECT_EQ(run.exitCode(5000), 0);
+  EXPECT_FALSE(fs::exists(data() / "History.dat"));
+}
+
+TEST_F(WordSeekEndToEnd, ClosingFromTheDesktopOrBySignalSavesTheHistory) {
+  for (bool bySignal : {false, true}) {
+    auto run = start();
+    type(*run, bySignal ? u"banana" : u"cherry");
+    EXPECT_TRUE(waitFor(*run, bySignal ? "row 0 \"banana\" selected" : "row 0 \"cherry\" selected"));
+    key(*run, VK_RETURN);
+    EXPECT_TRUE(waitFor(*run, "[32785] \"發音\"")) << screen(*run);
+    if (bySignal) {
+      ::kill(run->pid(), SIGTERM);
+    } else {
+      PostMessage(frame(), WM_CLOSE, 0, 0);  // what the desktop window's close button sends
+    }
+    EXPECT_EQ(run->exitCode(5000), 0);
+    auto words = historyWords(data() / "History.dat");
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.back(), bySignal ? "banana" : "cherry");
+  }
+}
+
+}  // namespace
+}  // namespace wordseek
