@@ -1,6 +1,7 @@
 #include "about_box.h"
 
 #include "picture_ids.h"
+#include "platform/win_gdi.h"
 #include "wordseek_resources.h"
 
 namespace wordseek {

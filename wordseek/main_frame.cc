@@ -7,6 +7,7 @@
 #include "entry_page.h"
 #include "frame_messages.h"
 #include "layout.h"
+#include "platform/code_page.h"
 #include "platform/folders.h"
 #include "search_page.h"
 #include "splash_page.h"
@@ -105,7 +106,7 @@ void MainFrame::onTimer(UINT id) {
 
 void MainFrame::endStartUp() {
   showPage(kSearchPage);
-  if (Page* splash = page(kSplashPage)) splash->destroy();
+  if (app::Page* splash = page(kSplashPage)) splash->destroy();
   SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
@@ -343,15 +344,15 @@ void MainFrame::message(UINT textId) {
 
 void MainFrame::applySearchBar() {
   if (currentPageId() != kSearchPage) return;
-  Page* page = currentPage();
+  app::Page* shown = currentPage();
   // The user dictionary and the new-word files are not offered yet.
-  page->enableCommand(res::IDM_USER_WORDS, false);
-  page->enableCommand(res::IDM_NEW_WORDS, false);
+  shown->enableCommand(res::IDM_USER_WORDS, false);
+  shown->enableCommand(res::IDM_NEW_WORDS, false);
   if (!peers_.speechHostRunning()) {
     if (HMENU popup = barPopup(softKeyBar())) DeleteMenu(popup, res::IDM_VOICE_SETTINGS, MF_BYCOMMAND);
     return;
   }
-  page->enableCommand(res::IDM_VOICE_SETTINGS, EBDGetTableLocal(book_, search_->position().table) == kEnglishTable);
+  shown->enableCommand(res::IDM_VOICE_SETTINGS, EBDGetTableLocal(book_, search_->position().table) == kEnglishTable);
 }
 
 void MainFrame::applyEntryBar() {

@@ -2,6 +2,7 @@
 
 #include "app/frame.h"
 #include "app/painter.h"
+#include "book_text.h"
 #include "platform/gui_driver.h"
 #include "frame_messages.h"
 #include "picture_ids.h"
