@@ -43,9 +43,9 @@ std::string readFile(const fs::path& path) {
 }
 
 // One run of a program of the suite, ended (killed if need be) with the object.
-class Run {
+class ProgramRun {
  public:
-  explicit Run(const fs::path& program, const fs::path& log) {
+  explicit ProgramRun(const fs::path& program, const fs::path& log) {
     std::vector<char*> envp;
     for (char** e = environ; *e; ++e) envp.push_back(*e);
     envp.push_back(nullptr);
@@ -57,15 +57,15 @@ class Run {
     if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = 0;
     posix_spawn_file_actions_destroy(&actions);
   }
-  ~Run() {
+  ~ProgramRun() {
     if (pid_ > 0 && !exitCode(0)) {
       ::kill(pid_, SIGKILL);
       int status = 0;
       waitpid(pid_, &status, 0);
     }
   }
-  Run(const Run&) = delete;
-  Run& operator=(const Run&) = delete;
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
 
   pid_t pid() const { return pid_; }
   // The exit code once the program ended within `ms`; nullopt while it runs.
@@ -114,17 +114,17 @@ class WordSeekEndToEnd : public ::testing::Test {
   static bool speechHostBuilt() { return fs::exists(kBin / "SpeechHost"); }
 
   // Starts WordSeek and waits for its search page (start-up over).
-  std::unique_ptr<Run> start() {
-    auto run = std::make_unique<Run>(kBin / "WordSeek", log());
+  std::unique_ptr<ProgramRun> start() {
+    auto run = std::make_unique<ProgramRun>(kBin / "WordSeek", log());
     EXPECT_GT(run->pid(), 0);
     EXPECT_TRUE(waitFor(*run, "[32783] \"查詢\"")) << screen(*run);
     return run;
   }
-  static std::string screen(Run& run) {
+  static std::string screen(ProgramRun& run) {
     return platform::driver::remote::describe_windows(run.pid()).value_or("(gone)");
   }
   // Waits (bounded) until the description holds `text`.
-  static bool waitFor(Run& run, const std::string& text, int ms = 5000) {
+  static bool waitFor(ProgramRun& run, const std::string& text, int ms = 5000) {
     auto until = Clock::now() + std::chrono::milliseconds(ms);
     while (Clock::now() < until) {
       if (screen(run).find(text) != std::string::npos) return true;
@@ -134,15 +134,15 @@ class WordSeekEndToEnd : public ::testing::Test {
   }
   static HWND frame() { return FindWindow(kTitle.c_str(), nullptr); }
   static void command(UINT id) { PostMessage(frame(), WM_COMMAND, id, 0); }
-  static void key(Run& run, unsigned vk) { platform::driver::remote::press_key(run.pid(), vk); }
-  static void type(Run& run, const std::u16string& text) { platform::driver::remote::type_text(run.pid(), text); }
+  static void key(ProgramRun& run, unsigned vk) { platform::driver::remote::press_key(run.pid(), vk); }
+  static void type(ProgramRun& run, const std::u16string& text) { platform::driver::remote::type_text(run.pid(), text); }
   static std::vector<std::string> historyWords(const fs::path& file) {
     std::vector<std::string> words;
     for (const auto& record : parseHistory(readFile(file))) words.push_back(record.keyword);
     return words;
   }
   // Exits through "退出" and waits for the end.
-  static void exitProgram(Run& run) {
+  static void exitProgram(ProgramRun& run) {
     command(res::IDM_EXIT);
     EXPECT_EQ(run.exitCode(5000), 0);
   }
@@ -214,7 +214,7 @@ TEST_F(WordSeekEndToEnd, AChineseFirstCharacterPicksTheChineseTable) {
 
 TEST_F(WordSeekEndToEnd, ASecondLaunchRaisesTheFirstAndEnds) {
   auto first = start();
-  Run second(kBin / "WordSeek", log());
+  ProgramRun second(kBin / "WordSeek", log());
   EXPECT_EQ(second.exitCode(5000), 0);
   EXPECT_FALSE(first->exitCode(0).has_value());
   exitProgram(*first);
@@ -223,7 +223,7 @@ TEST_F(WordSeekEndToEnd, ASecondLaunchRaisesTheFirstAndEnds) {
 TEST_F(WordSeekEndToEnd, AMissingBookIsReportedAndNothingIsSaved) {
   fs::create_directories(folder_.path() / "empty-program");
   ::setenv("WORDSEEK_PROGRAM_DIR", (folder_.path() / "empty-program").c_str(), 1);
-  Run run(kBin / "WordSeek", log());
+  ProgramRun run(kBin / "WordSeek", log());
   auto until = Clock::now() + std::chrono::seconds(5);
   while (readFile(log()).find("open book error!") == std::string::npos && Clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
