@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -98,7 +100,8 @@ class WordSeekEndToEnd : public ::testing::Test {
     ::setenv("WORDSEEK_DATA_DIR", data().c_str(), 1);
     ::setenv("WORDSEEK_TIME_SCALE", "20", 1);
     ::setenv("WORDSEEK_PROGRAM_DIR", kBin.c_str(), 1);
-    ::setenv("WORDSEEK_SPEECH_OUTPUT", (folder_.path() / "speech").c_str(), 1);
+    ::setenv("WORDSEEK_SPEECH_WAV_DIR", speech().c_str(), 1);
+    fs::create_directories(speech());
   }
 
   // A SpeechHost that WordSeek started and a failed test left behind.
@@ -110,6 +113,7 @@ class WordSeekEndToEnd : public ::testing::Test {
   }
 
   fs::path data() const { return folder_.path() / "data"; }
+  fs::path speech() const { return folder_.path() / "speech"; }
   fs::path log() const { return folder_.path() / "stderr.log"; }
   static bool speechHostBuilt() { return fs::exists(kBin / "SpeechHost"); }
 
@@ -146,6 +150,43 @@ class WordSeekEndToEnd : public ::testing::Test {
     command(res::IDM_EXIT);
     EXPECT_EQ(run.exitCode(5000), 0);
   }
+  // Waits for a spoken WAV file and tells whether it holds more than silence.
+  bool spokenAloud(int ms = 10000) const {
+    auto until = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < until) {
+      for (const auto& f : fs::directory_iterator(speech()))
+        if (f.path().extension() == ".wav" && loudestSample(readFile(f.path())) > 1000) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+  // The largest 16-bit sample of a WAV file's "data" chunk.
+  static int loudestSample(const std::string& wav) {
+    std::size_t at = wav.find("data");
+    if (at == std::string::npos || wav.size() < at + 8) return 0;
+    int loudest = 0;
+    for (std::size_t i = at + 8; i + 1 < wav.size(); i += 2) {
+      int sample = int16_t(uint16_t(uint8_t(wav[i])) | uint16_t(uint8_t(wav[i + 1])) << 8);
+      loudest = std::max(loudest, std::abs(sample));
+    }
+    return loudest;
+  }
+  // Waits until the log shows the message box with `text`.
+  bool messageShown(const std::string& text, int ms = 5000) const {
+    auto until = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < until) {
+      if (readFile(log()).find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  static bool speechHostGone(int ms = 5000) {
+    auto until = Clock::now() + std::chrono::milliseconds(ms);
+    while (FindWindow(quibo::kSpeechHostWindowClass, nullptr) && Clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return FindWindow(quibo::kSpeechHostWindowClass, nullptr) == nullptr;
+  }
+
   // The notebook files of the data folder, all of them as one text.
   std::string notebooks() const {
     std::string all;
@@ -169,6 +210,11 @@ TEST_F(WordSeekEndToEnd, ALookupFromTypingToTheHistoryAfterARestart) {
     key(*run, VK_RETURN);
     EXPECT_TRUE(waitFor(*run, "EDIT \"apple\" visible")) << screen(*run);
     EXPECT_TRUE(waitFor(*run, "[32785] \"發音\"")) << screen(*run);
+    if (speechHostBuilt()) {
+      EXPECT_FALSE(waitFor(*run, "[32785] \"發音\" greyed", 100));
+      command(res::IDM_PRONOUNCE);
+      EXPECT_TRUE(spokenAloud());
+    }
     command(res::IDM_ADD_TO_NOTEBOOK);
 
     // Another entry, then back to the first one.
@@ -178,6 +224,7 @@ TEST_F(WordSeekEndToEnd, ALookupFromTypingToTheHistoryAfterARestart) {
     EXPECT_TRUE(waitFor(*run, "EDIT \"apple\" visible")) << screen(*run);
     exitProgram(*run);
   }
+  if (speechHostBuilt()) EXPECT_TRUE(speechHostGone()) << "the exit message ends SpeechHost";
   EXPECT_NE(notebooks().find("apple"), std::string::npos);
   auto words = historyWords(data() / "History.dat");
   ASSERT_GE(words.size(), 2u);
@@ -220,14 +267,49 @@ TEST_F(WordSeekEndToEnd, ASecondLaunchRaisesTheFirstAndEnds) {
   exitProgram(*first);
 }
 
+TEST_F(WordSeekEndToEnd, SpeechHostKilledMidRunIsReportedAndNothingHangs) {
+  if (!speechHostBuilt()) GTEST_SKIP() << "SpeechHost is not built";
+  auto run = start();
+  type(*run, u"apple");
+  EXPECT_TRUE(waitFor(*run, "row 0 \"apple\" selected"));
+  key(*run, VK_RETURN);
+  EXPECT_TRUE(waitFor(*run, "[32785] \"發音\"")) << screen(*run);
+  HWND host = FindWindow(quibo::kSpeechHostWindowClass, nullptr);
+  ASSERT_NE(host, nullptr);
+  ::kill(platform::driver::remote::process_of(host), SIGKILL);
+  EXPECT_TRUE(speechHostGone());
+  command(res::IDM_PRONOUNCE);
+  EXPECT_TRUE(messageShown("無法發現發音引擎！"));
+  key(*run, VK_RETURN);  // answers it
+  type(*run, u"x");      // still answering: back on the entry page, the keys work
+  EXPECT_TRUE(waitFor(*run, "EDIT \"apple\" visible")) << screen(*run);
+  exitProgram(*run);
+}
+
+TEST_F(WordSeekEndToEnd, WithoutSpeechHostPronouncingSaysSo) {
+  // A program folder without SpeechHost: the book, but nothing to start.
+  fs::path program = folder_.path() / "program";
+  fs::create_directories(program);
+  fs::create_directory_symlink(kBin / "011300d2", program / "011300d2");
+  ::setenv("WORDSEEK_PROGRAM_DIR", program.c_str(), 1);
+  auto run = start();
+  EXPECT_EQ(screen(*run).find("語音設定"), std::string::npos) << "no voice settings without SpeechHost";
+  key(*run, VK_RETURN);
+  EXPECT_TRUE(waitFor(*run, "[32785] \"發音\" greyed")) << screen(*run);
+  command(res::IDM_PRONOUNCE);
+  EXPECT_TRUE(messageShown("無法發現發音引擎！"));
+  key(*run, VK_RETURN);
+  command(res::IDM_NOTEBOOK);  // WordBook is not there either
+  EXPECT_TRUE(messageShown("Can not find target programme!"));
+  key(*run, VK_RETURN);
+  exitProgram(*run);
+}
+
 TEST_F(WordSeekEndToEnd, AMissingBookIsReportedAndNothingIsSaved) {
   fs::create_directories(folder_.path() / "empty-program");
   ::setenv("WORDSEEK_PROGRAM_DIR", (folder_.path() / "empty-program").c_str(), 1);
   ProgramRun run(kBin / "WordSeek", log());
-  auto until = Clock::now() + std::chrono::seconds(5);
-  while (readFile(log()).find("open book error!") == std::string::npos && Clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_NE(readFile(log()).find("open book error!"), std::string::npos);
+  EXPECT_TRUE(messageShown("open book error!"));
   key(run, VK_RETURN);  // answers the message box
   EXPECT_EQ(run.exitCode(5000), 0);
   EXPECT_FALSE(fs::exists(data() / "History.dat"));
