@@ -224,7 +224,9 @@ TEST_F(WordSeekEndToEnd, ALookupFromTypingToTheHistoryAfterARestart) {
     EXPECT_TRUE(waitFor(*run, "EDIT \"apple\" visible")) << screen(*run);
     exitProgram(*run);
   }
-  if (speechHostBuilt()) EXPECT_TRUE(speechHostGone()) << "the exit message ends SpeechHost";
+  if (speechHostBuilt()) {
+    EXPECT_TRUE(speechHostGone()) << "the exit message ends SpeechHost";
+  }
   EXPECT_NE(notebooks().find("apple"), std::string::npos);
   auto words = historyWords(data() / "History.dat");
   ASSERT_GE(words.size(), 2u);
