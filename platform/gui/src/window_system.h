@@ -40,6 +40,7 @@ struct Window {
   DWORD ex_style = 0;
   int control_id = 0;
   std::intptr_t user_data = 0;
+  std::vector<std::uint8_t> extra;  // the class's window-extra bytes, zeroed
   std::u16string text;
   HINSTANCE instance = nullptr;
   HGDIOBJ font = nullptr;
