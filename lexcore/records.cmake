@@ -13,6 +13,7 @@ target_sources(LexCore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/owner_word_text.cc
   ${CMAKE_CURRENT_LIST_DIR}/owner_word_transfer.cc
   ${CMAKE_CURRENT_LIST_DIR}/user_record_index.cc
+  ${CMAKE_CURRENT_LIST_DIR}/user_record_repair.cc
   ${CMAKE_CURRENT_LIST_DIR}/user_record_store.cc
 )
 
@@ -41,6 +42,8 @@ function(lexcore_engine_test name)
 endfunction()
 lexcore_engine_test(content_access_test)
 lexcore_engine_test(user_record_test)
+lexcore_engine_test(user_record_repair_test)
+lexcore_engine_test(user_record_crash_test)
 lexcore_engine_test(new_word_merge_test)
 lexcore_engine_test(owner_word_transfer_test)
 

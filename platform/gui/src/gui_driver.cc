@@ -70,15 +70,60 @@ void type_text(const std::u16string& text) {
   for (char16_t c : text) WindowSystem::instance().character(c);
 }
 
-void click(HWND hwnd, int x, int y) {
+namespace {
+
+UINT message_of(Pointer what) {
+  switch (what) {
+    case Pointer::kLeftDown: return WM_LBUTTONDOWN;
+    case Pointer::kLeftUp: return WM_LBUTTONUP;
+    case Pointer::kMove: return WM_MOUSEMOVE;
+    case Pointer::kRightDown: return WM_RBUTTONDOWN;
+    case Pointer::kRightUp: return WM_RBUTTONUP;
+  }
+  return WM_MOUSEMOVE;
+}
+
+}  // namespace
+
+void pointer(HWND hwnd, Pointer what, int x, int y) {
   WindowSystem& ws = WindowSystem::instance();
   Window* w = ws.get(hwnd);
   if (!w) return;
   platform::gui::Rect r = ws.rect_in_top(w);
-  Window* top = ws.top_level_of(w);
-  ws.mouse(top, WM_LBUTTONDOWN, r.left + x, r.top + y, 1);
-  ws.mouse(top, WM_LBUTTONUP, r.left + x, r.top + y, 0);
+  ws.mouse(ws.top_level_of(w), message_of(what), r.left + x, r.top + y);
 }
+
+void pointer_on_screen(Pointer what, int x, int y) {
+  WindowSystem& ws = WindowSystem::instance();
+  if (Window* top = ws.active_top_level()) ws.mouse_on_screen(ws.screen_root(top), message_of(what), x, y);
+}
+
+void click(HWND hwnd, int x, int y) {
+  pointer(hwnd, Pointer::kLeftDown, x, y);
+  pointer(hwnd, Pointer::kLeftUp, x, y);
+}
+
+void drag(HWND hwnd, int x0, int y0, int x1, int y1, int steps) {
+  pointer(hwnd, Pointer::kLeftDown, x0, y0);
+  pump();
+  for (int i = 1; i <= steps; ++i) {
+    pointer(hwnd, Pointer::kMove, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+    pump();
+  }
+  pointer(hwnd, Pointer::kLeftUp, x1, y1);
+}
+
+void double_click(HWND hwnd, int x, int y) {
+  click(hwnd, x, y);
+  click(hwnd, x, y);
+}
+
+void right_click(HWND hwnd, int x, int y) {
+  pointer(hwnd, Pointer::kRightDown, x, y);
+  pointer(hwnd, Pointer::kRightUp, x, y);
+}
+
+void hold_key(unsigned vk, bool down) { WindowSystem::instance().key(vk, down); }
 
 int Image::count(std::uint32_t rgb) const {
   return int(std::count(pixels.begin(), pixels.end(), rgb & 0xFFFFFF));

@@ -319,6 +319,17 @@ Frame Endpoint::handle(const Frame& q, std::uint64_t peer) {
       platform::driver::type_text(q.text);
       r.a = 1;
       break;
+    case Type::kHoldKey:
+      platform::driver::hold_key(unsigned(q.a), q.b != 0);
+      r.a = 1;
+      break;
+    case Type::kPointer:
+      if (q.a <= std::uint64_t(platform::driver::Pointer::kRightUp)) {
+        platform::driver::pointer_on_screen(platform::driver::Pointer(q.a), int(std::int32_t(q.b)),
+                                            int(std::int32_t(q.c)));
+        r.a = 1;
+      }
+      break;
     case Type::kDescribe: r.bytes = platform::driver::describe_windows(); break;
     case Type::kCapture: {
       std::string utf8 = platform::utf8FromUtf16(q.text);
@@ -442,6 +453,25 @@ bool type_text(int pid, const std::u16string& text) {
   Frame f;
   f.type = Type::kChars;
   f.text = text;
+  auto r = Endpoint::instance().call(std::uint64_t(pid), f);
+  return r && r->a;
+}
+
+bool hold_key(int pid, unsigned vk, bool down) {
+  Frame f;
+  f.type = Type::kHoldKey;
+  f.a = vk;
+  f.b = down ? 1 : 0;
+  auto r = Endpoint::instance().call(std::uint64_t(pid), f);
+  return r && r->a;
+}
+
+bool pointer(int pid, Pointer what, int x, int y) {
+  Frame f;
+  f.type = Type::kPointer;
+  f.a = std::uint64_t(what);
+  f.b = std::uint64_t(std::uint32_t(x));
+  f.c = std::uint64_t(std::uint32_t(y));
   auto r = Endpoint::instance().call(std::uint64_t(pid), f);
   return r && r->a;
 }

@@ -458,6 +458,8 @@ HWND SetCapture(HWND hwnd) {
   return old;
 }
 
+HWND GetCapture() { return handle_of(ws().capture()); }
+
 BOOL ReleaseCapture() {
   ws().set_capture(nullptr);
   return TRUE;

@@ -30,6 +30,24 @@ void press_key(unsigned vk);
 void type_text(const std::u16string& text);  // WM_CHAR each, as an input method gives them
 void click(HWND hwnd, int x, int y);         // left button down and up at a client point
 
+// Holds a key down (true) or lets it go (false), e.g. VK_CONTROL around
+// press_key('C') for Ctrl+C. Mouse messages carry MK_CONTROL meanwhile.
+void hold_key(unsigned vk, bool down);
+
+// The pointer, at client points of hwnd. Each goes through the window
+// system as the desktop's pointer would: WM_SETCURSOR first, then the
+// message to the capture or the window under the point; a press soon after a
+// press at the same place is a double click for CS_DBLCLKS classes. Call
+// pump() to deliver.
+enum class Pointer { kLeftDown, kLeftUp, kMove, kRightDown, kRightUp };
+void pointer(HWND hwnd, Pointer what, int x, int y);
+// Left press at (x0, y0), `steps` moves to (x1, y1), release there.
+void drag(HWND hwnd, int x0, int y0, int x1, int y1, int steps = 4);
+void double_click(HWND hwnd, int x, int y);
+void right_click(HWND hwnd, int x, int y);
+// The same at a point of the phone screen of the active frame.
+void pointer_on_screen(Pointer what, int x, int y);
+
 struct Image {
   int width = 0;
   int height = 0;
@@ -76,6 +94,9 @@ namespace platform::driver::remote {
 int process_of(HWND window);
 bool press_key(int pid, unsigned vk);
 bool type_text(int pid, const std::u16string& text);
+bool hold_key(int pid, unsigned vk, bool down);
+// At a point of the phone screen of the program's active frame.
+bool pointer(int pid, Pointer what, int x, int y);
 std::optional<std::string> describe_windows(int pid);
 // window null: the phone screen of its active frame.
 bool save_png(int pid, HWND window, const std::string& path);

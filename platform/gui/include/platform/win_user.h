@@ -175,6 +175,7 @@ HWND GetActiveWindow();
 HWND GetForegroundWindow();
 BOOL SetForegroundWindow(HWND hwnd);  // also for a window of another process
 HWND SetCapture(HWND hwnd);
+HWND GetCapture();
 BOOL ReleaseCapture();
 
 // Finds a visible or hidden top-level window, of this or another process of
@@ -196,10 +197,25 @@ RECT GetWorkArea();
 // Cursors. The wait cursor is shown while set (on the desktop it is the
 // desktop's busy cursor; headless it is only recorded).
 inline HCURSOR const IDC_ARROW = reinterpret_cast<HCURSOR>(std::uintptr_t(32512));
+inline HCURSOR const IDC_IBEAM = reinterpret_cast<HCURSOR>(std::uintptr_t(32513));
 inline HCURSOR const IDC_WAIT = reinterpret_cast<HCURSOR>(std::uintptr_t(32514));
+inline HCURSOR const IDC_NO = reinterpret_cast<HCURSOR>(std::uintptr_t(32648));
 HCURSOR LoadCursor(HINSTANCE instance, HCURSOR id);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
+
+// The pointer. Before every pointer message the window under the pointer
+// (or the capture) gets WM_SETCURSOR (wParam: that window, lParam:
+// MAKELPARAM(HTCLIENT, the mouse message)); DefWindowProc asks the parent
+// first and then shows the class cursor. Positions are on the phone screen.
+constexpr int HTCLIENT = 1;
+BOOL GetCursorPos(POINT* point);
+BOOL SetCursorPos(int x, int y);  // moves the pointer only; no message is sent
+UINT GetDoubleClickTime();        // milliseconds, scaled like timers
+
+// Key state as of the input message being handled: the high bit is set
+// while the key is down (VK_CONTROL, VK_SHIFT, or any other key).
+SHORT GetKeyState(int virtualKey);
 
 DWORD GetTickCount();  // milliseconds, scaled like timers
 
