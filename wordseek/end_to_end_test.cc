@@ -39,6 +39,14 @@ const platform::testing::ProcessFolders processFolders("wordseek-e2e");
 const std::u16string kTitle = u"Quibo 即時辭典";
 const fs::path kBin = WORDSEEK_BIN_DIR;
 
+// Waits a little while answering the requests of the programs under test
+// (their FindWindow asks this process too).
+void idle(int ms) {
+  platform::driver::pump();
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  platform::driver::pump();
+}
+
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -81,7 +89,7 @@ class ProgramRun {
         code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return code_;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      idle(10);
     } while (Clock::now() < until);
     return std::nullopt;
   }
@@ -132,7 +140,24 @@ class WordSeekEndToEnd : public ::testing::Test {
     auto until = Clock::now() + std::chrono::milliseconds(ms);
     while (Clock::now() < until) {
       if (screen(run).find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      idle(10);
+    }
+    return false;
+  }
+  // The entry page's word box text, from the description.
+  static std::string wordBox(ProgramRun& run) {
+    std::string tree = screen(run);
+    std::size_t end = tree.find(" id=61408\n");
+    if (end == std::string::npos) return "";
+    std::size_t start = tree.find("EDIT \"", tree.rfind('\n', end) + 1) + 6;
+    return tree.substr(start, tree.find('"', start) - start);
+  }
+  // Waits (bounded) until the entry page shows `word`.
+  static bool entryShows(ProgramRun& run, const std::string& word, int ms = 5000) {
+    auto until = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < until) {
+      if (wordBox(run) == word) return true;
+      idle(10);
     }
     return false;
   }
@@ -156,7 +181,7 @@ class WordSeekEndToEnd : public ::testing::Test {
     while (Clock::now() < until) {
       for (const auto& f : fs::directory_iterator(speech()))
         if (f.path().extension() == ".wav" && loudestSample(readFile(f.path())) > 1000) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      idle(20);
     }
     return false;
   }
@@ -176,14 +201,14 @@ class WordSeekEndToEnd : public ::testing::Test {
     auto until = Clock::now() + std::chrono::milliseconds(ms);
     while (Clock::now() < until) {
       if (readFile(log()).find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      idle(10);
     }
     return false;
   }
   static bool speechHostGone(int ms = 5000) {
     auto until = Clock::now() + std::chrono::milliseconds(ms);
     while (FindWindow(quibo::kSpeechHostWindowClass, nullptr) && Clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      idle(10);
     return FindWindow(quibo::kSpeechHostWindowClass, nullptr) == nullptr;
   }
 
@@ -208,7 +233,7 @@ TEST_F(WordSeekEndToEnd, ALookupFromTypingToTheHistoryAfterARestart) {
     type(*run, u"e");
     EXPECT_TRUE(waitFor(*run, "row 0 \"apple\" selected")) << screen(*run);
     key(*run, VK_RETURN);
-    EXPECT_TRUE(waitFor(*run, "EDIT \"apple\" visible")) << screen(*run);
+    EXPECT_TRUE(entryShows(*run, "apple")) << screen(*run);
     EXPECT_TRUE(waitFor(*run, "[32785] \"發音\"")) << screen(*run);
     if (speechHostBuilt()) {
       EXPECT_FALSE(waitFor(*run, "[32785] \"發音\" greyed", 100));
@@ -219,9 +244,9 @@ TEST_F(WordSeekEndToEnd, ALookupFromTypingToTheHistoryAfterARestart) {
 
     // Another entry, then back to the first one.
     command(res::IDM_NEXT);
-    EXPECT_FALSE(waitFor(*run, "EDIT \"apple\" visible", 300));
+    EXPECT_TRUE(entryShows(*run, "Appleby")) << screen(*run);
     command(res::IDM_WALK_BACK);
-    EXPECT_TRUE(waitFor(*run, "EDIT \"apple\" visible")) << screen(*run);
+    EXPECT_TRUE(entryShows(*run, "apple")) << screen(*run);
     exitProgram(*run);
   }
   if (speechHostBuilt()) {
@@ -246,7 +271,7 @@ TEST_F(WordSeekEndToEnd, ALookupFromTypingToTheHistoryAfterARestart) {
     key(*run, VK_DOWN);
   }
   key(*run, VK_RETURN);
-  EXPECT_TRUE(waitFor(*run, "EDIT \"apple\" visible")) << screen(*run);
+  EXPECT_TRUE(entryShows(*run, "apple")) << screen(*run);
   exitProgram(*run);
 }
 
@@ -255,7 +280,7 @@ TEST_F(WordSeekEndToEnd, AChineseFirstCharacterPicksTheChineseTable) {
   type(*run, u"書");
   EXPECT_TRUE(waitFor(*run, "row 0 \"書\" selected")) << screen(*run);
   key(*run, VK_RETURN);
-  EXPECT_TRUE(waitFor(*run, "EDIT \"書\" visible")) << screen(*run);
+  EXPECT_TRUE(entryShows(*run, "書")) << screen(*run);
   // Chinese words are not spoken.
   EXPECT_TRUE(waitFor(*run, "[32785] \"發音\" greyed")) << screen(*run);
   exitProgram(*run);
@@ -284,7 +309,7 @@ TEST_F(WordSeekEndToEnd, SpeechHostKilledMidRunIsReportedAndNothingHangs) {
   EXPECT_TRUE(messageShown("無法發現發音引擎！"));
   key(*run, VK_RETURN);  // answers it
   type(*run, u"x");      // still answering: back on the entry page, the keys work
-  EXPECT_TRUE(waitFor(*run, "EDIT \"apple\" visible")) << screen(*run);
+  EXPECT_TRUE(entryShows(*run, "apple")) << screen(*run);
   exitProgram(*run);
 }
 

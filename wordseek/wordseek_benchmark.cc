@@ -135,14 +135,14 @@ void StartToUsableSearchPage(benchmark::State& state) {
     while (!usable && std::chrono::steady_clock::now() - began < std::chrono::seconds(20)) {
       auto screen = platform::driver::remote::describe_windows(pid);
       usable = screen && screen->find("[32783] \"查詢\"") != std::string::npos;
-      if (!usable) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (!usable) platform::driver::run_for(2);
     }
     auto took = std::chrono::steady_clock::now() - began;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    platform::driver::run_for(500);
     resident = residentKilobytes(pid);
     ::kill(pid, SIGTERM);  // ends it through its exit path
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(pid, &status, WNOHANG) != pid) platform::driver::run_for(5);
     if (!usable) {
       state.SkipWithError("the search page never became usable");
       return;
