@@ -15,6 +15,8 @@ class AboutBox : public app::Dialog {
   bool onInitDialog() override;
 
  private:
+  void centreLines();
+
   HBITMAP icon_ = nullptr;
 };
 

@@ -16,6 +16,8 @@ EntryLayout entryLayout(bool wide) {
   return {{8, 11, 56, 31}, {58, 11, 165, 31}, {11, 51, 166, 165}};
 }
 
+RECT wordListCaption(bool wide) { return wide ? RECT{6, 6, 234, 33} : RECT{4, 4, 172, 23}; }
+
 RowColumn wordListRows(bool wide) {
   if (wide) return {{15, 43, 226, 63}, 20, 10};
   return {{11, 30, 166, 49}, 19, 7};

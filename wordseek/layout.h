@@ -33,5 +33,7 @@ struct EntryLayout {
 SearchLayout searchLayout(bool wide);
 EntryLayout entryLayout(bool wide);
 RowColumn wordListRows(bool wide);
+// The band above the word list, where its caption goes.
+RECT wordListCaption(bool wide);
 
 }  // namespace wordseek

@@ -17,6 +17,7 @@ inline constexpr UINT kProgramIcon = 128;
 // The program icon's images (32 and 16 pixels), made into icon 128 at start.
 inline constexpr UINT kProgramIconLarge = 1280;
 inline constexpr UINT kProgramIconSmall = 1281;
+inline constexpr UINT kAboutLogo = 1282;  // 64 x 64 on white
 
 inline constexpr UINT kNarrowPicture = 1000;
 

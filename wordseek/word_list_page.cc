@@ -4,6 +4,7 @@
 
 #include "app/frame.h"
 #include "app/painter.h"
+#include "app/resources.h"
 #include "platform/gui_driver.h"
 #include "frame_messages.h"
 #include "picture_ids.h"
@@ -11,8 +12,31 @@
 
 namespace wordseek {
 
+namespace {
+
+HFONT captionFont(bool wide) {
+  LOGFONT font;
+  font.lfHeight = wide ? -14 : -12;
+  font.lfWeight = FW_BOLD;
+  font.lfCharSet = CHINESEBIG5_CHARSET;
+  return CreateFontIndirect(&font);
+}
+
+}  // namespace
+
 WordListPage::WordListPage(bool wide)
-    : column_(wordListRows(wide)), picture_(kWordListBackground, wide), fonts_(wide) {}
+    : column_(wordListRows(wide)),
+      caption_(wordListCaption(wide)),
+      captionFont_(captionFont(wide)),
+      picture_(kWordListBackground, wide),
+      fonts_(wide) {}
+
+WordListPage::~WordListPage() { DeleteObject(captionFont_); }
+
+bool WordListPage::onCreate() {
+  captionText_ = app::loadString(res::IDS_HISTORY_CAPTION);
+  return true;
+}
 
 UINT WordListPage::softKeyMenu() const { return res::IDR_HISTORY; }
 
@@ -62,6 +86,9 @@ void WordListPage::repaintRows(int oldSelected) {
 void WordListPage::onPaint(app::Painter& painter) {
   HDC dc = painter.dc();
   picture_.draw(dc, clientRect());
+  HGDIOBJ old = SelectObject(dc, captionFont_);
+  painter.drawText(captionText_, caption_, DT_SINGLELINE | DT_CENTER | DT_VCENTER, RGB(255, 255, 255));
+  SelectObject(dc, old);
   int shown = std::min(int(rows_.size()) - top_, column_.rows);
   for (int n = 0; n < shown; ++n) {
     int index = top_ + n;

@@ -18,6 +18,7 @@ namespace wordseek {
 class WordListPage : public app::Page {
  public:
   explicit WordListPage(bool wide);
+  ~WordListPage() override;
 
   UINT softKeyMenu() const override;
 
@@ -28,6 +29,7 @@ class WordListPage : public app::Page {
   int topRow() const { return top_; }
 
  protected:
+  bool onCreate() override;
   bool onKey(UINT vk) override;
   void onPaint(app::Painter& painter) override;
   // The rows for the test driver's description of the screen.
@@ -37,6 +39,9 @@ class WordListPage : public app::Page {
   void repaintRows(int oldSelected);
 
   RowColumn column_;
+  RECT caption_;
+  std::u16string captionText_;
+  HFONT captionFont_;
   std::vector<std::u16string> rows_;
   int top_ = 0;
   int selected_ = 0;

@@ -45,5 +45,6 @@ int main(int argc, char** argv) {
   ok &= save(out, "folder_icon", artgen::folderIcon());
   ok &= save(out, "program_icon_32", artgen::programIcon(32));
   ok &= save(out, "program_icon_16", artgen::programIcon(16));
+  ok &= save(out, "about_logo", artgen::aboutLogo());
   return ok ? 0 : 1;
 }

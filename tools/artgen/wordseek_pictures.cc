@@ -163,6 +163,15 @@ Canvas folderIcon() {
   return canvas;
 }
 
+Canvas aboutLogo() {
+  Canvas canvas(64, 64);
+  canvas.fill(kWhite);
+  canvas.shadow({4, 5, 60, 61}, 13, 4, 0.3f);
+  canvas.roundRect({4, 3, 60, 59}, 13, kSky, kNavy);
+  bookMark(canvas, 32, 32, 42, kWhite, kAmber);
+  return canvas;
+}
+
 Canvas programIcon(int size) {
   Canvas canvas(size, size);
   canvas.fill(Colour::hex(0xEEF4FB));

@@ -24,5 +24,7 @@ Canvas fileIcon();
 Canvas folderIcon();
 // `size` 16 or 32, on the colour of its top-left pixel (the icon's key).
 Canvas programIcon(int size);
+// The program icon large (64 x 64) on white, for the about box.
+Canvas aboutLogo();
 
 }  // namespace artgen
