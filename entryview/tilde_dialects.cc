@@ -79,7 +79,7 @@ TildeDialect makeT2() {
   set(d, "V", CodeAction::kStyleReset, 'V');
   set(d, "B", CodeAction::kStyleReset, 'b');
   set(d, "CE", CodeAction::kStyleOrDrop);
-  set(d, "LOQSU", CodeAction::kStyle);
+  set(d, "L", CodeAction::kStyle);
   set(d, "K", CodeAction::kSampleK);
   set(d, "R", CodeAction::kSampleR);
   set(d, "&", CodeAction::kNested);

@@ -11,6 +11,7 @@
 #include "platform/code_page.h"
 #include "platform/file.h"
 #include "user_record_index.h"
+#include "user_record_repair.h"
 #include "user_record_store.h"
 
 namespace lexcore {
@@ -86,6 +87,8 @@ Status importOwnerWords(DictionaryId id, const std::u16string& path) {
   auto lock = UpdateLock::acquire(id);
   if (!lock) return Status(Fault::kIo, "cannot lock the dictionary");
   UserRecordStore store(*dict);
+  // Each entry is placed by what the indexes hold, so they are put right first.
+  if (Status s = repairUserWords(store); !s.ok()) return s;
   for (const OwnerWordEntry& entry : section.entries)
     if (Status s = importEntry(store, entry); !s.ok()) return s;
   return Status();

@@ -30,7 +30,8 @@ lexcore_records_test(new_word_file_test)
 lexcore_records_test(owner_word_file_test)
 
 foreach(fuzzer new_word_file_fuzzer owner_word_file_fuzzer chunk_store_fuzzer)
-  ws_add_fuzzer(${fuzzer} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${fuzzer}.cc LIBS LexCore)
+  ws_add_fuzzer(${fuzzer} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${fuzzer}.cc LIBS LexCore
+                DICT ${CMAKE_CURRENT_LIST_DIR}/${fuzzer}.dict)
   if(TARGET ${fuzzer})
     target_include_directories(${fuzzer} PRIVATE ${CMAKE_CURRENT_LIST_DIR})
   endif()

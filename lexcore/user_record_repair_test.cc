@@ -135,5 +135,18 @@ TEST_F(UserRecordRepair, RepeatedMemoAndUserEntriesGo) {
   expectWhole({"mnemonic", "moan", "mobster", "stock", "stockton", "strength"});
 }
 
+// A delete names its word by the position the caller found it at; a repair
+// that takes out a repeated entry before it must not make it delete the
+// word after.
+TEST_F(UserRecordRepair, DeleteFollowsItsWordThroughARepair) {
+  ASSERT_EQ(dicAddRecord(dict_, "aardvark", 0, "aardvark\na", 0), 1);
+  ASSERT_EQ(dicAddRecord(dict_, "monday", 0, "monday\nm", 0), 1);
+  damage(kDict, [](IndexImage& index) { index.insert(1, index.entry(0), 0); });  // aardvark twice
+  const int monday = mainIndexOf("monday");
+  ASSERT_EQ(monday, 5);
+  ASSERT_EQ(dicDelRecord(dict_, static_cast<uint32_t>(monday)), 1);
+  expectWhole({"aardvark", "mnemonic", "moan", "mobster", "stock", "stockton", "strength"});
+}
+
 }  // namespace
 }  // namespace lexcore::testing

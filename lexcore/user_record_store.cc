@@ -192,9 +192,20 @@ Status UserRecordStore::addUserWord(std::string_view key, std::string_view conte
 }
 
 Status UserRecordStore::deleteUserWord(uint32_t position) {
+  // The caller found the word at `position`; a repair that removes an
+  // entry before it moves it, so the word is followed by its entry.
+  Result<uint32_t> named = readIndexEntry(session(), mainSet(), position);
+  if (!named) return named.status();
   if (Status s = repairUserWords(*this); !s.ok()) return s;
   Result<uint32_t> entry = readIndexEntry(session(), mainSet(), position);
-  if (!entry) return entry.status();
+  if (!entry || *entry != *named) {
+    Result<IndexImage> main = loadIndex(mainSet());
+    if (!main) return main.status();
+    entry = Status(Fault::kNotFound, "the word is no longer in the main index");
+    for (uint32_t i = 0; i < main->count(); ++i)
+      if (main->entry(i) == *named) position = i, entry = *named;
+    if (!entry) return entry.status();
+  }
   if (fileSetOf(*entry) != kUserWordSet) return Status(Fault::kInvalid, "not a user-defined word");
   Result<std::string> text = readChunked(userSet(), *entry);
   if (!text) return text.status();

@@ -20,9 +20,12 @@ tool="$1/bin/render-entry"
 # A selection made by a drag, and a search match.
 "$tool" --markup "$here/record.entry" --height 160 --drag 10,70,150,100 --zoom 2 --out "$here/record-drag-selected.png"
 "$tool" --markup "$here/light.entry" --height 160 --search Airy --zoom 2 --out "$here/light-search.png"
-# Built-in entries: English-Chinese with examples open and folded, and a
-# Chinese-English entry with two readings.
+# Built-in entries: English-Chinese with examples open and folded, a word
+# form that leads to its base word, and Chinese-English entries with two
+# readings and with Zhuyin of the Taiwan reading.
 export WORDSEEK_PROGRAM_DIR="$1/bin"
 "$tool" --word lead --dictionary 0x00010301 --height 0 --zoom 2 --out "$here/data-lead.png"
 "$tool" --word good --dictionary 0x00010301 --height 0 --collapsed --zoom 2 --out "$here/data-good-folded.png"
+"$tool" --word went --dictionary 0x00010301 --height 0 --zoom 2 --out "$here/data-went.png"
 "$tool" --word 好 --dictionary 0x00010103 --source 3 --target 1 --height 0 --zoom 2 --out "$here/data-hao.png"
+"$tool" --word 星期 --dictionary 0x00010103 --source 3 --target 1 --height 0 --zoom 2 --out "$here/data-xingqi.png"

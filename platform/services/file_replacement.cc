@@ -60,6 +60,9 @@ Status writeTemporary(const fs::path& target, std::string_view bytes, fs::path& 
 
 Status replaceFileContent(const fs::path& target, std::string_view bytes) {
   const fs::path real = resolvedTarget(target);
+  // A file we may not write stays as it is, as it would for a write in place.
+  if (::access(real.c_str(), F_OK) == 0 && ::access(real.c_str(), W_OK) != 0)
+    return Status(Fault::kAccessDenied, real.string() + " is not writable");
   fs::path temporary;
   Status status = writeTemporary(real, bytes, temporary);
   if (status.ok()) status = renameOver(temporary, real);

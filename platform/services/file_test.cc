@@ -241,6 +241,23 @@ TEST(FileReplacementTest, ReplacesWholeKeepsModeAndLeavesOldOnFailure) {
   EXPECT_EQ(entries, 0u) << "a failed replacement leaves no temporary file";
 }
 
+TEST(FileReplacementTest, ReadOnlyFilesAndLinkedFilesKeepWhatTheyAre) {
+  test::IsolatedFolders folders;
+  const fs::path path = folders.root() / "set.idx";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  if (::access(path.c_str(), W_OK) != 0) {  // root writes anything
+    EXPECT_EQ(replaceFileContent(path, "new").fault(), Fault::kAccessDenied);
+    EXPECT_EQ(content(path), "old");
+  }
+  ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  const fs::path link = folders.root() / "link.idx";
+  fs::create_symlink(path, link);
+  ASSERT_TRUE(replaceFileContent(link, "through the link").ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(content(path), "through the link");
+}
+
 TEST(FileReplacementTest, LeftoversOfAKilledReplacementAreCleared) {
   test::IsolatedFolders folders;
   const fs::path path = folders.root() / "set.idx";

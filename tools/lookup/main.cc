@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "LexCore.h"
+#include "common/simplified_keys.h"
 #include "dictionary_check.h"
 #include "entry_text.h"
 #include "platform/code_page.h"
@@ -151,7 +152,11 @@ size_t sharedPrefix(const std::string& a, const std::string& b) {
 }
 
 bool lookUp(HDICT dict, uint32_t id, const std::string& typed, Found& found) {
-  const std::string key = wslookup::fromUtf8(typed, platform::codePageOfLanguage(id & 0xFF));
+  // A Simplified-Chinese key is searched in its Traditional characters,
+  // which the Big5 headwords are written in.
+  const bool traditional = (id & 0xFF) == 3;
+  const std::string text = traditional ? common::traditionalKeyUtf8(typed) : typed;
+  const std::string key = wslookup::fromUtf8(text, platform::codePageOfLanguage(id & 0xFF));
   HWORD word = dicSearchWord(dict, key.c_str());
   if (word == nullptr) return false;
   found.headword = headwordOf(word);
@@ -177,6 +182,29 @@ void printNeighbours(HDICT dict, uint32_t id, const Found& found, uint32_t n) {
     std::cout << (first + i == found.index ? "> " : "  ")
               << wslookup::toUtf8(word, platform::codePageOfLanguage(id & 0xFF)) << (user ? "  (user word)" : "") << "\n";
   }
+}
+
+// The spellings an exact lookup also accepts for a key, in the order tried:
+// without a trailing dot, then all lower case, with a capital first letter,
+// all capitals (each also without the dot).
+std::vector<std::string> exactKeyVariants(const std::string& key) {
+  std::vector<std::string> out;
+  auto add = [&](const std::string& v) {
+    if (!v.empty() && v != key && std::find(out.begin(), out.end(), v) == out.end()) out.push_back(v);
+  };
+  const std::string bare = key.size() > 1 && key.back() == '.' ? key.substr(0, key.size() - 1) : key;
+  add(bare);
+  for (const std::string& base : {key, bare}) {
+    std::string lower = base, capital, upper = base;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    capital = lower;
+    if (!capital.empty()) capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
+    add(lower);
+    add(capital);
+    add(upper);
+  }
+  return out;
 }
 
 std::string oneLine(const Found& found) {
@@ -277,7 +305,7 @@ int main(int argc, char** argv) {
   // of Chinese headwords), the earlier one on a tie.
   // A dictionary that cannot search is damaged (it passed the check, so
   // damage inside a record): reported, and no answer comes from another.
-  auto best = [&](const std::string& key, Found& found, const Open*& from) {
+  auto bestOf = [&](const std::string& key, Found& found, const Open*& from) {
     bool any = false;
     for (const Open& o : open) {
       Found f;
@@ -292,6 +320,19 @@ int main(int argc, char** argv) {
       if (found.exact) break;
     }
     return any;
+  };
+  // A key with no exact match is tried without its trailing dot and in its
+  // other letter cases (Mrs. -> Mrs, taiwan -> Taiwan) before the nearest
+  // match is taken.
+  auto best = [&](const std::string& key, Found& found, const Open*& from) {
+    if (!bestOf(key, found, from)) return false;
+    for (const std::string& variant : exactKeyVariants(key)) {
+      if (found.exact) break;
+      Found f;
+      const Open* o = nullptr;
+      if (bestOf(variant, f, o) && f.exact) found = f, from = o;
+    }
+    return true;
   };
 
   if (options.batch) {

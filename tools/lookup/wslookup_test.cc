@@ -111,6 +111,29 @@ TEST(LookupChinese, KeysAreTypedInUtf8AndTextIsBig5) {
   EXPECT_EQ(r.out, "\xE8\x98\x8B\xE6\x9E\x9C\n  apple\n  \xE8\x98\x8B\xE6\x9E\x9C\n");
 }
 
+TEST(LookupEnglish, ExactLookupForgivesATrailingDotAndLetterCase) {
+  TestDictionaryFolder folder;
+  folder.write(0x00010301, {{"Mrs", {"~Cmissus"}, 1, 1}, {"Taiwan", {"~Cisland"}, 1, 1},
+                            {"mrsa", {"~Cbacterium"}, 1, 1}, {"NASA", {"~Cagency"}, 1, 1}});
+  EXPECT_EQ(run("-p " + folder.programFolder().string() + " -b", "Mrs.\ntaiwan\nnasa\nTAIWAN.\nmrsa.\n").out,
+            "Mrs.\texact\tMrs\tmissus\n"
+            "taiwan\texact\tTaiwan\tisland\n"
+            "nasa\texact\tNASA\tagency\n"
+            "TAIWAN.\texact\tTaiwan\tisland\n"
+            "mrsa.\texact\tmrsa\tbacterium\n");
+}
+
+TEST(LookupChinese, SimplifiedKeysFindTheirTraditionalHeadwords) {
+  TestDictionaryFolder folder;
+  folder.write(0x00010103, {{"\xB9\x71\xB8\xA3", {"~Ccomputer"}, 1, 1},   // Big5 電腦
+                            {"\xC0\x59\xBE\x76", {"~Chair"}, 1, 1}});    // Big5 頭髮
+  // 电脑 (character by character) and 头发 (as a word: 髮, not 發).
+  EXPECT_EQ(run("-p " + folder.programFolder().string() + " -b",
+                "\xE7\x94\xB5\xE8\x84\x91\n\xE5\xA4\xB4\xE5\x8F\x91\n").out,
+            "\xE7\x94\xB5\xE8\x84\x91\texact\t\xE9\x9B\xBB\xE8\x85\xA6\tcomputer\n"
+            "\xE5\xA4\xB4\xE5\x8F\x91\texact\t\xE9\xA0\xAD\xE9\xAB\xAE\thair\n");
+}
+
 // With a dictionary of Chinese headwords installed beside the English one,
 // whose number sorts first, a Latin key missing from both still lands on the
 // English dictionary's nearest word.

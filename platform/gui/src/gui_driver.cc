@@ -179,23 +179,40 @@ bool save_png(const Image& image, const std::string& path) {
 
 namespace {
 
-// The rows of list views and list boxes, as they hold them.
+std::string quoted(const std::u16string& text) { return "\"" + platform::utf8FromUtf16(text) + "\""; }
+
+std::u16string list_view_cell(WindowSystem& ws, Window* w, int row, int column) {
+  std::u16string buffer(256, u'\0');
+  LVITEM item;
+  item.iSubItem = column;
+  item.pszText = buffer.data();
+  item.cchTextMax = int(buffer.size());
+  buffer.resize(std::size_t(std::max<LRESULT>(ws.send(w, LVM_GETITEMTEXT, WPARAM(row), reinterpret_cast<LPARAM>(&item)), 0)));
+  return buffer;
+}
+
+int list_view_columns(WindowSystem& ws, Window* w) {
+  int n = 0;
+  LVCOLUMN column;
+  while (n < 64 && ws.send(w, LVM_GETCOLUMN, WPARAM(n), reinterpret_cast<LPARAM>(&column))) ++n;
+  return n;
+}
+
+// The rows of list views (every cell, the selection, the focus, the state
+// image) and list boxes, as they hold them.
 void describe_rows(WindowSystem& ws, Window* w, int depth, std::ostringstream& out) {
   std::string indent(std::size_t(depth) * 2, ' ');
   constexpr int kMaxRows = 200;
   if (w->cls->name == WC_LISTVIEW) {
     int n = int(ws.send(w, LVM_GETITEMCOUNT, 0, 0));
+    int columns = std::max(1, list_view_columns(ws, w));
     for (int i = 0; i < n && i < kMaxRows; ++i) {
-      WCHAR buf[256];
-      LVITEM item;
-      item.pszText = buf;
-      item.cchTextMax = 256;
-      buf[0] = 0;
-      ws.send(w, LVM_GETITEMTEXT, WPARAM(i), reinterpret_cast<LPARAM>(&item));
-      UINT state = UINT(ws.send(w, LVM_GETITEMSTATE, WPARAM(i), LVIS_SELECTED | LVIS_FOCUSED));
-      out << indent << "row " << i << " \"" << platform::utf8FromUtf16(buf) << "\"";
+      out << indent << "row " << i;
+      for (int c = 0; c < columns; ++c) out << " " << quoted(list_view_cell(ws, w, i, c));
+      UINT state = UINT(ws.send(w, LVM_GETITEMSTATE, WPARAM(i), LVIS_SELECTED | LVIS_FOCUSED | LVIS_STATEIMAGEMASK));
       if (state & LVIS_SELECTED) out << " selected";
       if (state & LVIS_FOCUSED) out << " focused";
+      if (state & LVIS_STATEIMAGEMASK) out << " state " << ((state & LVIS_STATEIMAGEMASK) >> 12) - 1;
       out << "\n";
     }
   } else if (w->cls->name == WC_LISTBOX) {
@@ -205,14 +222,35 @@ void describe_rows(WindowSystem& ws, Window* w, int depth, std::ostringstream& o
       std::u16string text(std::size_t(std::max<LRESULT>(ws.send(w, LB_GETTEXTLEN, WPARAM(i), 0), 0)) + 1, u'\0');
       ws.send(w, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text.data()));
       text.resize(std::char_traits<char16_t>::length(text.c_str()));
-      out << indent << "row " << i << " \"" << platform::utf8FromUtf16(text) << "\"" << (i == sel ? " selected" : "")
-          << "\n";
+      out << indent << "row " << i << " " << quoted(text) << (i == sel ? " selected" : "") << "\n";
     }
   } else if (DrawnRows drawn; ws.send(w, RegisterWindowMessage(kDescribeRowsMessage), 0,
                                       reinterpret_cast<LPARAM>(&drawn)) == 1) {
     for (std::size_t i = 0; i < drawn.rows.size() && i < std::size_t(kMaxRows); ++i)
       out << indent << "row " << i << " \"" << platform::utf8FromUtf16(drawn.rows[i]) << "\""
           << (int(i) == drawn.selected ? " selected" : "") << "\n";
+  }
+}
+
+// The plain text a window publishes (WM_GETPLAINTEXT), one "text" line per
+// line of it.
+void describe_plain_text(WindowSystem& ws, Window* w, int depth, std::ostringstream& out) {
+  LRESULT length = ws.send(w, WM_GETPLAINTEXT, 0, 0);
+  if (length <= 0) return;
+  constexpr LRESULT kMaxText = 1 << 20;
+  std::u16string text(std::size_t(std::min(length, kMaxText)) + 1, u'\0');
+  LRESULT whole = ws.send(w, WM_GETPLAINTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(std::char_traits<char16_t>::length(text.c_str()));
+  if (whole <= 0) return;
+  std::string indent(std::size_t(depth) * 2, ' ');
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = text.find(u'\n', start);
+    std::u16string line = text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+    if (!line.empty() && line.back() == u'\r') line.pop_back();
+    out << indent << "text " << quoted(line) << "\n";
+    if (end == std::u16string::npos) break;
+    start = end + 1;
   }
 }
 
@@ -235,6 +273,7 @@ std::string describe_windows() {
     if (w->control_id) out << " id=" << w->control_id;
     out << "\n";
     describe_rows(ws, w, depth + 1, out);
+    describe_plain_text(ws, w, depth + 1, out);
     for (Window* c : w->children) walk(c, depth + 1);
   };
   for (Window* t : ws.top_levels()) walk(t, 0);

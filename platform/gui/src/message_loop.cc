@@ -138,7 +138,7 @@ bool WindowSystem::next_message(MSG* out, HWND filter, bool block, bool remove) 
   }
 }
 
-void WindowSystem::modal_loop(const std::function<bool()>& done) {
+void WindowSystem::modal_loop(const std::function<bool()>& done, const std::function<bool(const MSG&)>& take_first) {
   MSG m;
   while (!done()) {
     next_message(&m, nullptr, true, true);
@@ -146,6 +146,7 @@ void WindowSystem::modal_loop(const std::function<bool()>& done) {
       post_quit(int(m.wParam));
       return;
     }
+    if (take_first && take_first(m)) continue;
     DispatchMessage(&m);
   }
 }

@@ -112,9 +112,11 @@ class WindowSystem {
   // One step of the loop: the next message, waiting when wait is set.
   // Returns false when nothing came (only without wait).
   bool next_message(MSG* out, HWND filter, bool wait, bool remove);
-  // Runs a nested loop until done() is true or WM_QUIT arrives (the quit is
-  // then posted again for the outer loop).
-  void modal_loop(const std::function<bool()>& done);
+  // The one nested loop of dialogs, message boxes and popup menus: runs
+  // until done() is true or WM_QUIT arrives (the quit is then posted again
+  // for the outer loop). take_first, when given, sees each message before it
+  // is dispatched and returns true for one it dealt with itself.
+  void modal_loop(const std::function<bool()>& done, const std::function<bool(const MSG&)>& take_first = {});
 
   // Timers.
   unsigned set_timer(HWND h, unsigned id, unsigned ms, TIMERPROC proc);

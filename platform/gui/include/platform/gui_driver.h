@@ -68,8 +68,12 @@ Image capture_screen(HWND hwnd);
 bool save_png(const Image& image, const std::string& path);
 
 // The window tree of this process as text, one window a line, indented by
-// depth: class, "text", visible/hidden, focus, rectangle, control id; then
-// the soft-key bar of each frame with its items and their states.
+// depth: class, "text", visible/hidden, focus, disabled, checked, rectangle,
+// control id. Under a list view, one line per row: `row N "cell" "cell" ...`
+// then selected / focused / `state K` (its state image); under a list box
+// `row N "text" [selected]`; under a window that publishes the text it
+// shows (WM_GETPLAINTEXT, win_messages.h), one `text "..."` line per line of
+// it. Then the soft-key bar of each frame with its items and their states.
 std::string describe_windows();
 
 // A window that draws a list of its own (not a list control) shows its rows

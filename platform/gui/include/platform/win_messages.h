@@ -61,6 +61,14 @@ constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 
+// What a window shows, as plain text (a view that draws its own content
+// answers with the text it shows, without its markup); wParam: buffer size
+// in characters, lParam: WCHAR* buffer (null: only the length). Result: the
+// whole text's length; at most wParam-1 characters and a NUL are copied.
+// Windows that do not answer (0) show no text of this kind. The headless
+// driver's window description lists the text under the window.
+constexpr UINT WM_GETPLAINTEXT = 0x03F0;
+
 // First private message number of a program or control.
 constexpr UINT WM_USER = 0x0400;
 // First number handed out by RegisterWindowMessage.

@@ -25,7 +25,9 @@
 
 namespace platform {
 
-// Replaces the content of `target` (created when missing) with `bytes`.
+// Replaces the content of `target` (created when missing) with `bytes`;
+// kAccessDenied, with nothing changed, when the file exists but may not be
+// written (replacing it would take a read-only file's content away).
 // Does not wait for the disk: a crash of the whole machine may lose the
 // change, but never leaves a torn file behind a kill.
 Status replaceFileContent(const std::filesystem::path& target, std::string_view bytes);
