@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -162,7 +163,34 @@ class WordSeekEndToEnd : public ::testing::Test {
     return false;
   }
   static HWND frame() { return FindWindow(kTitle.c_str(), nullptr); }
-  static void command(UINT id) { PostMessage(frame(), WM_COMMAND, id, 0); }
+  // Chooses a command of the frame's soft-key bar as a user does: the left
+  // soft key, or the right one's popup and the item's digit. False when the
+  // bar has no such item.
+  static bool choose(ProgramRun& run, UINT id) {
+    std::string tree = screen(run);
+    std::size_t bar = tree.find("softkeys of Quibo");
+    if (bar == std::string::npos) return false;
+    std::istringstream lines(tree.substr(bar));
+    std::string line, wanted = "[" + std::to_string(id) + "]";
+    std::getline(lines, line);  // "softkeys of ..."
+    std::getline(lines, line);  // the left soft key
+    if (line.find(wanted) != std::string::npos) {
+      key(run, VK_TSOFT1);
+      return true;
+    }
+    std::getline(lines, line);  // the right soft key, "功能表"
+    int position = 0;
+    while (std::getline(lines, line) && line.rfind("    ", 0) == 0) {
+      if (line.rfind("     ", 0) == 0) continue;  // inside a submenu
+      ++position;
+      if (line.find(wanted) == std::string::npos) continue;
+      key(run, VK_TSOFT2);
+      key(run, unsigned('0' + position));
+      return position <= 9;
+    }
+    return false;
+  }
+  static void command(ProgramRun& run, UINT id) { EXPECT_TRUE(choose(run, id)) << id << "\n" << screen(run); }
   static void key(ProgramRun& run, unsigned vk) { platform::driver::remote::press_key(run.pid(), vk); }
   static void type(ProgramRun& run, const std::u16string& text) { platform::driver::remote::type_text(run.pid(), text); }
   static std::vector<std::string> historyWords(const fs::path& file) {
@@ -170,9 +198,14 @@ class WordSeekEndToEnd : public ::testing::Test {
     for (const auto& record : parseHistory(readFile(file))) words.push_back(record.keyword);
     return words;
   }
-  // Exits through "退出" and waits for the end.
+  // Goes back to the search page and exits through "退出"; waits for the end.
   static void exitProgram(ProgramRun& run) {
-    command(res::IDM_EXIT);
+    // The entry page returns to the history it was opened from, and the
+    // history to the entry: at most four steps to the search page.
+    for (int step = 0; step < 5 && !waitFor(run, "[57665]", 500); ++step) {
+      if (!choose(run, res::IDM_ENTRY_RETURN)) choose(run, res::IDM_HISTORY_RETURN);
+    }
+    command(run, res::IDM_EXIT);
     EXPECT_EQ(run.exitCode(5000), 0);
   }
   // Waits for a spoken WAV file and tells whether it holds more than silence.
@@ -237,15 +270,15 @@ TEST_F(WordSeekEndToEnd, ALookupFromTypingToTheHistoryAfterARestart) {
     EXPECT_TRUE(waitFor(*run, "[32785] \"發音\"")) << screen(*run);
     if (speechHostBuilt()) {
       EXPECT_FALSE(waitFor(*run, "[32785] \"發音\" greyed", 100));
-      command(res::IDM_PRONOUNCE);
+      command(*run, res::IDM_PRONOUNCE);
       EXPECT_TRUE(spokenAloud());
     }
-    command(res::IDM_ADD_TO_NOTEBOOK);
+    command(*run, res::IDM_ADD_TO_NOTEBOOK);
 
     // Another entry, then back to the first one.
-    command(res::IDM_NEXT);
+    command(*run, res::IDM_NEXT);
     EXPECT_TRUE(entryShows(*run, "Appleby")) << screen(*run);
-    command(res::IDM_WALK_BACK);
+    command(*run, res::IDM_WALK_BACK);
     EXPECT_TRUE(entryShows(*run, "apple")) << screen(*run);
     exitProgram(*run);
   }
@@ -261,7 +294,7 @@ TEST_F(WordSeekEndToEnd, ALookupFromTypingToTheHistoryAfterARestart) {
   auto run = start();
   key(*run, VK_RETURN);  // the first keyword's entry
   EXPECT_TRUE(waitFor(*run, "[32785] \"發音\"")) << screen(*run);
-  command(res::IDM_HISTORY);
+  command(*run, res::IDM_HISTORY);
   EXPECT_TRUE(waitFor(*run, "[32853] \"確定\"")) << screen(*run);
   std::string list = screen(*run);
   EXPECT_NE(list.find("\"apple\""), std::string::npos) << list;
@@ -305,7 +338,7 @@ TEST_F(WordSeekEndToEnd, SpeechHostKilledMidRunIsReportedAndNothingHangs) {
   ASSERT_NE(host, nullptr);
   ::kill(platform::driver::remote::process_of(host), SIGKILL);
   EXPECT_TRUE(speechHostGone());
-  command(res::IDM_PRONOUNCE);
+  command(*run, res::IDM_PRONOUNCE);
   EXPECT_TRUE(messageShown("無法發現發音引擎！"));
   key(*run, VK_RETURN);  // answers it
   type(*run, u"x");      // still answering: back on the entry page, the keys work
@@ -313,7 +346,7 @@ TEST_F(WordSeekEndToEnd, SpeechHostKilledMidRunIsReportedAndNothingHangs) {
   exitProgram(*run);
 }
 
-TEST_F(WordSeekEndToEnd, WithoutSpeechHostPronouncingSaysSo) {
+TEST_F(WordSeekEndToEnd, WithoutSpeechHostNothingIsSpokenAndWithoutWordBookItSaysSo) {
   // A program folder without SpeechHost: the book, but nothing to start.
   fs::path program = folder_.path() / "program";
   fs::create_directories(program);
@@ -323,10 +356,9 @@ TEST_F(WordSeekEndToEnd, WithoutSpeechHostPronouncingSaysSo) {
   EXPECT_EQ(screen(*run).find("語音設定"), std::string::npos) << "no voice settings without SpeechHost";
   key(*run, VK_RETURN);
   EXPECT_TRUE(waitFor(*run, "[32785] \"發音\" greyed")) << screen(*run);
-  command(res::IDM_PRONOUNCE);
-  EXPECT_TRUE(messageShown("無法發現發音引擎！"));
-  key(*run, VK_RETURN);
-  command(res::IDM_NOTEBOOK);  // WordBook is not there either
+  command(*run, res::IDM_ENTRY_RETURN);
+  EXPECT_TRUE(waitFor(*run, "[32783] \"查詢\"")) << screen(*run);
+  command(*run, res::IDM_NOTEBOOK);  // WordBook is not there either
   EXPECT_TRUE(messageShown("Can not find target programme!"));
   key(*run, VK_RETURN);
   exitProgram(*run);

@@ -105,6 +105,7 @@ void MainFrame::onTimer(UINT id) {
 }
 
 void MainFrame::endStartUp() {
+  lookForSpeechHost();
   showPage(kSearchPage);
   if (app::Page* splash = page(kSplashPage)) splash->destroy();
   SetCursor(LoadCursor(nullptr, IDC_ARROW));
@@ -137,6 +138,7 @@ void MainFrame::onDestroy() {
 // ---- Commands ----------------------------------------------------------
 
 bool MainFrame::onCommand(UINT id, UINT, HWND) {
+  lookForSpeechHost();
   if (id >= kFirstSubPageCommand && id <= kLastSubPageCommand) {
     chooseSubPage(id - kFirstSubPageCommand);
     return true;
@@ -163,6 +165,7 @@ bool MainFrame::onCommand(UINT id, UINT, HWND) {
 }
 
 std::optional<LRESULT> MainFrame::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg >= PM_OPEN_SELECTED && msg <= PM_REFRESH_SUBPAGES) lookForSpeechHost();
   switch (msg) {
     case PM_OPEN_SELECTED: openSelected(); return 0;
     case PM_ENTRY_RETURN: returnFromEntry(); return 0;
@@ -342,13 +345,19 @@ void MainFrame::message(UINT textId) {
 
 // ---- Bar states --------------------------------------------------------
 
+// Looking for SpeechHost asks the other programs, which lets requests to
+// this program be served meanwhile (a test driver's description of the
+// screen): so it is done when a command arrives, before anything on the
+// screen changes, never between a change and the states that go with it.
+void MainFrame::lookForSpeechHost() { speechHostSeen_ = peers_.speechHostRunning(); }
+
 void MainFrame::applySearchBar() {
   if (currentPageId() != kSearchPage) return;
   app::Page* shown = currentPage();
   // The user dictionary and the new-word files are not offered yet.
   shown->enableCommand(res::IDM_USER_WORDS, false);
   shown->enableCommand(res::IDM_NEW_WORDS, false);
-  if (!peers_.speechHostRunning()) {
+  if (!speechHostSeen_) {
     if (HMENU popup = barPopup(softKeyBar())) DeleteMenu(popup, res::IDM_VOICE_SETTINGS, MF_BYCOMMAND);
     return;
   }
@@ -359,7 +368,7 @@ void MainFrame::applyEntryBar() {
   NavigationState navigation = entries_->navigation(barPosition_, search_->position().table);
   if (navigation.previousGreyed) entry_->enableCommand(res::IDM_PREVIOUS, false);
   if (navigation.nextGreyed) entry_->enableCommand(res::IDM_NEXT, false);
-  if (!peers_.speechHostRunning() || !entries_->isEnglishTable(barPosition_.table))
+  if (!speechHostSeen_ || !entries_->isEnglishTable(barPosition_.table))
     entry_->enableCommand(res::IDM_PRONOUNCE, false);
   fillSubPageMenu();
 }

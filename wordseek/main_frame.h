@@ -78,6 +78,7 @@ class MainFrame : public app::Frame {
   void applyEntryBar();
   void applyHistoryBar();
   void fillSubPageMenu();
+  void lookForSpeechHost();
 
   void message(UINT textId);
 
@@ -96,6 +97,7 @@ class MainFrame : public app::Frame {
   WordListPage* wordList_ = nullptr;
   KeyPosition barPosition_;  // the keyword the entry bar's states are for
   bool fromHistory_ = false;
+  bool speechHostSeen_ = false;  // at the last lookForSpeechHost
   bool started_ = false;
   bool exited_ = false;
 };
