@@ -347,6 +347,28 @@ TEST_F(ControlsTest, OwnerDrawnListAsksTheParentForVisibleRowsOnly) {
   ImageList_Destroy(rows);
 }
 
+LRESULT drawn_rows_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == RegisterWindowMessage(platform::driver::kDescribeRowsMessage)) {
+    auto* drawn = reinterpret_cast<platform::driver::DrawnRows*>(l);
+    drawn->rows = {u"apple", u"bank@1"};
+    drawn->selected = 1;
+    return 1;
+  }
+  return DefWindowProc(h, m, w, l);
+}
+
+TEST_F(ControlsTest, AWindowDrawingItsOwnRowsDescribesThem) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = drawn_rows_proc;
+  wc.lpszClassName = u"DrawnRows";
+  RegisterClass(&wc);
+  make(u"DrawnRows", 0, 7, 0, 0, 100, 100);
+  std::string tree = platform::driver::describe_windows();
+  EXPECT_NE(tree.find("  DrawnRows \"\" visible (0,0,100,100) id=7\n    row 0 \"apple\"\n    row 1 \"bank@1\" selected\n"),
+            std::string::npos)
+      << tree;
+}
+
 TEST_F(ControlsTest, SpinBoxMovesItsListAndWraps) {
   HWND list = make(WC_LISTBOX, 0, 273, 10, 10, 60, 16);
   HWND spin = make(UPDOWN_CLASS, UDS_HORZ | UDS_WRAP | UDS_ARROWKEYS, 274, 70, 10, 20, 16);

@@ -230,6 +230,11 @@ void describe_rows(WindowSystem& ws, Window* w, int depth, std::ostringstream& o
       text.resize(std::char_traits<char16_t>::length(text.c_str()));
       out << indent << "row " << i << " " << quoted(text) << (i == sel ? " selected" : "") << "\n";
     }
+  } else if (DrawnRows drawn; ws.send(w, RegisterWindowMessage(kDescribeRowsMessage), 0,
+                                      reinterpret_cast<LPARAM>(&drawn)) == 1) {
+    for (std::size_t i = 0; i < drawn.rows.size() && i < std::size_t(kMaxRows); ++i)
+      out << indent << "row " << i << " \"" << platform::utf8FromUtf16(drawn.rows[i]) << "\""
+          << (int(i) == drawn.selected ? " selected" : "") << "\n";
   }
 }
 

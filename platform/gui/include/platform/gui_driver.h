@@ -82,6 +82,16 @@ bool save_png(const Image& image, const std::string& path);
 // it. Then the soft-key bar of each frame with its items and their states.
 std::string describe_windows();
 
+// A window that draws a list of its own (not a list control) shows its rows
+// in describe_windows by answering the registered message named
+// kDescribeRowsMessage: lParam points to a DrawnRows to fill, and the
+// answer is 1 when it was filled. The rows are listed like a list view's.
+inline constexpr const char16_t* kDescribeRowsMessage = u"WS_DRIVER_DESCRIBE_ROWS";
+struct DrawnRows {
+  std::vector<std::u16string> rows;  // as drawn, top first
+  int selected = -1;                 // the selected row, -1 for none
+};
+
 }  // namespace platform::driver
 
 #include <optional>
