@@ -1,0 +1,44 @@
+// For any bytes, parsing a word list ends, stays in bounds and gives words a
+// notebook can store: non-empty, at most kMaxStoredWordBytes, no line-end or
+// NUL byte, ending on a character boundary, each once. In a double-byte code
+// page the words, written out again, read back the same. The first byte
+// picks the code page; the whole input is also read as Shift-JIS, where a
+// byte like A2 is a character of its own and the next may be a lead byte
+// with nothing after it.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "dictionary_text.h"
+#include "word_list_file.h"
+
+namespace {
+
+void check(std::string_view bytes, uint32_t codePage) {
+  auto words = wordbook::parseWordList(bytes, codePage);
+  if (!words.ok()) return;
+  std::set<std::string> seen;
+  for (const std::string& word : *words) {
+    if (word.empty() || word.size() > wordbook::kMaxStoredWordBytes) std::abort();
+    if (word.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) std::abort();
+    if (wordbook::cutOnCharacterBoundary(codePage, word, word.size()).size() != word.size()) std::abort();
+    if (!seen.insert(word).second) std::abort();
+  }
+  if (codePage == 1252) return;  // 1252 text that is also UTF-8 may read as UTF-8 the second time
+  auto again = wordbook::parseWordList(wordbook::formatWordList(*words), codePage);
+  if (!again.ok() || *again != *words) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  static const uint32_t kCodePages[] = {1252, 936, 950, 932, 949};
+  const std::string_view all(reinterpret_cast<const char*>(data), size);
+  check(all.substr(1), kCodePages[data[0] % 5]);
+  check(all, 932);
+  return 0;
+}
