@@ -54,7 +54,7 @@ inline void writeFile(const std::filesystem::path& path, const std::vector<uint8
 
 inline WrittenBook mustWrite(const BookSpec& spec) {
     auto written = writeBook(spec);
-    EXPECT_TRUE(written.ok()) << written.fault();
+    EXPECT_TRUE(written.ok()) << written.status().message();
     return written.ok() ? written.value() : WrittenBook{};
 }
 

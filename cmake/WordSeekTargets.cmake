@@ -15,6 +15,8 @@ if(WORDSEEK_BENCH)
 endif()
 
 set(WORDSEEK_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/test-bin)
+# The one list of leak-checker suppressions, for every test and fuzz run.
+set(WORDSEEK_LSAN_ENV "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
 set(WORDSEEK_FUZZ_SECONDS 15 CACHE STRING "Length of each fuzz target's smoke run in the test suite")
 if(WORDSEEK_FUZZ AND NOT TARGET fuzzers)
   add_custom_target(fuzzers)
@@ -47,7 +49,7 @@ function(ws_add_test name)
     BUILD_RPATH "${WORDSEEK_BIN_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "WORDSEEK_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+    PROPERTIES ENVIRONMENT "WORDSEEK_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;${WORDSEEK_LSAN_ENV}")
 endfunction()
 
 function(ws_add_fuzzer name)
@@ -71,6 +73,7 @@ function(ws_add_fuzzer name)
   # A short smoke run in the test suite; longer runs are done by hand (docs/fuzzing.md).
   add_test(NAME fuzz.${name}
     COMMAND ${name} -max_total_time=${WORDSEEK_FUZZ_SECONDS} -timeout=5 -rss_limit_mb=2048 ${corpus_dir} ${seed_args})
+  set_tests_properties(fuzz.${name} PROPERTIES ENVIRONMENT "${WORDSEEK_LSAN_ENV}")
 endfunction()
 
 function(ws_add_benchmark name)

@@ -74,7 +74,6 @@ class View {
   int docHeight() const { return docHeight_; }
   int clientHeight() const { return clientHeight_; }
   int firstVisibleLine() const { return firstVisibleLine_; }
-  int paintedBottom() const { return paintedBottom_; }
   // Lines drawn by the last paint (lines outside its clip are passed over).
   int linesPainted() const { return linesPainted_; }
   const ScrollBarState& scrollBar() const { return bar_; }

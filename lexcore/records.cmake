@@ -45,7 +45,7 @@ lexcore_engine_test(new_word_merge_test)
 lexcore_engine_test(owner_word_transfer_test)
 
 ws_add_benchmark(lexcore_content_benchmark
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/content_benchmark.cc LIBS LexCoreWriter)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/content_benchmark.cc LIBS LexCore)
 if(TARGET lexcore_content_benchmark)
   target_include_directories(lexcore_content_benchmark PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 endif()

@@ -20,6 +20,7 @@
 
 #include "LexCore.h"
 #include "entry_text.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ size_t sharedPrefix(const std::string& a, const std::string& b) {
 }
 
 bool lookUp(HDICT dict, uint32_t id, const std::string& typed, Found& found) {
-  const std::string key = wslookup::fromUtf8(typed, wslookup::codePageOf(id & 0xFF));
+  const std::string key = wslookup::fromUtf8(typed, platform::codePageOfLanguage(id & 0xFF));
   HWORD word = dicSearchWord(dict, key.c_str());
   if (word == nullptr) return false;
   found.headword = headwordOf(word);
@@ -149,7 +150,7 @@ void printNeighbours(HDICT dict, uint32_t id, const Found& found, uint32_t n) {
     const std::string word(p + 1);
     p += word.size() + 2;
     std::cout << (first + i == found.index ? "> " : "  ")
-              << wslookup::toUtf8(word, wslookup::codePageOf(id & 0xFF)) << (user ? "  (user word)" : "") << "\n";
+              << wslookup::toUtf8(word, platform::codePageOfLanguage(id & 0xFF)) << (user ? "  (user word)" : "") << "\n";
   }
 }
 

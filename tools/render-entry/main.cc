@@ -151,19 +151,9 @@ bool loadMarkup(const Options& options, std::string& content) {
   return true;
 }
 
-// The code page of a dictionary's headwords (its identifier's byte 0).
-std::uint32_t headwordCodePage(std::uint32_t dictionary) {
-  switch (dictionary & 0xFF) {
-    case 2: return 936;
-    case 3: return 950;
-    case 4: return 932;
-    case 5: return 949;
-    default: return 1252;
-  }
-}
 
 bool lookUp(const Options& options, std::string& content) {
-  const std::uint32_t codePage = headwordCodePage(options.dictionary);
+  const std::uint32_t codePage = platform::codePageOfLanguage(options.dictionary & 0xFF);
   auto key = platform::codePageFromUtf8(codePage, options.word);
   if (!key.ok()) {
     std::fprintf(stderr, "render-entry: \"%s\" cannot be written in code page %u\n", options.word.c_str(), codePage);

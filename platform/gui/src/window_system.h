@@ -52,7 +52,6 @@ struct Window {
     unsigned page = 0;
   } vscroll, hscroll;
 
-  bool is_child() const { return (style & WS_CHILD) != 0; }
   bool visible_flag() const { return (style & WS_VISIBLE) != 0; }
   int width() const { return rect.width(); }
   int height() const { return rect.height(); }

@@ -3,7 +3,7 @@
 //
 // A module (the program or a library) registers its resources once at
 // start-up under its own name, usually from a generated source file (see
-// ws_embed_resources in platform/gui/EmbedResources.cmake) or by hand with
+// ws_embed_bitmaps in platform/gui/EmbedResources.cmake) or by hand with
 // the add_* functions; the HINSTANCE of a module is the handle its lookups
 // use. GetModuleHandle(nullptr) is the program's own module "".
 #pragma once
