@@ -5,14 +5,7 @@
 namespace wordbook {
 
 uint32_t codePageOfLanguage(uint8_t language) {
-  switch (language) {
-    case 1: return 1252;
-    case 2: return 936;
-    case 3: return 950;
-    case 4: return 932;
-    case 5: return 949;
-    default: return platform::kCodePageAnsi;
-  }
+  return platform::isLanguageCode(language) ? platform::codePageOfLanguage(language) : platform::kCodePageAnsi;
 }
 
 size_t characterLength(uint32_t codePage, std::string_view bytes, size_t at) {
