@@ -1,7 +1,8 @@
 // For any bytes, parsing a word list ends, stays in bounds and gives words a
 // notebook can store: non-empty, at most kMaxStoredWordBytes, no line-end or
 // NUL byte, ending on a character boundary, each once. In a double-byte code
-// page the words, written out again, read back the same. The first byte
+// page the words, written out again, read back the same (unless the first
+// one starts with the bytes of a UTF-8 byte-order mark). The first byte
 // picks the code page; the whole input is also read as Shift-JIS, where a
 // byte like A2 is a character of its own and the next may be a lead byte
 // with nothing after it.
@@ -28,7 +29,11 @@ void check(std::string_view bytes, uint32_t codePage) {
     if (!seen.insert(word).second) std::abort();
   }
   if (codePage == 1252) return;  // 1252 text that is also UTF-8 may read as UTF-8 the second time
-  auto again = wordbook::parseWordList(wordbook::formatWordList(*words), codePage);
+  const std::string text = wordbook::formatWordList(*words);
+  // A list whose first word begins with the bytes of a UTF-8 byte-order mark
+  // reads as UTF-8: the mark wins, as it must for the files editors write.
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) return;
+  auto again = wordbook::parseWordList(text, codePage);
   if (!again.ok() || *again != *words) std::abort();
 }
 
