@@ -59,6 +59,7 @@ class FolderBrowser {
   // cannot be listed (gone, unreadable) shows ".." alone and reports why.
   platform::Status refill();
 
+  const BrowserOptions& options() const { return options_; }
   const std::string& folder() const { return folder_; }
   const std::vector<BrowserEntry>& entries() const { return entries_; }
   size_t page() const { return page_; }
