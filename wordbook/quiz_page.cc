@@ -20,6 +20,7 @@ constexpr UINT kTickTimer = 1;
 constexpr UINT kTickMilliseconds = 1000;
 constexpr int kAnswerId = 101;
 constexpr int kCountdownId = 102;
+constexpr int kResultId = 103;
 constexpr int kMaxAnswerCharacters = 79;
 
 struct QuizLayout {
@@ -44,12 +45,15 @@ bool QuizPage::onCreate() {
                                       handle(), reinterpret_cast<HMENU>(std::intptr_t(kAnswerId)), nullptr, nullptr));
   countdown_ = app::StaticText(CreateWindow(WC_STATIC, u"", WS_CHILD | WS_VISIBLE | SS_CENTER, 0, 0, 10, 10, handle(),
                                             reinterpret_cast<HMENU>(std::intptr_t(kCountdownId)), nullptr, nullptr));
+  // The result of an answer, shown in the entry's place.
+  result_ = app::StaticText(CreateWindow(WC_STATIC, u"", WS_CHILD | SS_LEFT, 0, 0, 10, 10, handle(),
+                                         reinterpret_cast<HMENU>(std::intptr_t(kResultId)), nullptr, nullptr));
   answer_.setLimit(kMaxAnswerCharacters);
   editBrush_ = CreateSolidBrush(kEditBackground);
   labelBrush_ = CreateSolidBrush(kPageBackground);
   watchKeys(answer_.handle());
   layOut(clientRect().right);
-  return answer_.exists() && countdown_.exists();
+  return answer_.exists() && countdown_.exists() && result_.exists();
 }
 
 void QuizPage::onDestroy() {
@@ -65,7 +69,8 @@ void QuizPage::layOut(int width) {
   moveTo(countdown_.handle(), layout.countdown);
   moveTo(answer_.handle(), layout.answer);
   if (HWND view = entry_.window()) moveTo(view, layout.entry);
-  resultRect_ = layout.entry;
+  const RECT& area = layout.entry;
+  moveTo(result_.handle(), RECT{area.left + 4, area.top + 4, area.right - 2, area.bottom - 2});
   timerLabelRect_ = layout.timerLabel;
   answerLabelRect_ = layout.answerLabel;
 }
@@ -100,7 +105,7 @@ void QuizPage::start(std::vector<std::string> candidates) {
 void QuizPage::stop() {
   setTimerRunning(false);
   session_.reset();
-  invalidate();
+  showResult();
 }
 
 void QuizPage::setTimerRunning(bool running) {
@@ -130,7 +135,7 @@ void QuizPage::apply(const QuizStep& step) {
   if (step.showResult) {
     entry_.show(false);
     answer_.setText(u"");
-    invalidate();
+    showResult();
   }
   if (step.askQuestion) askQuestion();
   setTimerRunning(step.timerRunning);
@@ -139,7 +144,7 @@ void QuizPage::apply(const QuizStep& step) {
 
 void QuizPage::askQuestion() {
   answer_.setText(u"");
-  invalidate();
+  showResult();
   const std::string& word = session_->currentWord();
   const std::string_view cut = withoutSuffix(context_.codePage(), word);
   const std::optional<std::string> entry = context_.lookup().entryOf(word);
@@ -210,6 +215,10 @@ HBRUSH QuizPage::onControlColor(HDC dc, HWND control) {
     SetBkColor(dc, kEditBackground);
     return editBrush_;
   }
+  if (control == result_.handle()) {
+    const bool correct = session_ && session_->result() && session_->result()->correct;
+    SetTextColor(dc, correct ? RGB(20, 120, 40) : RGB(170, 30, 30));
+  }
   SetBkColor(dc, kPageBackground);
   return labelBrush_;
 }
@@ -219,28 +228,18 @@ void QuizPage::onPaint(app::Painter& painter) {
   const UINT centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   painter.drawText(app::loadString(IDS_TIMER_LABEL), timerLabelRect_, centred, kLabelText);
   painter.drawText(app::loadString(IDS_ANSWER_LABEL), answerLabelRect_, centred, kLabelText);
-  paintResult(painter);
 }
 
-void QuizPage::paintResult(app::Painter& painter) {
-  if (!session_ || !session_->result()) return;
-  const QuizResult& result = *session_->result();
-  RECT area{resultRect_.left + 4, resultRect_.top + 4, resultRect_.right - 2, resultRect_.bottom - 2};
-  painter.fillRect(area, RGB(255, 255, 255));
-  const std::u16string verdict = app::loadString(result.correct ? IDS_RIGHT : IDS_WRONG);
-  const SIZE verdictSize = painter.textExtent(verdict);
-  painter.textOut(area.left + 10, area.top + 5, verdict, result.correct ? RGB(20, 120, 40) : RGB(180, 30, 30));
-  if (result.correct) return;
-  const std::u16string label = app::loadString(IDS_RIGHT_ANSWER);
-  const int y = area.top + verdictSize.cy + 10;
-  const SIZE labelSize = painter.textExtent(label);
-  painter.textOut(area.left + 10, y, label, kLabelText);
-  // The answer after the label, wrapped at spaces onto the lines below.
-  RECT answerArea{area.left + 10 + labelSize.cx, y, area.right - 5, area.bottom};
-  if (painter.textExtent(result.correctAnswer).cx > answerArea.right - answerArea.left) {
-    answerArea = RECT{area.left + 10, y + labelSize.cy, area.right - 5, area.bottom};
+void QuizPage::showResult() {
+  if (!session_ || !session_->result()) {
+    result_.show(false);
+    return;
   }
-  painter.drawText(result.correctAnswer, answerArea, DT_LEFT | DT_WORDBREAK, RGB(30, 60, 140));
+  const QuizResult& result = *session_->result();
+  std::u16string text = app::loadString(result.correct ? IDS_RIGHT : IDS_WRONG);
+  if (!result.correct) text += u"\n" + app::loadString(IDS_RIGHT_ANSWER) + result.correctAnswer;
+  result_.setText(text);
+  result_.show(true);
 }
 
 }  // namespace wordbook

@@ -1,6 +1,6 @@
 // The quiz page: the entry of the word being asked (without its headword),
 // an optional hint line, the countdown and the answer box; the result of
-// each answer painted in the entry's place.
+// each answer shown in the entry's place.
 //
 // The page drives a QuizSession with its 1-second timer and its commands.
 // The timer runs only while the page is shown and a question is under way:
@@ -54,15 +54,16 @@ class QuizPage : public app::Page {
   void setTimerRunning(bool running);
   void ensureEntryPane();
   void layOut(int width);
-  void paintResult(app::Painter& painter);
+  void showResult();
 
   NotebookContext& context_;
   std::unique_ptr<QuizSession> session_;
   app::EditBox answer_;
   app::StaticText countdown_;
+  app::StaticText result_;
   EntryPane entry_;
   uint32_t paneClass_ = 0;
-  RECT resultRect_{}, timerLabelRect_{}, answerLabelRect_{};
+  RECT timerLabelRect_{}, answerLabelRect_{};
   HBRUSH editBrush_ = nullptr;
   HBRUSH labelBrush_ = nullptr;
   bool timerRunning_ = false;

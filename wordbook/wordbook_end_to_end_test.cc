@@ -1,0 +1,210 @@
+// WordBook end to end: the real program on the headless display, with the
+// built-in dictionaries, its time running 20 times faster.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "common/notebook_store.h"
+#include "platform/registry.h"
+#include "platform/test_folders.h"
+#include "quiz_settings.h"
+#include "wordbook_process.h"
+
+namespace wordbook {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SpeechHostStandIn;
+using testing::WordBookProcess;
+
+constexpr uint32_t kEnglishChinese = 0x00010301;
+
+// The display, the runtime folder and the clock for the whole program; each
+// test gets fresh data, configuration and device folders.
+platform::testing::ProcessFolders processFolders("wordbook-e2e");
+
+class WordBookEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(WORDBOOK_PATH).parent_path() / "011300d2" / "Kelo.ebd")) {
+      GTEST_SKIP() << "the built-in book was not built";
+    }
+    ::setenv("WORDSEEK_TIME_SCALE", "20", 1);
+    ::setenv("WORDSEEK_DATA_DIR", (folder_.path() / "data").c_str(), 1);
+    ::setenv("WORDSEEK_CONFIG_DIR", (folder_.path() / "config").c_str(), 1);
+    ::setenv("WORDSEEK_DEVICE_ROOT", (folder_.path() / "device").c_str(), 1);
+    fs::create_directories(folder_.path() / "device");
+  }
+
+  // Words stored before WordBook starts, as the lookup program leaves them.
+  static void storeWords(std::initializer_list<const char*> words) {
+    quibo::NotebookStore store;
+    ASSERT_TRUE(store.Open(kEnglishChinese));
+    for (const char* word : words) store.AddWord(word, 0);
+    ASSERT_EQ(store.Save(), quibo::NotebookSaveResult::kSaved);
+  }
+  static void setting(const char* name, uint32_t value) {
+    auto key = platform::RegistryKey::create(platform::RegistryRoot::kLocalMachine, kQuizSettingsKey);
+    ASSERT_TRUE(key.ok());
+    ASSERT_TRUE(key->writeDword(name, value).ok());
+  }
+  static std::string row(int index, const std::string& text) { return "row " + std::to_string(index) + " \"" + text + "\""; }
+  fs::path device(const char* name) const { return folder_.path() / "device" / name; }
+
+  platform::testing::TestFolder folder_{"wordbook-e2e"};
+  WordBookProcess wordBook_;
+};
+
+TEST_F(WordBookEndToEnd, AWordAddedByTheLookupProgramAppearsAtOnceAndTheStoreIsSavedOnClose) {
+  storeWords({"pear"});
+  ASSERT_TRUE(wordBook_.start());
+  ASSERT_TRUE(wordBook_.waitFor(row(0, "pear")));
+
+  // The lookup program adds to the shared store and tells WordBook.
+  quibo::NotebookStore store;
+  ASSERT_TRUE(store.Open(kEnglishChinese));
+  ASSERT_TRUE(store.AddWord("apple", 0));
+  PostMessage(wordBook_.window(), RegisterWindowMessage(quibo::kAddWordMessage), kEnglishChinese, 0);
+  EXPECT_TRUE(wordBook_.waitFor(row(0, "apple")));
+  EXPECT_TRUE(wordBook_.waitFor(row(1, "pear")));
+
+  // A second start raises the first and ends.
+  WordBookProcess second;
+  EXPECT_FALSE(second.start() && second.window() != wordBook_.window());
+
+  EXPECT_TRUE(wordBook_.close());
+  ASSERT_EQ(store.Save(), quibo::NotebookSaveResult::kSaved);
+  std::ifstream file(quibo::notebookFilePath(kEnglishChinese), std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  EXPECT_EQ(bytes.str().size(), 2 * sizeof(quibo::NotebookRecord));
+}
+
+TEST_F(WordBookEndToEnd, AQuizWithAWrongAnswerATimeOutAndHintsPassesAndDeletesEveryWord) {
+  storeWords({"apple", "lemon", "pear"});
+  ::setenv("WORDSEEK_TIME_SCALE", "5", 1);  // a question lasts 0.8 s, time to answer it
+  setting("AnswerTime", 4);
+  setting("PassNum", 2);
+  setting("AutoDelete", 1);
+  setting("HintFirst", 1);
+  setting("HintLength", 1);
+  setting("PlaySound", 1);
+  SpeechHostStandIn speechHost;
+  ASSERT_TRUE(wordBook_.start());
+  ASSERT_TRUE(wordBook_.waitFor(row(2, "pear")));
+  wordBook_.menu('3');  // "測驗"
+
+  quibo::NotebookStore store;
+  ASSERT_TRUE(store.Open(kEnglishChinese));
+  auto count = [&](const std::string& word) {
+    auto record = store.readWord(word);
+    return record ? int(record->CorrectCount) : -1;
+  };
+
+  // A wrong answer shows the right one and counts nothing.
+  std::string asked = SpeechHostStandIn::nextWord(0);
+  ASSERT_FALSE(asked.empty());
+  wordBook_.type(u"wrong");
+  wordBook_.keys({VK_TSOFT1});
+  EXPECT_TRUE(wordBook_.waitFor("正確答案 : " + asked));
+  EXPECT_EQ(count(asked), 0);
+
+  // Time runs out with nothing typed: wrong again; the next word differs.
+  std::string next = SpeechHostStandIn::nextWord(1);
+  EXPECT_NE(next, asked);
+  EXPECT_TRUE(wordBook_.waitFor("正確答案 : " + next));
+  EXPECT_EQ(count(next), 0);
+
+  // Right answers until every word has passed twice and gone.
+  size_t spoken = 2;
+  int answered = 0;
+  while (answered < 6) {
+    const std::string word = SpeechHostStandIn::nextWord(spoken++);
+    ASSERT_FALSE(word.empty()) << "no question after " << answered << " right answers";
+    const int before = count(word);
+    wordBook_.type(std::u16string(word.begin(), word.end()));
+    wordBook_.keys({VK_TSOFT1});
+    ++answered;
+    if (answered == 6) break;
+    ASSERT_TRUE(wordBook_.waitFor("\"正確。\""));
+    EXPECT_EQ(count(word), before == 1 ? -1 : before + 1) << word;  // the second right answer deletes it
+  }
+  EXPECT_TRUE(wordBook_.waitFor("恭喜您，您已背完了所有生字。"));
+  wordBook_.keys({VK_TSOFT1});
+  EXPECT_TRUE(wordBook_.waitFor("測驗設定"));  // back on the word list, its menu rebuilt
+  store.Recount();
+  EXPECT_EQ(store.count(), 0u);
+}
+
+TEST_F(WordBookEndToEnd, SettingsSurviveARestart) {
+  ASSERT_TRUE(wordBook_.start());
+  wordBook_.menu('2');  // "測驗設定"
+  ASSERT_TRUE(wordBook_.waitFor("EDIT \"10\""));
+  wordBook_.keys({VK_BACK, VK_BACK});
+  wordBook_.type(u"30");
+  wordBook_.keys({VK_TSOFT1});
+  EXPECT_TRUE(wordBook_.close());
+  auto key = platform::RegistryKey::open(platform::RegistryRoot::kLocalMachine, kQuizSettingsKey);
+  ASSERT_TRUE(key.ok());
+  EXPECT_EQ(key->readDword("AnswerTime").valueOr(0), 30u);
+
+  ASSERT_TRUE(wordBook_.start());
+  wordBook_.menu('2');
+  EXPECT_TRUE(wordBook_.waitFor("EDIT \"30\""));
+  wordBook_.keys({VK_TSOFT2});
+}
+
+TEST_F(WordBookEndToEnd, AnExportedListEmptiedAndImportedBringsTheWordsBack) {
+  storeWords({"apple", "bank", "pear"});
+  ASSERT_TRUE(wordBook_.start());
+  ASSERT_TRUE(wordBook_.waitFor(row(2, "pear")));
+
+  wordBook_.menu('8');  // "匯出": the folder browser, then the name page
+  ASSERT_TRUE(wordBook_.waitFor(row(0, "..")));
+  wordBook_.keys({VK_TSOFT1});
+  wordBook_.type(u"list");
+  wordBook_.keys({VK_TSOFT1});
+  ASSERT_TRUE(wordBook_.waitFor("匯出成功!"));
+  wordBook_.keys({VK_TSOFT1});
+  std::ifstream exported(device("list.txt"), std::ios::binary);
+  std::stringstream text;
+  text << exported.rdbuf();
+  EXPECT_EQ(text.str(), "apple\r\nbank\r\npear\r\n");
+
+  wordBook_.menu('4', '2');  // "刪除所有生字"
+  ASSERT_TRUE(wordBook_.waitFor("確定要刪除所有生字嗎？"));
+  wordBook_.keys({VK_TSOFT1});
+  ASSERT_TRUE(wordBook_.waitFor("測驗設定"));
+  EXPECT_EQ(wordBook_.describe().find(row(0, "apple")), std::string::npos);
+
+  wordBook_.menu('7');  // "匯入"
+  ASSERT_TRUE(wordBook_.waitFor(row(1, "list.txt")));
+  wordBook_.keys({VK_DOWN, VK_RETURN});
+  ASSERT_TRUE(wordBook_.waitFor("確定要匯入生字列表嗎?"));
+  wordBook_.keys({VK_TSOFT1});
+  ASSERT_TRUE(wordBook_.waitFor("匯入成功!"));
+  wordBook_.keys({VK_TSOFT1});
+  EXPECT_TRUE(wordBook_.waitFor(row(0, "apple")));
+  EXPECT_TRUE(wordBook_.waitFor(row(1, "bank")));
+  EXPECT_TRUE(wordBook_.waitFor(row(2, "pear")));
+}
+
+TEST_F(WordBookEndToEnd, TheDetailPageShowsTheWordAndSpeaksItWithoutItsSuffix) {
+  storeWords({"apple", "pear"});
+  SpeechHostStandIn speechHost;
+  ASSERT_TRUE(wordBook_.start());
+  ASSERT_TRUE(wordBook_.waitFor(row(1, "pear")));
+  wordBook_.keys({VK_RETURN});
+  ASSERT_TRUE(wordBook_.waitFor("EDIT \"apple\""));
+  wordBook_.keys({VK_TSOFT1});  // "發音"
+  EXPECT_EQ(SpeechHostStandIn::nextWord(0), "apple");
+  wordBook_.keys({VK_RIGHT});
+  EXPECT_TRUE(wordBook_.waitFor("EDIT \"pear\""));
+  wordBook_.keys({VK_RETURN});
+  EXPECT_TRUE(wordBook_.waitFor(row(1, "pear") + " selected"));
+}
+
+}  // namespace
+}  // namespace wordbook
