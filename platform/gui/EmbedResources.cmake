@@ -32,3 +32,32 @@ function(ws_embed_bitmaps target)
   file(COPY_FILE ${out}.tmp ${out} ONLY_IF_DIFFERENT)
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# ws_add_resources(target FILE <name.rc.txt> [MODULE <module name>] [NAMESPACE <ns>])
+#
+# Compiles a resource file (strings, menus, dialog templates; the format is
+# in docs/resource-files.md) into target with ws_rc at build time: a source
+# file that registers them under the module's name ("" for the program
+# itself) when the target loads, and a header "<name>_resources.h" naming
+# their ids in namespace <ns> (default "res"), on the target's include path.
+function(ws_add_resources target)
+  cmake_parse_arguments(R "" "FILE;MODULE;NAMESPACE" "" ${ARGN})
+  if(NOT R_NAMESPACE)
+    set(R_NAMESPACE res)
+  endif()
+  get_filename_component(input ${R_FILE} ABSOLUTE)
+  get_filename_component(stem ${input} NAME)
+  string(REGEX REPLACE "\\.rc\\.txt$" "" stem "${stem}")
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources)
+  set(header ${out_dir}/${stem}_resources.h)
+  set(source ${out_dir}/${stem}_resources.cc)
+  add_custom_command(
+    OUTPUT ${source} ${header}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+    COMMAND ws_rc ${input} ${source} ${header} "${R_MODULE}" ${R_NAMESPACE}
+    DEPENDS ws_rc ${input}
+    COMMENT "Compiling resources ${stem}.rc.txt"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${source} ${header})
+  target_include_directories(${target} PRIVATE ${out_dir})
+endfunction()

@@ -325,7 +325,7 @@ TEST_F(ControlsTest, SpinBoxMovesItsListAndWraps) {
   EXPECT_EQ(std::count(g_commands.begin(), g_commands.end(), std::make_pair(273, int(LBN_SELCHANGE))), 4);
 }
 
-BOOL settings_proc(HWND d, UINT m, WPARAM w, LPARAM l) {
+std::intptr_t settings_proc(HWND d, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_INITDIALOG) {
     CheckDlgButton(d, 1003, BST_CHECKED);
     SetDlgItemInt(d, 1007, UINT(l), FALSE);

@@ -449,14 +449,5 @@ LRESULT list_view_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 void register_list_view() { register_control_class(WC_LISTVIEW, list_view_proc); }
 
-void register_controls() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  register_edit();
-  register_static_and_button();
-  register_list_box_and_up_down();
-  register_list_view();
-}
 
 }  // namespace platform::gui

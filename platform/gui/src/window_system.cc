@@ -43,6 +43,7 @@ void WindowSystem::set_cursor(HCURSOR c) {
 
 bool WindowSystem::register_class(const WNDCLASS& wc) {
   if (!wc.lpszClassName || !wc.lpfnWndProc) return false;
+  if (wc.cbWndExtra < 0 || wc.cbWndExtra > kMaxWindowExtra || wc.cbClsExtra != 0) return false;
   std::u16string name(wc.lpszClassName);
   if (auto it = classes_.find(name); it != classes_.end())
     return it->second.wc.lpfnWndProc == wc.lpfnWndProc;
@@ -79,6 +80,7 @@ Window* WindowSystem::create(DWORD ex_style, const std::u16string& cls_name, con
   w->text = title;
   w->instance = instance;
   w->control_id = control_id;
+  w->extra.assign(std::size_t(cls->wc.cbWndExtra), 0);
   w->rect = rect;
   if (style & WS_CHILD) {
     w->parent = parent;

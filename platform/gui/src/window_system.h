@@ -40,6 +40,7 @@ struct Window {
   DWORD ex_style = 0;
   int control_id = 0;
   std::intptr_t user_data = 0;
+  std::vector<std::uint8_t> extra;  // the class's window-extra bytes, zeroed
   std::u16string text;
   HINSTANCE instance = nullptr;
   HGDIOBJ font = nullptr;
@@ -47,6 +48,7 @@ struct Window {
   bool erase = false;
   bool destroying = false;
   std::unique_ptr<Surface> backing;  // top-level windows only
+  std::map<std::u16string, void*> properties;  // SetProp; gone with the window
   struct Scroll {
     int min = 0, max = 0, pos = 0, track = 0;
     unsigned page = 0;

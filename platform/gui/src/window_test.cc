@@ -5,6 +5,7 @@
 
 #include "platform/gui_driver.h"
 #include "platform/win_gdi.h"
+#include "platform/win_shell.h"
 #include "platform/win_user.h"
 #include "test_env.h"
 
@@ -70,6 +71,19 @@ TEST_F(WindowTest, CreationSendsCreateThenSizeAndFrameFillsWorkArea) {
   EXPECT_EQ(r.top, work.top);
   EXPECT_EQ(r.bottom - r.top, work.bottom - work.top);
   EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXSCREEN));
+}
+
+TEST_F(WindowTest, PropertiesBelongToTheirWindowAndGoWithIt) {
+  HWND f = frame();
+  HWND c = child(f, 7, 0, 0, 10, 10);
+  int value = 0;
+  ASSERT_TRUE(SetProp(c, u"Owner", &value));
+  EXPECT_EQ(GetProp(c, u"Owner"), &value);
+  EXPECT_EQ(GetProp(f, u"Owner"), nullptr);
+  DestroyWindow(c);
+  EXPECT_EQ(GetProp(c, u"Owner"), nullptr);
+  EXPECT_FALSE(SetProp(c, u"Owner", &value));
+  EXPECT_EQ(RemoveProp(f, u"Owner"), nullptr);
 }
 
 TEST_F(WindowTest, CreateResultMinusOneFailsCreation) {

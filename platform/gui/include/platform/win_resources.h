@@ -66,5 +66,8 @@ bool add_bitmap(HINSTANCE m, UINT id, std::vector<std::uint8_t> bmp_file);
 bool add_icon(HINSTANCE m, UINT id, std::vector<std::vector<std::uint8_t>> bmp_files, bool key_top_left);
 
 const DialogTemplate* find_dialog(HINSTANCE m, UINT id);
+// The whole string of a string resource (LoadString cuts at its buffer), or
+// null when there is none.
+const std::u16string* find_string(HINSTANCE m, UINT id);
 
 }  // namespace platform::resources

@@ -48,6 +48,10 @@ struct WNDCLASS {
 
 // Registering a class name twice in a process fails (returns 0) unless the
 // procedure is the same, in which case the class is kept and 1 returned.
+// Each window of the class gets cbWndExtra zeroed bytes (at most
+// kMaxWindowExtra), read and written by byte offset with Get/SetWindowLong;
+// class-extra bytes are not kept, so a class asking for them is refused.
+constexpr int kMaxWindowExtra = 256;
 ATOM RegisterClass(const WNDCLASS* wc);
 BOOL UnregisterClass(const WCHAR* className, HINSTANCE instance);
 
@@ -107,7 +111,9 @@ int GetWindowText(HWND hwnd, WCHAR* buffer, int maxCount);
 int GetWindowTextLength(HWND hwnd);
 int GetClassName(HWND hwnd, WCHAR* buffer, int maxCount);
 
-// Per-window values.
+// Per-window values: the negative indexes below, or a byte offset into the
+// window-extra bytes of its class (a value that does not fit inside them
+// reads as 0 and is not written).
 constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
 constexpr int GWL_ID = -12;
