@@ -38,14 +38,6 @@ WordBookFrame::~WordBookFrame() {
   if (fileIcons_ != nullptr) ImageList_Destroy(fileIcons_);
 }
 
-template <class PageType, class... Args>
-PageType* WordBookFrame::ensurePage(int pageId, Args&&... args) {
-  if (app::Page* existing = page(pageId)) return static_cast<PageType*>(existing);
-  auto* made = static_cast<PageType*>(addPage(pageId, std::make_unique<PageType>(std::forward<Args>(args)...)));
-  if (made == nullptr) app::messageBox(handle(), u"error!", u"", MB_OK);
-  return made;
-}
-
 bool WordBookFrame::start() {
   return createFrame(quibo::kWordBookWindowClass, app::loadString(IDS_TITLE)) && list_ != nullptr;
 }

@@ -10,10 +10,12 @@
 // box's answer is then ignored.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/frame.h"
+#include "app/message_box.h"
 #include "notebook_context.h"
 #include "word_listing.h"
 
@@ -86,5 +88,15 @@ class WordBookFrame : public app::Frame {
   bool closing_ = false;
   WordListPage* list_ = nullptr;
 };
+
+// The page of `pageId`, made now when it does not exist yet ("error!" and
+// null when it cannot be made).
+template <class PageType, class... Args>
+PageType* WordBookFrame::ensurePage(int pageId, Args&&... args) {
+  if (app::Page* existing = page(pageId)) return static_cast<PageType*>(existing);
+  auto* made = static_cast<PageType*>(addPage(pageId, std::make_unique<PageType>(std::forward<Args>(args)...)));
+  if (made == nullptr) app::messageBox(handle(), u"error!", u"", MB_OK);
+  return made;
+}
 
 }  // namespace wordbook

@@ -52,6 +52,7 @@ class WordBookEndToEnd : public ::testing::Test {
   }
   static std::string row(int index, const std::string& text) { return "row " + std::to_string(index) + " \"" + text + "\""; }
   fs::path device(const char* name) const { return folder_.path() / "device" / name; }
+  fs::path log() const { return folder_.path() / "wordbook.log"; }
 
   platform::testing::TestFolder folder_{"wordbook-e2e"};
   WordBookProcess wordBook_;
@@ -59,7 +60,7 @@ class WordBookEndToEnd : public ::testing::Test {
 
 TEST_F(WordBookEndToEnd, AWordAddedByTheLookupProgramAppearsAtOnceAndTheStoreIsSavedOnClose) {
   storeWords({"pear"});
-  ASSERT_TRUE(wordBook_.start());
+  ASSERT_TRUE(wordBook_.start(log()));
   ASSERT_TRUE(wordBook_.waitFor(row(0, "pear")));
 
   // The lookup program adds to the shared store and tells WordBook.
@@ -72,7 +73,8 @@ TEST_F(WordBookEndToEnd, AWordAddedByTheLookupProgramAppearsAtOnceAndTheStoreIsS
 
   // A second start raises the first and ends.
   WordBookProcess second;
-  EXPECT_FALSE(second.start() && second.window() != wordBook_.window());
+  EXPECT_TRUE(second.runToEnd(folder_.path() / "second.log"));
+  EXPECT_TRUE(IsWindow(wordBook_.window()));
 
   EXPECT_TRUE(wordBook_.close());
   ASSERT_EQ(store.Save(), quibo::NotebookSaveResult::kSaved);
@@ -92,7 +94,7 @@ TEST_F(WordBookEndToEnd, AQuizWithAWrongAnswerATimeOutAndHintsPassesAndDeletesEv
   setting("HintLength", 1);
   setting("PlaySound", 1);
   SpeechHostStandIn speechHost;
-  ASSERT_TRUE(wordBook_.start());
+  ASSERT_TRUE(wordBook_.start(log()));
   ASSERT_TRUE(wordBook_.waitFor(row(2, "pear")));
   wordBook_.menu('3');  // "測驗"
 
@@ -131,7 +133,7 @@ TEST_F(WordBookEndToEnd, AQuizWithAWrongAnswerATimeOutAndHintsPassesAndDeletesEv
     ASSERT_TRUE(wordBook_.waitFor("\"正確。\""));
     EXPECT_EQ(count(word), before == 1 ? -1 : before + 1) << word;  // the second right answer deletes it
   }
-  EXPECT_TRUE(wordBook_.waitFor("恭喜您，您已背完了所有生字。"));
+  EXPECT_TRUE(wordBook_.waitForMessage("恭喜您，您已背完了所有生字。"));
   wordBook_.keys({VK_TSOFT1});
   EXPECT_TRUE(wordBook_.waitFor("測驗設定"));  // back on the word list, its menu rebuilt
   store.Recount();
@@ -139,7 +141,7 @@ TEST_F(WordBookEndToEnd, AQuizWithAWrongAnswerATimeOutAndHintsPassesAndDeletesEv
 }
 
 TEST_F(WordBookEndToEnd, SettingsSurviveARestart) {
-  ASSERT_TRUE(wordBook_.start());
+  ASSERT_TRUE(wordBook_.start(log()));
   wordBook_.menu('2');  // "測驗設定"
   ASSERT_TRUE(wordBook_.waitFor("EDIT \"10\""));
   wordBook_.keys({VK_BACK, VK_BACK});
@@ -150,7 +152,7 @@ TEST_F(WordBookEndToEnd, SettingsSurviveARestart) {
   ASSERT_TRUE(key.ok());
   EXPECT_EQ(key->readDword("AnswerTime").valueOr(0), 30u);
 
-  ASSERT_TRUE(wordBook_.start());
+  ASSERT_TRUE(wordBook_.start(log()));
   wordBook_.menu('2');
   EXPECT_TRUE(wordBook_.waitFor("EDIT \"30\""));
   wordBook_.keys({VK_TSOFT2});
@@ -158,7 +160,7 @@ TEST_F(WordBookEndToEnd, SettingsSurviveARestart) {
 
 TEST_F(WordBookEndToEnd, AnExportedListEmptiedAndImportedBringsTheWordsBack) {
   storeWords({"apple", "bank", "pear"});
-  ASSERT_TRUE(wordBook_.start());
+  ASSERT_TRUE(wordBook_.start(log()));
   ASSERT_TRUE(wordBook_.waitFor(row(2, "pear")));
 
   wordBook_.menu('8');  // "匯出": the folder browser, then the name page
@@ -166,7 +168,7 @@ TEST_F(WordBookEndToEnd, AnExportedListEmptiedAndImportedBringsTheWordsBack) {
   wordBook_.keys({VK_TSOFT1});
   wordBook_.type(u"list");
   wordBook_.keys({VK_TSOFT1});
-  ASSERT_TRUE(wordBook_.waitFor("匯出成功!"));
+  ASSERT_TRUE(wordBook_.waitForMessage("匯出成功!"));
   wordBook_.keys({VK_TSOFT1});
   std::ifstream exported(device("list.txt"), std::ios::binary);
   std::stringstream text;
@@ -174,7 +176,7 @@ TEST_F(WordBookEndToEnd, AnExportedListEmptiedAndImportedBringsTheWordsBack) {
   EXPECT_EQ(text.str(), "apple\r\nbank\r\npear\r\n");
 
   wordBook_.menu('4', '2');  // "刪除所有生字"
-  ASSERT_TRUE(wordBook_.waitFor("確定要刪除所有生字嗎？"));
+  ASSERT_TRUE(wordBook_.waitForMessage("確定要刪除所有生字嗎？"));
   wordBook_.keys({VK_TSOFT1});
   ASSERT_TRUE(wordBook_.waitFor("測驗設定"));
   EXPECT_EQ(wordBook_.describe().find(row(0, "apple")), std::string::npos);
@@ -182,9 +184,9 @@ TEST_F(WordBookEndToEnd, AnExportedListEmptiedAndImportedBringsTheWordsBack) {
   wordBook_.menu('7');  // "匯入"
   ASSERT_TRUE(wordBook_.waitFor(row(1, "list.txt")));
   wordBook_.keys({VK_DOWN, VK_RETURN});
-  ASSERT_TRUE(wordBook_.waitFor("確定要匯入生字列表嗎?"));
+  ASSERT_TRUE(wordBook_.waitForMessage("確定要匯入生字列表嗎?"));
   wordBook_.keys({VK_TSOFT1});
-  ASSERT_TRUE(wordBook_.waitFor("匯入成功!"));
+  ASSERT_TRUE(wordBook_.waitForMessage("匯入成功!"));
   wordBook_.keys({VK_TSOFT1});
   EXPECT_TRUE(wordBook_.waitFor(row(0, "apple")));
   EXPECT_TRUE(wordBook_.waitFor(row(1, "bank")));
@@ -194,7 +196,7 @@ TEST_F(WordBookEndToEnd, AnExportedListEmptiedAndImportedBringsTheWordsBack) {
 TEST_F(WordBookEndToEnd, TheDetailPageShowsTheWordAndSpeaksItWithoutItsSuffix) {
   storeWords({"apple", "pear"});
   SpeechHostStandIn speechHost;
-  ASSERT_TRUE(wordBook_.start());
+  ASSERT_TRUE(wordBook_.start(log()));
   ASSERT_TRUE(wordBook_.waitFor(row(1, "pear")));
   wordBook_.keys({VK_RETURN});
   ASSERT_TRUE(wordBook_.waitFor("EDIT \"apple\""));

@@ -5,11 +5,15 @@
 // speak).
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,16 +32,20 @@ class WordBookProcess {
  public:
   ~WordBookProcess() { stop(); }
 
-  // Starts the program (WORDBOOK_PATH) with this process's settings and waits for its window.
-  bool start() {
-    char* argv[] = {const_cast<char*>(WORDBOOK_PATH), nullptr};
-    if (posix_spawn(&pid_, WORDBOOK_PATH, nullptr, nullptr, argv, environ) != 0) return false;
+  // Starts the program (WORDBOOK_PATH) with this process's settings, its
+  // standard error (where the headless display writes each message box) in
+  // `log`, and waits for its window.
+  bool start(const std::filesystem::path& log) {
+    if (!spawn(log)) return false;
     for (int i = 0; i < 1000 && window_ == nullptr; ++i) {
       window_ = FindWindow(quibo::kWordBookWindowClass, nullptr);
       pause(10);
     }
     return window_ != nullptr;
   }
+
+  // Starts the program and waits for it to end by itself (a second instance).
+  bool runToEnd(const std::filesystem::path& log) { return spawn(log) && waitForExit(); }
 
   // WM_CLOSE, as the lookup program sends at its exit; true when the program ended by itself.
   bool close() {
@@ -99,7 +107,21 @@ class WordBookProcess {
     return false;
   }
 
-  bool bringToFront() { return SetForegroundWindow(window_) != 0; }
+  // Waits until a message box with `text` is shown (the display's log says so).
+  bool waitForMessage(const std::string& text, int seconds = 10) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      std::ifstream in(log_);
+      const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (logged.find(text, logOffset_) != std::string::npos) {
+        logOffset_ = logged.find(text, logOffset_) + text.size();
+        if (describe().find("MessageBox") != std::string::npos) return true;
+      }
+      pause(20);
+    }
+    ADD_FAILURE() << "no message box: " << text << "\n" << describe();
+    return false;
+  }
 
   // Serves this process's own windows (the stand-in speech host) meanwhile.
   static void pause(int milliseconds) {
@@ -109,6 +131,20 @@ class WordBookProcess {
   }
 
  private:
+  bool spawn(const std::filesystem::path& log) {
+    log_ = log;
+    logOffset_ = 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    char* argv[] = {const_cast<char*>(WORDBOOK_PATH), nullptr};
+    const int spawned = posix_spawn(&pid_, WORDBOOK_PATH, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0;
+  }
+
+  std::filesystem::path log_;
+  size_t logOffset_ = 0;
   pid_t pid_ = 0;
   HWND window_ = nullptr;
 };
