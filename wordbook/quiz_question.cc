@@ -30,6 +30,8 @@ std::string buildHint(uint32_t codePage, std::string_view word, HintOptions opti
 std::string buildQuestion(std::string_view content, std::string_view hint) {
   std::string_view rest = afterFirstLine(content);
   if (rest.find("~A") != std::string_view::npos) rest = afterFirstLine(rest);
+  // The entries repeat the headword as a header line: it is the answer.
+  while (rest.substr(0, 2) == "~-") rest = afterFirstLine(rest);
   std::string question;
   if (!hint.empty()) question = "~-";
   question += hint;

@@ -23,8 +23,9 @@ std::string buildHint(uint32_t codePage, std::string_view word, HintOptions opti
 
 // The question for an entry whose content is `content` (entry markup, the
 // headword on its first line): the lines after the headword line (and, when
-// they hold a "~A" code, after the first of them as well), under a header
-// line "~-" + hint when a hint is asked for.
+// they hold a "~A" code, after the first of them as well, and after any
+// header lines that repeat the headword), under a header line "~-" + hint
+// when a hint is asked for.
 std::string buildQuestion(std::string_view content, std::string_view hint);
 
 }  // namespace wordbook

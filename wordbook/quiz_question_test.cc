@@ -35,6 +35,8 @@ TEST(QuizQuestionTest, TheQuestionDropsTheHeadwordLine) {
   EXPECT_EQ(buildQuestion(content, "a\r\n"), "~-a\r\nn. a fruit\r\nexample\r\n~!");
   EXPECT_EQ(buildQuestion("~-apple\r\n~M[ap]\r\n~A n.\r\n", ""), "~A n.\r\n");
   EXPECT_EQ(buildQuestion("no line end", ""), "");
+  // The built-in entries repeat the headword in a header line after the first.
+  EXPECT_EQ(buildQuestion("lemon\n~-lemon\r\n~M[x]\r\nn. fruit\r\n~!", "l\r\n"), "~-l\r\n~M[x]\r\nn. fruit\r\n~!");
 }
 
 }  // namespace
