@@ -193,7 +193,7 @@ TEST_F(WordBookEndToEnd, AnExportedListEmptiedAndImportedBringsTheWordsBack) {
   EXPECT_TRUE(wordBook_.waitFor(row(2, "pear")));
 }
 
-TEST_F(WordBookEndToEnd, TheDetailPageShowsTheWordAndSpeaksItWithoutItsSuffix) {
+TEST_F(WordBookEndToEnd, TheDetailPageShowsTheWordStepsToTheNextAndSpeaksIt) {
   storeWords({"apple", "pear"});
   SpeechHostStandIn speechHost;
   ASSERT_TRUE(wordBook_.start(log()));
@@ -206,6 +206,48 @@ TEST_F(WordBookEndToEnd, TheDetailPageShowsTheWordAndSpeaksItWithoutItsSuffix) {
   EXPECT_TRUE(wordBook_.waitFor("EDIT \"pear\""));
   wordBook_.keys({VK_RETURN});
   EXPECT_TRUE(wordBook_.waitFor(row(1, "pear") + " selected"));
+}
+
+TEST_F(WordBookEndToEnd, AWordMissingFromTheDictionaryIsSaidSoAndNoNeighbourIsShown) {
+  storeWords({"applx"});
+  ASSERT_TRUE(wordBook_.start(log()));
+  ASSERT_TRUE(wordBook_.waitFor(row(0, "applx")));
+  wordBook_.keys({VK_RETURN});
+  EXPECT_TRUE(wordBook_.waitForMessage("Can't find this word in the dictionary"));
+  wordBook_.keys({VK_TSOFT1});
+  EXPECT_TRUE(wordBook_.waitFor("EDIT \"applx\""));
+}
+
+TEST_F(WordBookEndToEnd, AQuizWithNothingToAskSaysSoAndEnds) {
+  storeWords({"apple"});
+  {
+    quibo::NotebookStore store;
+    ASSERT_TRUE(store.Open(kEnglishChinese));
+    ASSERT_TRUE(store.updateWord("apple", [](quibo::NotebookRecord& record) {
+      record.Passed = 1;
+      record.CorrectCount = 5;
+    }));
+    ASSERT_EQ(store.Save(), quibo::NotebookSaveResult::kSaved);
+  }
+  ASSERT_TRUE(wordBook_.start(log()));
+  ASSERT_TRUE(wordBook_.waitFor(row(0, "apple")));
+  wordBook_.menu('3');
+  EXPECT_TRUE(wordBook_.waitForMessage("沒有需要測驗的生字。"));
+  wordBook_.keys({VK_TSOFT1});
+  EXPECT_TRUE(wordBook_.waitFor(row(0, "apple") + " selected"));
+}
+
+TEST_F(WordBookEndToEnd, AWmCloseInsideAConfirmationBoxStillSavesTheStoreAndDeletesNothing) {
+  storeWords({"apple", "pear"});
+  ASSERT_TRUE(wordBook_.start(log()));
+  ASSERT_TRUE(wordBook_.waitFor(row(1, "pear")));
+  wordBook_.menu('4', '2');  // "刪除所有生字", left waiting
+  ASSERT_TRUE(wordBook_.waitForMessage("確定要刪除所有生字嗎？"));
+  EXPECT_TRUE(wordBook_.close());
+  std::ifstream file(quibo::notebookFilePath(kEnglishChinese), std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  EXPECT_EQ(bytes.str().size(), 2 * sizeof(quibo::NotebookRecord));
 }
 
 }  // namespace
