@@ -193,12 +193,15 @@ TEST_F(WordBookEndToEnd, AnExportedListEmptiedAndImportedBringsTheWordsBack) {
   EXPECT_TRUE(wordBook_.waitFor(row(2, "pear")));
 }
 
-TEST_F(WordBookEndToEnd, TheDetailPageShowsTheWordStepsToTheNextAndSpeaksIt) {
-  storeWords({"apple", "pear"});
+TEST_F(WordBookEndToEnd, TheDetailPageHidesTheSuffixSpeaksWithoutItAndStepsToTheNextWord) {
+  storeWords({"apple@2", "pear"});
   SpeechHostStandIn speechHost;
   ASSERT_TRUE(wordBook_.start(log()));
-  ASSERT_TRUE(wordBook_.waitFor(row(1, "pear")));
+  ASSERT_TRUE(wordBook_.waitFor(row(0, "apple")));
   wordBook_.keys({VK_RETURN});
+  // The entry is looked up with the whole stored word, which no headword is.
+  ASSERT_TRUE(wordBook_.waitForMessage("Can't find this word in the dictionary"));
+  wordBook_.keys({VK_TSOFT1});
   ASSERT_TRUE(wordBook_.waitFor("EDIT \"apple\""));
   wordBook_.keys({VK_TSOFT1});  // "發音"
   EXPECT_EQ(SpeechHostStandIn::nextWord(0), "apple");
