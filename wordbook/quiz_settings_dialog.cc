@@ -19,10 +19,13 @@ std::u16string decimal(uint32_t value) {
   return std::u16string(digits.begin(), digits.end());
 }
 
+// The 176-pixel-wide screen has a tighter layout of the same controls.
+UINT settingsTemplate() { return GetSystemMetrics(SM_CXSCREEN) == 240 ? IDD_QUIZ_SETTINGS : IDD_QUIZ_SETTINGS_SMALL; }
+
 }  // namespace
 
 QuizSettingsDialog::QuizSettingsDialog(QuizSettings& settings, bool englishHeadwords, bool speechHost)
-    : Dialog(IDD_QUIZ_SETTINGS), settings_(settings), englishHeadwords_(englishHeadwords), speechHost_(speechHost) {}
+    : Dialog(settingsTemplate()), settings_(settings), englishHeadwords_(englishHeadwords), speechHost_(speechHost) {}
 
 bool QuizSettingsDialog::onInitDialog() {
   makeFullScreen(IDR_SETTINGS);
