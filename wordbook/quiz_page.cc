@@ -5,6 +5,7 @@
 #include "app/painter.h"
 #include "app/resources.h"
 #include "platform/clock.h"
+#include "platform/win_shell.h"
 #include "quiz_question.h"
 #include "speak_request.h"
 #include "wordbook_messages.h"
@@ -98,7 +99,7 @@ void QuizPage::start(std::vector<std::string> candidates) {
                                              return seed >> 8;
                                            });
   answer_.enable(true);
-  setSoftKeyText(IDM_QUIZ_PAUSE, app::loadString(IDS_PAUSE));
+  setPauseItemText(IDS_PAUSE);
   apply(session_->start());
 }
 
@@ -123,7 +124,7 @@ void QuizPage::apply(const QuizStep& step) {
   if (step.countdownChanged) showCountdown();
   if (step.pausedChanged) {
     const bool paused = session_->paused();
-    setSoftKeyText(IDM_QUIZ_PAUSE, app::loadString(paused ? IDS_CONTINUE : IDS_PAUSE));
+    setPauseItemText(paused ? IDS_CONTINUE : IDS_PAUSE);
     answer_.enable(!paused);
     if (paused && entry_.window()) {
       SetFocus(entry_.window());
@@ -160,6 +161,15 @@ void QuizPage::askQuestion() {
   if (context_.settings.playSound && row != nullptr) {
     speakWord(frame()->handle(), context_.dictionaries.book(), row->table, word);
   }
+}
+
+// "暫停" / "繼續" is an item of the right soft key's popup.
+void QuizPage::setPauseItemText(UINT textId) {
+  HWND bar = softKeyBar();
+  HMENU menu = bar != nullptr ? reinterpret_cast<HMENU>(SendMessage(bar, SHCMBM_GETMENU, 0, 0)) : nullptr;
+  if (menu == nullptr) return;
+  const std::u16string text = app::loadString(textId);
+  ModifyMenu(menu, IDM_QUIZ_PAUSE, MF_BYCOMMAND | MF_STRING, IDM_QUIZ_PAUSE, text.c_str());
 }
 
 void QuizPage::showCountdown() { countdown_.setText(session_->countdownText()); }

@@ -50,6 +50,7 @@ class QuizPage : public app::Page {
   void apply(const QuizStep& step);
   void askQuestion();
   void showCountdown();
+  void setPauseItemText(UINT textId);
   void finish(QuizStep::End end);
   void setTimerRunning(bool running);
   void ensureEntryPane();
