@@ -1,5 +1,5 @@
 // WordBook end to end: the real program on the headless display, with the
-// built-in dictionaries, its time running 20 times faster.
+// built-in dictionaries, its clock running faster than real time.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,7 +86,7 @@ TEST_F(WordBookEndToEnd, AWordAddedByTheLookupProgramAppearsAtOnceAndTheStoreIsS
 
 TEST_F(WordBookEndToEnd, AQuizWithAWrongAnswerATimeOutAndHintsPassesAndDeletesEveryWord) {
   storeWords({"apple", "lemon", "pear"});
-  ::setenv("WORDSEEK_TIME_SCALE", "5", 1);  // a question lasts 0.8 s, time to answer it
+  ::setenv("WORDSEEK_TIME_SCALE", "4", 1);  // a question lasts 1 s, time to answer it
   setting("AnswerTime", 4);
   setting("PassNum", 2);
   setting("AutoDelete", 1);
