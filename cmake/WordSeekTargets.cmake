@@ -4,7 +4,8 @@
 #   ws_add_test(name SOURCES ... LIBS ...)  a GoogleTest program registered with ctest
 #   ws_add_fuzzer(name SOURCES ... LIBS ...) a libFuzzer target (WORDSEEK_FUZZ builds only),
 #                                           registered with ctest as a short run over
-#                                           its seed corpus folder CORPUS (optional)
+#                                           its seed corpus folder CORPUS (optional), with
+#                                           the libFuzzer dictionary DICT (optional)
 #   ws_add_benchmark(name SOURCES ... LIBS ...) a Google Benchmark program
 
 include(GoogleTest)
@@ -53,7 +54,7 @@ function(ws_add_test name)
 endfunction()
 
 function(ws_add_fuzzer name)
-  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "CORPUS;DICT" "SOURCES;LIBS" ${ARGN})
   if(NOT WORDSEEK_FUZZ)
     return()
   endif()
@@ -69,6 +70,9 @@ function(ws_add_fuzzer name)
   set(seed_args)
   if(F_CORPUS)
     set(seed_args ${F_CORPUS})
+  endif()
+  if(F_DICT)
+    list(PREPEND seed_args -dict=${F_DICT})
   endif()
   # A short smoke run in the test suite; longer runs are done by hand (docs/fuzzing.md).
   add_test(NAME fuzz.${name}

@@ -135,7 +135,7 @@ TEST_F(BuiltinBookTest, CatalogueNamesTwoTablesForTheLookupProgram) {
 }
 
 TEST_F(BuiltinBookTest, HeadwordCounts) {
-    EXPECT_EQ(EBDGetKeyCount(book_, kEnglish), 38243);
+    EXPECT_EQ(EBDGetKeyCount(book_, kEnglish), 68108);
     EXPECT_EQ(EBDGetKeyCount(book_, kChinese), 118895);
 }
 
@@ -193,3 +193,48 @@ TEST_F(BuiltinBookTest, UpdateSetsAreInstalled) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everyday words a learner types and what each must land on: the word
+// itself, or for a form the entry that names its base word, in the entry
+// text (Big5 where Chinese).
+struct EverydayWord {
+    const char* key;
+    const char* lands_on;
+    const char* entry_holds;
+};
+
+constexpr EverydayWord kEverydayWords[] = {
+    {"went", "went", "go \xAA\xBA\xB9\x4C\xA5\x68\xA6\xA1"},      // go 的過去式
+    {"took", "took", "take \xAA\xBA"},                            // take 的
+    {"mice", "mice", "mouse \xAA\xBA\xBD\xC6\xBC\xC6"},           // mouse 的複數
+    {"goes", "goes", "go \xAA\xBA"},
+    {"tries", "tries", "try \xAA\xBA"},
+    {"watched", "watched", "watch \xAA\xBA"},
+    {"bigger", "bigger", "big \xAA\xBA"},
+    {"children", "children", ""},
+    {"feet", "feet", ""},
+    {"apple", "apple", ""},
+    {"put on", "put on", ""},
+    {"give up", "give up", ""},
+    {"Taiwan", "Taiwan", "\xBB\x4F\xC6\x57"},                     // 臺灣
+    {"computer", "computer", "\xB9\x71\xB8\xA3"},                 // 電腦
+    {"enzyme", "enzyme", "\xBB\xC3\xAF\xC0"},                     // 酵素
+    {"Sydney", "Sydney", "\xB3\xB7\xB1\xF9"},                     // 雪梨
+};
+
+}  // namespace
+
+TEST_F(BuiltinBookTest, EverydayWordsLandOnTheirEntries) {
+    for (const EverydayWord& word : kEverydayWords) {
+        SCOPED_TRACE(word.key);
+        const std::string key = word.key;
+        int found = EBDSearchKeyWord(book_, kEnglish, key.c_str(), static_cast<int>(key.size()));
+        char headword[128] = {};
+        ASSERT_EQ(EBDGetKeyWord(book_, kEnglish, found, headword, sizeof headword), 1);
+        EXPECT_STREQ(headword, word.lands_on);
+        const int number = EBDGetKeyPageNo(book_, kEnglish, found);
+        EXPECT_TRUE(has(page(kEnglish, number), word.entry_holds));
+    }
+}

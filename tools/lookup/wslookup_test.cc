@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "entry_text.h"
@@ -109,6 +111,29 @@ TEST(LookupChinese, KeysAreTypedInUtf8AndTextIsBig5) {
   EXPECT_EQ(r.out, "\xE8\x98\x8B\xE6\x9E\x9C\n  apple\n  \xE8\x98\x8B\xE6\x9E\x9C\n");
 }
 
+TEST(LookupEnglish, ExactLookupForgivesATrailingDotAndLetterCase) {
+  TestDictionaryFolder folder;
+  folder.write(0x00010301, {{"Mrs", {"~Cmissus"}, 1, 1}, {"Taiwan", {"~Cisland"}, 1, 1},
+                            {"mrsa", {"~Cbacterium"}, 1, 1}, {"NASA", {"~Cagency"}, 1, 1}});
+  EXPECT_EQ(run("-p " + folder.programFolder().string() + " -b", "Mrs.\ntaiwan\nnasa\nTAIWAN.\nmrsa.\n").out,
+            "Mrs.\texact\tMrs\tmissus\n"
+            "taiwan\texact\tTaiwan\tisland\n"
+            "nasa\texact\tNASA\tagency\n"
+            "TAIWAN.\texact\tTaiwan\tisland\n"
+            "mrsa.\texact\tmrsa\tbacterium\n");
+}
+
+TEST(LookupChinese, SimplifiedKeysFindTheirTraditionalHeadwords) {
+  TestDictionaryFolder folder;
+  folder.write(0x00010103, {{"\xB9\x71\xB8\xA3", {"~Ccomputer"}, 1, 1},   // Big5 電腦
+                            {"\xC0\x59\xBE\x76", {"~Chair"}, 1, 1}});    // Big5 頭髮
+  // 电脑 (character by character) and 头发 (as a word: 髮, not 發).
+  EXPECT_EQ(run("-p " + folder.programFolder().string() + " -b",
+                "\xE7\x94\xB5\xE8\x84\x91\n\xE5\xA4\xB4\xE5\x8F\x91\n").out,
+            "\xE7\x94\xB5\xE8\x84\x91\texact\t\xE9\x9B\xBB\xE8\x85\xA6\tcomputer\n"
+            "\xE5\xA4\xB4\xE5\x8F\x91\texact\t\xE9\xA0\xAD\xE9\xAB\xAE\thair\n");
+}
+
 // With a dictionary of Chinese headwords installed beside the English one,
 // whose number sorts first, a Latin key missing from both still lands on the
 // English dictionary's nearest word.
@@ -141,6 +166,58 @@ TEST_F(Lookup, MessagesGoToStandardErrorHelpAndEntriesToStandardOutput) {
   const RunResult bad = run(dir_ + " --bogus", "", stdoutOnly);
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
+}
+
+// Damaged English files beside a healthy Chinese dictionary: the damage is
+// named, with exit status 2, and no other dictionary answers instead.
+TEST_F(Lookup, DamagedFilesAreReportedNotAnsweredFromAnotherDictionary) {
+  folder_.write(0x00010103, {{"\xAE\xD1", {"~Cbook"}, 1, 1}});
+  const auto index = folder_.read(0x00010301, lexcore::FileKind::kIndex);
+  const auto data = folder_.read(0x00010301, lexcore::FileKind::kData);
+  const auto dataPath = folder_.path(0x00010301, lexcore::FileKind::kData);
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    const char* file;
+  } cases[] = {
+      {"empty index", [&] { folder_.replace(0x00010301, lexcore::FileKind::kIndex, std::vector<unsigned char>(8, 0)); }, "00010301.idx"},
+      {"data cut short", [&] { folder_.replace(0x00010301, lexcore::FileKind::kData, {data.begin(), data.end() - 3}); }, "00010301.dat"},
+      {"a folder for the data", [&] { std::filesystem::remove(dataPath); std::filesystem::create_directory(dataPath); }, "00010301.dat"},
+      {"count past the file", [&] { auto d = index; d[1] = 0x40; folder_.replace(0x00010301, lexcore::FileKind::kIndex, d); }, "00010301.idx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.damage();
+    for (const std::string& args : {dir_ + " apple", dir_ + " -d 00010301 apple", dir_ + " -b"}) {
+      const RunResult r = run(args, "apple\n");
+      EXPECT_EQ(r.status, 2) << args;
+      EXPECT_NE(r.out.find("00010301"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find(c.file), std::string::npos) << r.out;
+      EXPECT_EQ(r.out.find("nearest"), std::string::npos) << r.out;
+    }
+    std::filesystem::remove_all(dataPath);
+    folder_.replace(0x00010301, lexcore::FileKind::kIndex, index);
+    folder_.replace(0x00010301, lexcore::FileKind::kData, data);
+  }
+  EXPECT_EQ(run(dir_ + " apple").status, 0);
+}
+
+TEST_F(Lookup, BatchLinesAreCheckedAndEchoedSafely) {
+  const RunResult r = run(dir_ + " -b", std::string("\xEF\xBB\xBF" "bank\nap\0ple\nban\x1B[2Jk\n", 25));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("bank\texact\tbank"), std::string::npos) << "the byte-order mark is skipped";
+  EXPECT_NE(r.out.find("line 2 holds a NUL byte"), std::string::npos);
+  EXPECT_NE(r.out.find("ap\\x00ple\terror"), std::string::npos);
+  EXPECT_NE(r.out.find("ban\\x1B[2Jk\tnearest"), std::string::npos);
+  EXPECT_EQ(r.out.find('\x1B'), std::string::npos) << "no escape reaches the terminal";
+  const RunResult word = run(dir_ + " \"$(printf 'a\\007b')\"");
+  EXPECT_NE(word.out.find("'a\\x07b' not found"), std::string::npos) << word.out;
+}
+
+TEST_F(Lookup, AnEmptyProgramFolderIsRefused) {
+  const RunResult r = run("-p '' apple");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("-p needs a folder"), std::string::npos);
 }
 
 }  // namespace

@@ -173,19 +173,12 @@ std::intptr_t DialogBoxParam(HINSTANCE instance, UINT templateId, HWND owner, DL
   HWND dlg = create_dialog(instance, templateId, owner, proc, param);
   if (!dlg) return -1;
   if (!IsWindowVisible(dlg) && IsWindow(dlg)) ShowWindow(dlg, SW_SHOW);
-  WindowSystem& ws = WindowSystem::instance();
-  MSG m;
-  for (;;) {
-    DialogState* s = state_of(dlg);
-    if (!s || s->ended) break;
-    ws.next_message(&m, nullptr, true, true);
-    if (m.message == WM_QUIT) {
-      ws.post_quit(int(m.wParam));
-      break;
-    }
-    if (dialog_navigation(dlg, m)) continue;
-    DispatchMessage(&m);
-  }
+  WindowSystem::instance().modal_loop(
+      [dlg] {
+        DialogState* s = state_of(dlg);
+        return !s || s->ended;
+      },
+      [dlg](const MSG& m) { return dialog_navigation(dlg, m); });
   DialogState* s = state_of(dlg);
   std::intptr_t result = s ? s->result : IDCANCEL;
   if (IsWindow(dlg)) DestroyWindow(dlg);

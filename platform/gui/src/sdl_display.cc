@@ -38,19 +38,18 @@ class SdlDisplay : public Display {
           break;
         }
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-          if (Window* root = root_of(e.button.windowID, ws)) {
-            int zoom = display_zoom();
-            int x = e.button.x / zoom, y = e.button.y / zoom;
-            // The top-level window under the point, highest first.
-            auto tops = ws.top_levels();
-            for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-              if ((*it)->visible_flag() && ws.screen_root(*it) == root && (*it)->rect.contains(x, y)) {
-                ws.mouse(*it, e.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP, x - (*it)->rect.left,
-                         y - (*it)->rect.top, e.type == SDL_MOUSEBUTTONDOWN ? 1 : 0);
-                break;
-              }
-          }
+        case SDL_MOUSEBUTTONUP: {
+          const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+          UINT msg = 0;
+          if (e.button.button == SDL_BUTTON_LEFT) msg = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+          if (e.button.button == SDL_BUTTON_RIGHT) msg = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+          if (Window* root = root_of(e.button.windowID, ws); root && msg)
+            ws.mouse_on_screen(root, msg, e.button.x / display_zoom(), e.button.y / display_zoom());
+          break;
+        }
+        case SDL_MOUSEMOTION:
+          if (Window* root = root_of(e.motion.windowID, ws))
+            ws.mouse_on_screen(root, WM_MOUSEMOVE, e.motion.x / display_zoom(), e.motion.y / display_zoom());
           break;
         case SDL_MOUSEWHEEL:
           if (Window* target = ws.focus() ? ws.focus() : ws.active_top_level())
@@ -96,8 +95,21 @@ class SdlDisplay : public Display {
     static SDL_Cursor* wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     static SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    static SDL_Cursor* beam = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+    static SDL_Cursor* no = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_NO);
     // A program's own cursor resources (link pointers) show as the hand.
-    SDL_SetCursor(c == IDC_WAIT ? wait : (c == IDC_ARROW || !c) ? arrow : hand);
+    SDL_Cursor* shown = hand;
+    if (c == IDC_WAIT) shown = wait;
+    else if (c == IDC_ARROW || !c) shown = arrow;
+    else if (c == IDC_IBEAM) shown = beam;
+    else if (c == IDC_NO) shown = no;
+    SDL_SetCursor(shown);
+  }
+
+  void pointer_moved(Window* root, int x, int y) override {
+    auto it = windows_.find(root);
+    if (it == windows_.end() || !it->second.window) return;
+    SDL_WarpMouseInWindow(it->second.window, x * display_zoom(), y * display_zoom());
   }
 
   void window_destroyed(Window* w) override {

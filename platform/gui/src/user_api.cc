@@ -1,6 +1,7 @@
 // The window functions: thin wrappers over WindowSystem.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "device_context.h"
 #include "display.h"
@@ -282,8 +283,21 @@ std::intptr_t SetWindowLong(HWND hwnd, int index, std::intptr_t value) {
 }
 
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (is_remote(hwnd)) return remote_send(hwnd, msg, wParam, lParam);
+  if (is_remote(hwnd)) return remote_send(hwnd, msg, wParam, lParam, 0).value_or(0);
   return ws().send(win(hwnd), msg, wParam, lParam);
+}
+
+LRESULT SendMessageTimeout(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeout,
+                           std::uintptr_t* result) {
+  std::optional<LRESULT> answer;
+  if (is_remote(hwnd)) {
+    double scaled = std::max(1.0, double(timeout) / time_scale());
+    answer = remote_send(hwnd, msg, wParam, lParam, int(std::min(scaled, double(1 << 30))));
+  } else if (win(hwnd)) {
+    answer = ws().send(win(hwnd), msg, wParam, lParam);
+  }
+  if (result) *result = std::uintptr_t(answer.value_or(0));
+  return answer ? 1 : 0;
 }
 
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -457,6 +471,8 @@ HWND SetCapture(HWND hwnd) {
   ws().set_capture(win(hwnd));
   return old;
 }
+
+HWND GetCapture() { return handle_of(ws().capture()); }
 
 BOOL ReleaseCapture() {
   ws().set_capture(nullptr);

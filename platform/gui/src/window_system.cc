@@ -383,26 +383,4 @@ Window* WindowSystem::active_top_level() const {
   return nullptr;
 }
 
-void WindowSystem::mouse(Window* top, UINT msg, int x, int y, WPARAM keys) {
-  Window* target = capture_;
-  if (!target) {
-    // The deepest visible child under the point.
-    target = top;
-    bool descended = true;
-    while (descended) {
-      descended = false;
-      for (auto it = target->children.rbegin(); it != target->children.rend(); ++it) {
-        Rect r = rect_in_top(*it);
-        if ((*it)->visible_flag() && r.contains(x, y)) {
-          target = *it;
-          descended = true;
-          break;
-        }
-      }
-    }
-  }
-  Rect r = rect_in_top(target);
-  post(target->handle, msg, keys, MAKELPARAM(x - r.left, y - r.top));
-}
-
 }  // namespace platform::gui

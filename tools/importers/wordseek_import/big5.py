@@ -28,6 +28,10 @@ SUBSTITUTIONS = {
     "ß": "ss", "æ": "ae", "Æ": "AE", "œ": "oe", "Œ": "OE", "ø": "o", "Ø": "O",
     "đ": "d", "ł": "l", "Ł": "L", "ı": "i", "\u00a0": " ",
     "″": "\"", "‐": "-", "‑": "-", "‒": "-", "−": "-",
+    # Characters that Taiwan writes otherwise: enzyme 酵素, fistula 瘺.
+    "酶": "酵素", "瘻": "瘺",
+    # Cyrillic letters in a few glosses, transliterated.
+    "М": "M", "Г": "G", "Т": "T", "ы": "y", "л": "l", "е": "e", "б": "b",
 }
 
 

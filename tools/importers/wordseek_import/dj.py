@@ -31,6 +31,7 @@ def clean_dj(field: str) -> str | None:
     if not text:
         return None
     text = _ALTERNATIVE_SEPARATOR.split(text, maxsplit=1)[0]
+    text = _first_of_glued(text)
     text = _OPTIONAL_PART.sub("", text)
     for old, new in _REPLACEMENTS:
         text = text.replace(old, new)
@@ -38,6 +39,19 @@ def clean_dj(field: str) -> str | None:
     text = _repair_ou(text)
     text = " ".join(text.split())
     return text or None
+
+
+def _first_of_glued(text: str) -> str:
+    # Some rows glue two pronunciations with a '.', which elsewhere marks a
+    # secondary stress: "liv.laiv" (live), "ә'bju:s.ә'bju:z" (abuse). Two
+    # primary stresses, or none at all around a '.', tell the glue.
+    parts = text.split(".")
+    if len(parts) != 2 or not all(_VOWELS & set(p) for p in parts):
+        return text
+    marks = [sum(p.count(m) for m in "'ˈ’") for p in parts]
+    if (marks[0] and marks[1]) or (not any(marks) and "," not in text):
+        return parts[0]
+    return text
 
 
 def _repair_ou(text: str) -> str:

@@ -85,6 +85,18 @@ def _rows(reader, stats: ReadStats) -> Iterator[Row]:
                   exchange=f["exchange"].strip())
 
 
+# Escapes of other line separators that some rows carry as text ("第一的\\r").
+_STRAY_ESCAPES = ("\\r", "\\t")
+
+
+def without_stray_escapes(text: str) -> str:
+    """Text with the two-character escapes of a carriage return or a tab
+    removed ("\\n" separates lines and stays)."""
+    for escape in _STRAY_ESCAPES:
+        text = text.replace(escape, " ")
+    return text
+
+
 def open_csv(path: str) -> io.TextIOWrapper:
     return open(path, encoding="utf-8", newline="")
 
@@ -142,3 +154,17 @@ def split_pos(line: str) -> tuple[str | None, str]:
                                            or not stripped[len(label)].isalpha()):
             return POS_LABELS[label], stripped[len(label):].strip()
     return None, stripped
+
+
+def forms_naming_their_base(rows: Iterable[Row]) -> dict[str, dict[str, str]]:
+    """form -> {base: kinds} from the rows of forms that name their base
+    ('went': 0:go/1:p)."""
+    out: dict[str, dict[str, str]] = {}
+    for row in rows:
+        if "0:" not in row.exchange:
+            continue
+        forms = parse_exchange(row.exchange)
+        base, kinds = forms.get("0"), forms.get("1", "")
+        if base and kinds and base != row.word:
+            out.setdefault(row.word.lower(), {})[base] = kinds
+    return out

@@ -20,6 +20,7 @@ import re
 
 from . import ecdict
 from .markup import header_text, plain, sense_number
+from .word_forms import FORM_NAMES
 from .wordnet import LemmaInfo
 
 MAX_SENSES = 12
@@ -31,9 +32,6 @@ MAX_DEFINITION_LINES = 4
 
 EXAM_NAMES = {"zk": "中考", "gk": "高考", "cet4": "四級", "cet6": "六級", "ky": "考研",
               "toefl": "托福", "ielts": "雅思", "gre": "GRE"}
-# Labels of exchange codes for the base-form line of an inflected word.
-FORM_NAMES = {"p": "過去式", "d": "過去分詞", "i": "現在分詞", "3": "第三人稱單數",
-              "s": "複數", "r": "比較級", "t": "最高級"}
 DOMAIN_NAMES = {"[网络]": "[網路]"}
 # Parts of speech of our labels that WordNet examples can illustrate.
 WORDNET_POS = {"n.": "n.", "v.": "v.", "vt.": "v.", "vi.": "v.", "adj.": "adj.", "adv.": "adv."}
@@ -58,9 +56,9 @@ def group_senses(translation_lines: list[str]) -> list[SenseGroup]:
     groups: list[SenseGroup] = []
     by_label: dict[str, SenseGroup] = {}
     for line in translation_lines:
-        label, text = ecdict.split_pos(line)
+        label, text = ecdict.split_pos(ecdict.without_stray_escapes(line))
         senses = [s.strip(" ;；") for s in text.replace(";", "；").split("；")]
-        senses = [s for s in senses if s]
+        senses = _unique([s for s in senses if s])
         if not senses:
             continue
         if label:
@@ -68,12 +66,16 @@ def group_senses(translation_lines: list[str]) -> list[SenseGroup]:
             if group is None:
                 group = by_label[label] = SenseGroup(label, [])
                 groups.append(group)
-            group.senses.extend(senses)
+            group.senses.extend(s for s in senses if s not in group.senses)
         elif label == "":
             groups.append(SenseGroup("", senses))
         else:
             groups.append(SenseGroup(None, [text]))
     return groups
+
+
+def _unique(items: list[str]) -> list[str]:
+    return list(dict.fromkeys(items))
 
 
 def _group_lines(group: SenseGroup) -> list[str]:
@@ -135,21 +137,31 @@ def _base_form_line(headword: str, forms: dict[str, str]) -> str | None:
 # A definition line starts with a part of speech ("n. ", "v ", "s. ");
 # other lines continue the one before (the field wraps older glosses).
 _DEFINITION_START = re.compile(r"^(n|v|a|s|r|adj|adv|pl|pron|prep|conj|interj|vt|vi)\.?\s")
+# WordNet's own labels (s satellite adjective, r adverb) and bare letters
+# written as the labels of the rest of the entry.
+DEFINITION_LABELS = {"n": "n.", "v": "v.", "a": "adj.", "s": "adj.", "r": "adv.",
+                     "adj": "adj.", "adv": "adv.", "vt": "vt.", "vi": "vi.", "pl": "pl.",
+                     "pron": "pron.", "prep": "prep.", "conj": "conj.", "interj": "interj."}
 MAX_DEFINITION_LENGTH = 200
+
+
+def _labelled(line: str) -> str:
+    match = _DEFINITION_START.match(line)
+    return DEFINITION_LABELS[match.group(1)] + " " + line[match.end():] if match else line
 
 
 def _definition_lines(definition: str) -> list[str]:
     merged: list[str] = []
-    for raw in definition.split("\\n"):
+    for raw in ecdict.without_stray_escapes(definition).split("\\n"):
         line = plain(raw)
         if not line or line.startswith(">"):
             continue  # '>' lines are quoted usage, not definitions
         if merged and not _DEFINITION_START.match(line):
             merged[-1] += " " + line
         else:
-            merged.append(line)
+            merged.append(_labelled(line))
     out = []
-    for line in merged[:MAX_DEFINITION_LINES]:
+    for line in _unique(merged)[:MAX_DEFINITION_LINES]:
         if len(line) > MAX_DEFINITION_LENGTH:
             line = line[:MAX_DEFINITION_LENGTH - 1].rstrip() + "…"
         out.append("~Y" + line)
@@ -166,12 +178,15 @@ def _examples(info: LemmaInfo | None, label: str | None, used: set[str]) -> list
 
 
 def compose(row: ecdict.Row, traditional_lines: list[str], kk_codes: str | None,
-            dj_codes: str | None, info: LemmaInfo | None) -> EnglishEntry:
+            dj_codes: str | None, info: LemmaInfo | None,
+            forms: dict[str, str] | None = None) -> EnglishEntry:
     """Builds the entry of one row.
 
     traditional_lines are the row's translation lines already converted to
     Traditional Chinese; kk_codes and dj_codes are stored phonetic codes or
-    None; info is what WordNet knows of the word, or None.
+    None; info is what WordNet knows of the word, or None; forms are the
+    word forms to list (word_forms.checked_forms), the row's own exchange
+    field when None.
     """
     headword = row.word
     lines = ["~-" + header_text(headword)]
@@ -186,7 +201,8 @@ def compose(row: ecdict.Row, traditional_lines: list[str], kk_codes: str | None,
     for group in group_senses(traditional_lines):
         lines += _group_lines(group)
         lines += _examples(info, group.label, used_examples)
-    forms = ecdict.parse_exchange(row.exchange)
+    if forms is None:
+        forms = ecdict.parse_exchange(row.exchange)
     lines += _form_lines(forms)
     base = _base_form_line(headword, forms)
     if base:

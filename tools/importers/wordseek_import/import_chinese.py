@@ -40,11 +40,12 @@ def build_entries(readings: list[cedict.Reading], report: ChineseReport):
     groups = cedict.group_by_headword(readings)
     report.headwords_seen = len(groups)
     fitter = big5.Big5Text()
+    characters = chinese_entry.taiwan_characters(groups)
     for headword, group in groups.items():
         if not big5.is_big5_headword(headword):
             report.not_big5 += 1
             continue
-        lines = [fitter.fit(line) for line in chinese_entry.compose(headword, group)]
+        lines = [fitter.fit(line) for line in chinese_entry.compose(headword, group, characters)]
         fitter.end_entry()
         report.entries += 1
         yield headword, lines

@@ -14,8 +14,12 @@ import dataclasses
 import sys
 
 from . import big5, command, dj, ecdict, english_entry, kk, opencc, selection, source_writer
+from . import espeak_readings, word_forms
 from .headword import english_headword
+from .inflection import Inflections
+from .kk_derived import DerivedReadings
 from .phonetic_codes import PhoneticCodes
+from .taiwan_usage import TaiwanUsage, UsageError
 from .wordnet import WordNet
 
 DICTIONARY_ID = 0x00010301
@@ -35,6 +39,10 @@ class EnglishReport:
     with_examples: int = 0
     frequent_words: int = 0
     frequent_present: int = 0
+    frequent_with_kk: int = 0
+    form_entries: int = 0
+    phrase_entries: int = 0
+    forms: word_forms.FormCheck = dataclasses.field(default_factory=word_forms.FormCheck)
     big5: big5.Big5Stats = dataclasses.field(default_factory=big5.Big5Stats)
 
     def lines(self) -> list[str]:
@@ -50,6 +58,15 @@ class EnglishReport:
                share(self.frequent_present, self.frequent_words)),
             "with KK: %d (%s); with DJ: %d (%s)" % (self.with_kk, share(self.with_kk, self.entries),
                                                    self.with_dj, share(self.with_dj, self.entries)),
+            "the 30 000 most frequent words with KK: %d of %d (%s)"
+            % (self.frequent_with_kk, self.frequent_present,
+               share(self.frequent_with_kk, self.frequent_present)),
+            "word forms listed: %d; left out: %d not confirmed, %d verb forms of words"
+            " without a verb sense, %d listed by a word that is itself a form"
+            % (self.forms.kept, self.forms.dropped_unconfirmed, self.forms.dropped_no_verb,
+               self.forms.dropped_of_form),
+            "entries leading a form to its base word: %d; phrases without sth/sb: %d"
+            % (self.form_entries, self.phrase_entries),
             "with synonyms or antonyms: %d; with examples: %d" % (self.with_synonyms, self.with_examples),
             "entries with substituted characters: %d; with the mark %s: %d (%d characters)"
             % (self.big5.entries_substituted, big5.MISSING, self.big5.entries_marked,
@@ -63,11 +80,15 @@ class Transcriber:
     def __init__(self, lookup: kk.KkLookup, codes: PhoneticCodes):
         self._kk, self._codes = lookup, codes
 
-    def kk(self, headword: str) -> str | None:
+    def kk(self, headword: str, british_field: str = "") -> str | None:
+        """KK of a headword; british_field (ECDICT's phonetic field) picks
+        among the readings of a one-word headword that CMUdict reads in
+        several ways."""
         words = headword.split()
+        british = dj.clean_dj(british_field) if british_field and len(words) == 1 else None
         parts = []
         for word in words:
-            symbols = self._kk.transcribe(word)
+            symbols = self._kk.transcribe_like(word, british)
             codes = self._codes.encode(symbols) if symbols else None
             if codes is None:
                 return None
@@ -79,16 +100,36 @@ class Transcriber:
         return self._codes.encode(cleaned) if cleaned else None
 
 
+@dataclasses.dataclass
+class EntrySources:
+    """What the entries draw on besides the rows. Each part may be None (the
+    tests and the large dictionary do without)."""
+    wordnet: WordNet | None = None
+    inflections: Inflections | None = None
+    usage: TaiwanUsage | None = None
+    form_rows: dict[str, dict[str, str]] | None = None  # form -> {base: codes}, all rows
+
+
 def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: WordNet | None,
-                  report: EnglishReport, lean: bool = False, brief: int = 0):
-    """Yields (headword, lines) of every usable row, fitted into Big5.
+                  report: EnglishReport, lean: bool = False, brief: int = 0,
+                  sources: EntrySources | None = None):
+    """Yields (headword, lines) of every usable row, fitted into Big5, then
+    the entries of word forms and of phrases without their placeholders.
     lean leaves out WordNet and the English definitions; brief > 0 makes
     one-line entries (english_entry.brief)."""
+    sources = sources or EntrySources(wordnet=wordnet)
+    wordnet = None if lean else sources.wordnet
     traditional = opencc.to_traditional([r.translation for r in rows])
+    if sources.usage is not None:
+        traditional = [sources.usage.apply(t) for t in traditional]
     fitter = big5.Big5Text()
+    headwords = {h for h in (_stored_headword(r.word, wordnet) for r in rows) if h}
+    form_index = word_forms.FormIndex(headwords)
+    base_senses: dict[str, dict[str, list[str]]] = {}
     seen: set[str] = set()
+    phrases: dict[str, list[str]] = {}
     for row, translation in zip(rows, traditional):
-        headword = english_headword(row.word)
+        headword = _stored_headword(row.word, wordnet)
         if headword is None:
             report.headwords_refused += 1
             continue
@@ -96,26 +137,90 @@ def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: Wor
             report.duplicates += 1
             continue
         seen.add(headword)
-        forms = tuple(v for k, v in ecdict.parse_exchange(row.exchange).items() if k not in "01")
-        info = None if (wordnet is None or lean) else wordnet.lookup(headword, forms)
+        lines = [l.strip() for l in translation.split("\\n") if l.strip()]
+        groups = english_entry.group_senses(lines)
+        forms = ecdict.parse_exchange(row.exchange)
+        if sources.inflections is not None:
+            forms = word_forms.checked_forms(headword, forms, _has_verb(headword, groups, wordnet),
+                                             sources.inflections, report.forms)
+        form_values = tuple(v for k, v in forms.items() if k not in "01")
+        info = None if wordnet is None else wordnet.lookup(headword, form_values)
         row.word = headword
         if lean:
             row.definition = ""
-        lines = [l.strip() for l in translation.split("\\n") if l.strip()]
         if brief:
             entry_lines = english_entry.brief(headword, lines, brief)
         else:
-            entry_lines = english_entry.compose(row, lines, transcriber.kk(headword),
-                                                transcriber.dj(row.phonetic), info).lines
+            entry_lines = english_entry.compose(row, lines, transcriber.kk(headword, row.phonetic),
+                                                transcriber.dj(row.phonetic), info, forms).lines
+            form_index.add_entry_forms(headword, forms)
+            base_senses[headword] = _senses_by_label(groups)
         fitted = [fitter.fit(line) for line in entry_lines]
         fitter.end_entry()
-        report.entries += 1
-        report.with_kk += any(l.startswith("~M") for l in fitted)
-        report.with_dj += any(l.startswith("~N") for l in fitted)
-        report.with_synonyms += any(l.startswith("~*") for l in fitted)
-        report.with_examples += any(l.startswith("~K") for l in fitted)
+        _count(report, fitted)
+        if word_forms.without_placeholders(headword) != headword:
+            phrases[headword] = fitted
         yield headword, fitted
+    if not brief:
+        yield from _derived_entries(form_index, base_senses, phrases, headwords, transcriber,
+                                    sources, fitter, report)
     report.big5 = fitter.stats
+
+
+def _stored_headword(word: str, wordnet: WordNet | None) -> str | None:
+    # Proper nouns that ECDICT writes in lower case get WordNet's capitals.
+    headword = english_headword(word)
+    if headword and wordnet is not None and headword.islower():
+        return wordnet.proper_spelling(headword) or headword
+    return headword
+
+
+def _has_verb(headword: str, groups, wordnet: WordNet | None) -> bool:
+    if any(g.label in word_forms.VERB_LABELS for g in groups):
+        return True
+    return wordnet is not None and wordnet.has_lemma(headword, "v")
+
+
+def _senses_by_label(groups) -> dict[str, list[str]]:
+    out: dict[str, list[str]] = {}
+    for group in groups:
+        if group.label:
+            label = "v." if group.label in word_forms.VERB_LABELS else group.label
+            out.setdefault(label, group.senses)
+    return out
+
+
+def _derived_entries(form_index, base_senses, phrases, headwords, transcriber, sources,
+                     fitter, report):
+    """The entries that lead to another: word forms to their base words, and
+    phrases typed without their placeholders ("put on") to the phrase
+    entry ("put sth on"), which they repeat."""
+    if sources.inflections is not None:
+        form_index.add_exception_forms(sources.inflections, sources.form_rows or {})
+        for form in sorted(form_index.forms):
+            lines = word_forms.compose_form_entry(form, form_index.forms[form], base_senses,
+                                                  transcriber.kk(form))
+            fitted = [fitter.fit(line) for line in lines]
+            fitter.end_entry()
+            report.form_entries += 1
+            _count(report, fitted)
+            headwords.add(form)
+            yield form, fitted
+    for phrase in sorted(phrases):
+        short = word_forms.without_placeholders(phrase)
+        if short and short not in headwords and short.lower() not in form_index.forms:
+            headwords.add(short)
+            report.phrase_entries += 1
+            _count(report, phrases[phrase])
+            yield short, phrases[phrase]
+
+
+def _count(report: EnglishReport, fitted: list[str]) -> None:
+    report.entries += 1
+    report.with_kk += any(l.startswith("~M") for l in fitted)
+    report.with_dj += any(l.startswith("~N") for l in fitted)
+    report.with_synonyms += any(l.startswith("~*") for l in fitted)
+    report.with_examples += any(l.startswith("~K") for l in fitted)
 
 
 def frequent_words(rows: list[ecdict.Row]) -> set[str]:
@@ -128,19 +233,36 @@ def run(args: argparse.Namespace) -> EnglishReport:
     with ecdict.open_csv(args.ecdict) as f:
         all_rows = list(ecdict.read_rows(f, stats))
     report.rows, report.rows_rejected = stats.rows, stats.rejected
-    frequent = frequent_words(all_rows)
+    frequent = {w.lower() for w in frequent_words(all_rows)}
+    wordnet = WordNet.load(args.wordnet) if args.wordnet and not args.lean else None
     rows = [r for r in all_rows if args.all or selection.is_core(r)]
+    if wordnet is not None and not args.all:
+        rows += selection.everyday_phrases(all_rows, rows, wordnet.has_lemma)
+    cmudict = kk.load_cmudict(args.cmudict)
+    sources = EntrySources(wordnet=wordnet)
+    if wordnet is not None and not args.brief:
+        sources.inflections = Inflections.load(args.wordnet, (l for _, l in wordnet.senses),
+                                               spoken=cmudict)
+        sources.form_rows = ecdict.forms_naming_their_base(all_rows)
+    if args.taiwan_usage:
+        sources.usage = TaiwanUsage.load(args.taiwan_usage)
     del all_rows
     report.selected = len(rows)
-    transcriber = Transcriber(kk.KkLookup(kk.load_cmudict(args.cmudict)),
-                              PhoneticCodes.load(args.codes))
-    wordnet = WordNet.load(args.wordnet) if args.wordnet and not args.lean else None
+    derived = DerivedReadings(cmudict, (l for _, l in wordnet.senses) if wordnet else ())
+    lookup = kk.KkLookup(cmudict, kk.load_cmudict_readings(args.cmudict), derived)
+    if args.espeak:
+        lookup.add_spoken_readings(espeak_readings.spoken_readings(
+            lookup.missing(_words_to_read(rows, sources.inflections))))
+    transcriber = Transcriber(lookup, PhoneticCodes.load(args.codes))
     present: set[str] = set()
+    with_kk: set[str] = set()
 
     def tracked():
         for headword, lines in build_entries(rows, transcriber, wordnet, report, args.lean,
-                                             args.brief):
-            present.add(headword)
+                                             args.brief, sources):
+            present.add(headword.lower())
+            if any(l.startswith("~M") for l in lines):
+                with_kk.add(headword.lower())
             yield headword, lines
 
     with command.open_source(args.output) as out:
@@ -150,7 +272,20 @@ def run(args: argparse.Namespace) -> EnglishReport:
         ))
     report.frequent_words = len(frequent)
     report.frequent_present = len(frequent & present)
+    report.frequent_with_kk = len(frequent & with_kk)
     return report
+
+
+def _words_to_read(rows: list[ecdict.Row], inflections: Inflections | None) -> list[str]:
+    """The single words of every headword, word form and listed form."""
+    words = []
+    for row in rows:
+        words += row.word.replace("-", " ").split()
+        words += [v for k, v in ecdict.parse_exchange(row.exchange).items() if k not in "01"]
+    if inflections is not None:
+        for bucket in inflections.exceptions.values():
+            words += list(bucket)
+    return [w for w in words if w.isalpha()]
 
 
 def main(argv: list[str] | None = None) -> int:
@@ -166,9 +301,13 @@ def main(argv: list[str] | None = None) -> int:
     parser.add_argument("--brief", type=int, default=0, metavar="N",
                         help="one-line entries: the first sense cut to N characters "
                              "(lets all 770 611 rows fit one data file)")
+    parser.add_argument("--espeak", action="store_true",
+                        help="read the words that CMUdict lacks with espeak-ng (en-us)")
+    parser.add_argument("--taiwan-usage", help="data/taiwan-usage.txt: Taiwan terms applied "
+                        "after the OpenCC conversion")
     parser.add_argument("--report", help="also write the figures to this file")
     return command.run_and_report("import_english", run, parser.parse_args(argv),
-                                  errors=(OSError, ValueError, opencc.ConversionError))
+                                  errors=(OSError, ValueError, opencc.ConversionError, UsageError))
 
 
 if __name__ == "__main__":

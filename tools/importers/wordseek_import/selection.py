@@ -14,3 +14,28 @@ def is_core(row: Row) -> bool:
         return False
     rank = row.frequency_rank()
     return bool(row.tags) or row.oxford or row.collins > 0 or 0 < rank <= FREQUENCY_LIMIT
+
+
+# The particles and prepositions of everyday phrasal verbs (give up, look after).
+PARTICLES = {"up", "down", "in", "out", "on", "off", "over", "away", "back", "about",
+             "around", "through", "after", "for", "into", "along", "by", "with", "of"}
+
+
+def everyday_phrases(all_rows: list[Row], core: list[Row], is_lemma) -> list[Row]:
+    """Phrases with a translation that the core selection leaves out although
+    they are everyday English: every word a core headword, the phrase a
+    WordNet lemma (is_lemma), and its last word a particle (take off, give up)
+    or the phrase one of three words or fewer (a lot of, in front of)."""
+    core_words = {r.word.lower() for r in core}
+    chosen = []
+    for row in all_rows:
+        words = row.word.lower().split()
+        if len(words) < 2 or row.word.lower() in core_words or not row.translation.strip():
+            continue
+        if not all(w in core_words for w in words):
+            continue
+        if (words[-1] in PARTICLES and len(words) <= 3 and is_lemma(row.word)) \
+                or (len(words) <= 3 and words[-1] in PARTICLES and words[0] in PARTICLES):
+            chosen.append(row)
+            core_words.add(row.word.lower())
+    return chosen

@@ -10,7 +10,7 @@ class Big5TextTest(unittest.TestCase):
         self.assertEqual(fitter.fit("Atatürk café"), "Ataturk cafe")  # diacritics dropped
         fitter.end_entry()
         self.assertEqual(fitter.fit("腺苷酸"), "腺□酸")          # no equivalent: the mark
-        self.assertEqual(fitter.fit("酶 and 苷"), "□ and □")
+        self.assertEqual(fitter.fit("嗪 and 苷"), "□ and □")
         fitter.end_entry()
         self.assertEqual(fitter.fit("plain text, 書"), "plain text, 書")
         fitter.end_entry()

@@ -91,3 +91,28 @@ class OpenccTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class TaiwanReadingTest(unittest.TestCase):
+    def reading(self, trad, pinyin, *senses):
+        from wordseek_import.cedict import Reading
+        return Reading(trad, trad, pinyin, list(senses), [], [])
+
+    def test_zhuyin_follows_the_taiwan_reading(self):
+        from wordseek_import import chinese_entry
+        qi = self.reading("期", "qi1", "a period of time", "Taiwan pr. [qi2]")
+        characters = chinese_entry.taiwan_characters({"期": [qi]})
+        cases = [  # reading, Zhuyin line
+            (qi, "~G[qi1] ~Fㄑㄧˊ"),
+            (self.reading("星期", "xing1 qi1", "week"), "~G[xing1 qi1] ~Fㄒㄧㄥ ㄑㄧˊ"),
+            (self.reading("期望", "qi1 wang4", "hope"), "~G[qi1 wang4] ~Fㄑㄧˊ ㄨㄤˋ"),
+            (self.reading("垃圾", "la1 ji1", "trash", "Taiwan pr. [le4 se4]"),
+             "~G[la1 ji1] ~Fㄌㄜˋ ㄙㄜˋ"),
+            (self.reading("下海", "xia4 hai3", "go to sea", "Taiwan pr. [xia4hai2]"),
+             "~G[xia4 hai3] ~Fㄒㄧㄚˋ ㄏㄞˊ"),
+            (self.reading("期", "ji1", "variant"), "~G[ji1] ~Fㄐㄧ"),  # another reading of 期
+        ]
+        for reading, expected in cases:
+            with self.subTest(word=reading.traditional, pinyin=reading.pinyin):
+                lines = chinese_entry.compose(reading.traditional, [reading], characters)
+                self.assertEqual(lines[1], expected)

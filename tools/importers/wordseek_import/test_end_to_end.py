@@ -54,7 +54,8 @@ class EndToEndTest(unittest.TestCase):
         source = os.path.join(self.tmp, "english.src.xz")
         args = argparse.Namespace(
             ecdict=os.path.join(TESTDATA, "ecdict.mini.csv"), cmudict=cmudict, wordnet=None,
-            codes=CODE_TABLE, output=source, all=True, lean=False, brief=0, report=None)
+            codes=CODE_TABLE, output=source, all=True, lean=False, brief=0, report=None,
+            taiwan_usage=None, espeak=False)
         report = import_english.run(args)
         self.assertEqual((report.rows, report.rows_rejected, report.entries), (53, 1, 52))
         header, blocks = read_blocks(source)

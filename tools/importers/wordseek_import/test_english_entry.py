@@ -84,7 +84,7 @@ class ComposeTest(unittest.TestCase):
         self.assertEqual([l for l in lines if l.startswith("~Y")], [
             "~Yn. Anything that refracts",
             "~Yn. A refracting telescope, in which the image is formed by a lens.",
-            "~Yv make a lord",
+            "~Yv. make a lord",
         ])
 
     def test_adjective_forms(self):
@@ -110,3 +110,14 @@ class BriefTest(unittest.TestCase):
         for lines, expected in self.CASES:
             with self.subTest(lines=lines):
                 self.assertEqual(english_entry.brief("w", lines, 5), expected)
+
+
+class TidyingTest(unittest.TestCase):
+    def test_labels_repeats_and_stray_escapes(self):
+        r = row(definition="s. very good\\nr. quickly\\nn a runner\\ns. very good")
+        lines = english_entry.compose(r, ["n. 跑；賽跑；跑", "adj. 好的\\r", "n. 賽跑"],
+                                      None, None, None).lines
+        self.assertEqual(lines, [
+            "~-run", "~#n.", "~C@1 跑", "~C@2 賽跑", "~#adj. ~C好的",
+            "~Yadj. very good", "~Yadv. quickly", "~Yn. a runner",
+        ])

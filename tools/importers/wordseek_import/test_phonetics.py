@@ -26,6 +26,15 @@ class ArpabetToKkTest(unittest.TestCase):
         ("AH2", "ʌ"),
         ("JH AH1 JH", "dʒʌdʒ"),
         ("W AO1 T ER0", "ˈwɔtɚ"),
+        # A stressed short vowel keeps the first consonant: stress marks at
+        # syllable starts, not inside a syllable.
+        ("B EH1 D R UW2 M", "ˈbɛdˌrum"),
+        ("P AE1 S P AO2 R T", "ˈpæsˌpɔrt"),
+        ("AE1 B S T R AE2 K T", "ˈæbˌstrækt"),
+        ("AH2 N EH1 TH IH0 K AH0 L", "ˌʌnˈɛθɪkəl"),
+        ("T IY1 P AA2 T", "ˈtiˌpɑt"),                 # a long vowel leaves the onset whole
+        ("B IH0 G IH1 N", "bɪˈgɪn"),                  # an unstressed one too
+        ("AH0 D R EH1 S", "əˈdrɛs"),
     ]
 
     def test_cases(self):
@@ -68,6 +77,31 @@ class ArpabetToKkTest(unittest.TestCase):
                 self.assertEqual(kk_text(symbols) if symbols else None, expected)
 
 
+class ReadingChoiceTest(unittest.TestCase):
+    def test_readings_primary_stress_and_abbreviations(self):
+        lookup = kk.KkLookup(
+            {"read": "R EH1 D".split(), "tear": "T EH1 R".split(), "live": "L IH1 V".split(),
+             "taiwan": "T AY1 W AA1 N".split(), "dr": "D R AY1 V".split(),
+             "doctor": "D AA1 K T ER0".split(), "tv": "T IY1 V IY1".split(),
+             "nth": "EH1 N TH".split()},
+            {"read": ["R EH1 D".split(), "R IY1 D".split()],
+             "tear": ["T EH1 R".split(), "T IH1 R".split()],
+             "live": ["L IH1 V".split(), "L AY1 V".split()]})
+        cases = [  # word, British reading, KK
+            ("read", "riːd", "rid"), ("read", "red", "rɛd"), ("read", None, "rɛd"),
+            ("tear", "tiə", "tɪr"), ("tear", "tɛə", "tɛr"), ("live", "laiv", "laɪv"),
+            ("taiwan", None, "ˈtaɪˌwɑn"),       # one primary stress in a plain word
+            ("Dr", None, "ˈdɑktɚ"),             # read as the word it stands for
+            ("DR", None, None),                 # in capitals: an initialism
+            ("TV", None, "ˈtiˌvi"),             # spelled letter by letter: kept
+            ("nth", None, None),                # neither: no KK rather than a wrong one
+        ]
+        for word, british, expected in cases:
+            with self.subTest(word=word, british=british):
+                symbols = lookup.transcribe_like(word, british)
+                self.assertEqual(kk_text(symbols) if symbols else None, expected)
+
+
 class CleanDjTest(unittest.TestCase):
     CASES = [
         ("li:d. led", "liːd"),                      # first alternative
@@ -81,6 +115,9 @@ class CleanDjTest(unittest.TestCase):
         ("kəˈmju:niti ˈsɜːvɪs", "kəˈmjuːniti ˈsɜːvɪs"),
         ("ә,merikәnai'zeiʃən;-ni'z-", "əˌmerikənaiˈzeiʃən"),
         ("/ˈsɜːvɪs/", "ˈsɜːvɪs"),
+        ("liv.laiv", "liv"),                        # two readings glued by a dot
+        ("ә'bju:s.ә'bju:z", "əˈbjuːs"),
+        ("'ækju.pʌŋktʃә", "ˈækjuˌpʌŋktʃə"),         # a dot as secondary stress stays
         ("   ", None),
         ("", None),
     ]

@@ -63,6 +63,7 @@ class WordNet:
     def __init__(self) -> None:
         self.synsets: dict[tuple[str, int], Synset] = {}
         self.senses: dict[tuple[str, str], list[int]] = {}  # (pos, lemma) -> offsets
+        self.spellings: dict[str, set[str]] = {}  # lower-case lemma -> its written forms
 
     @classmethod
     def load(cls, folder: str) -> "WordNet":
@@ -79,6 +80,8 @@ class WordNet:
             parsed = parse_data_line(line)
             if parsed:
                 self.synsets[(pos, parsed[0])] = parsed[1]
+                for word in parsed[1].words:
+                    self.spellings.setdefault(word.lower(), set()).add(word)
 
     def add_index_lines(self, pos: str, lines) -> None:
         for line in lines:
@@ -89,6 +92,21 @@ class WordNet:
             sense_count = int(fields[2])
             offsets = fields[4 + pointer_count + 2:]
             self.senses[(pos, lemma)] = [int(o) for o in offsets[:sense_count]]
+
+    def has_lemma(self, word: str, pos: str | None = None) -> bool:
+        lemma = word.lower().replace(" ", "_")
+        parts = [pos] if pos else list(POS_FILES)
+        return any((p, lemma) in self.senses for p in parts)
+
+    def proper_spelling(self, word: str) -> str | None:
+        """The capitalised spelling of a word that WordNet writes only with
+        capitals (Taiwan, Monday), or None."""
+        spellings = self.spellings.get(word.lower(), set())
+        if len(spellings) == 1:
+            (spelling,) = spellings
+            if spelling != spelling.lower():
+                return spelling
+        return None
 
     def lookup(self, word: str, forms: tuple[str, ...] = ()) -> LemmaInfo:
         """Synonyms, antonyms and examples of a word. Examples are kept only

@@ -5,7 +5,7 @@
 // to a window of this process, which any thread may call. Windows are owned by the
 // window system; a handle stays valid until DestroyWindow (which destroys
 // children first and sends WM_DESTROY to each). Handles of windows of other
-// processes (from FindWindow) may be given to SendMessage, PostMessage,
+// processes (from FindWindow) may be given to SendMessage(Timeout), PostMessage,
 // IsWindow, SetForegroundWindow and GetClassName/GetWindowText only.
 #pragma once
 
@@ -128,6 +128,19 @@ inline std::intptr_t SetWindowLongPtr(HWND h, int i, std::intptr_t v) { return S
 // process it waits for the answer while still answering messages sent to
 // this process). PostMessage queues; a null hwnd posts to this thread.
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// The same with a time limit for a window of another process: non-zero when
+// the answer came (in *result), 0 when the window or its process is gone,
+// the message may not cross, or no answer came within timeout milliseconds
+// (scaled like timers). A plain SendMessage to another process waits as long
+// as that process lives (its dialog may be open) and returns 0 when it ends.
+// Only registered messages, WM_COPYDATA, WM_CLOSE and WM_NULL cross
+// processes; a program's windows never receive anything else from outside.
+// The flags are accepted and change nothing: every call ends at its limit.
+constexpr UINT SMTO_NORMAL = 0x0000;
+constexpr UINT SMTO_BLOCK = 0x0001;
+constexpr UINT SMTO_ABORTIFHUNG = 0x0002;
+LRESULT SendMessageTimeout(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeout,
+                           std::uintptr_t* result);
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -175,6 +188,7 @@ HWND GetActiveWindow();
 HWND GetForegroundWindow();
 BOOL SetForegroundWindow(HWND hwnd);  // also for a window of another process
 HWND SetCapture(HWND hwnd);
+HWND GetCapture();
 BOOL ReleaseCapture();
 
 // Finds a visible or hidden top-level window, of this or another process of
@@ -196,10 +210,25 @@ RECT GetWorkArea();
 // Cursors. The wait cursor is shown while set (on the desktop it is the
 // desktop's busy cursor; headless it is only recorded).
 inline HCURSOR const IDC_ARROW = reinterpret_cast<HCURSOR>(std::uintptr_t(32512));
+inline HCURSOR const IDC_IBEAM = reinterpret_cast<HCURSOR>(std::uintptr_t(32513));
 inline HCURSOR const IDC_WAIT = reinterpret_cast<HCURSOR>(std::uintptr_t(32514));
+inline HCURSOR const IDC_NO = reinterpret_cast<HCURSOR>(std::uintptr_t(32648));
 HCURSOR LoadCursor(HINSTANCE instance, HCURSOR id);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
+
+// The pointer. Before every pointer message the window under the pointer
+// (or the capture) gets WM_SETCURSOR (wParam: that window, lParam:
+// MAKELPARAM(HTCLIENT, the mouse message)); DefWindowProc asks the parent
+// first and then shows the class cursor. Positions are on the phone screen.
+constexpr int HTCLIENT = 1;
+BOOL GetCursorPos(POINT* point);
+BOOL SetCursorPos(int x, int y);  // moves the pointer only; no message is sent
+UINT GetDoubleClickTime();        // milliseconds, scaled like timers
+
+// Key state as of the input message being handled: the high bit is set
+// while the key is down (VK_CONTROL, VK_SHIFT, or any other key).
+SHORT GetKeyState(int virtualKey);
 
 DWORD GetTickCount();  // milliseconds, scaled like timers
 
