@@ -13,16 +13,6 @@ size_t characterLength(uint32_t codePage, std::string_view bytes, size_t at) {
   return 1;
 }
 
-std::string_view cutOnCharacterBoundary(uint32_t codePage, std::string_view bytes, size_t maxBytes) {
-  size_t end = 0;
-  while (end < bytes.size()) {
-    const size_t next = end + characterLength(codePage, bytes, end);
-    if (next > maxBytes) break;
-    end = next;
-  }
-  return bytes.substr(0, end);
-}
-
 size_t characterCount(uint32_t codePage, std::string_view bytes) {
   size_t count = 0;
   for (size_t at = 0; at < bytes.size(); at += characterLength(codePage, bytes, at)) ++count;

@@ -27,10 +27,6 @@ inline uint8_t headwordLanguage(uint32_t dictionaryClass) { return static_cast<u
 // followed by another byte in a double-byte code page, else 1.
 size_t characterLength(uint32_t codePage, std::string_view bytes, size_t at);
 
-// The longest prefix of `bytes` of at most `maxBytes` bytes that ends on a
-// character boundary (never half of a double-byte character).
-std::string_view cutOnCharacterBoundary(uint32_t codePage, std::string_view bytes, size_t maxBytes);
-
 // The number of characters in `bytes`.
 size_t characterCount(uint32_t codePage, std::string_view bytes);
 

@@ -15,26 +15,13 @@ TEST(DictionaryTextTest, LanguagesNameTheirCodePages) {
   EXPECT_EQ(headwordLanguage(0x010301), 1);
 }
 
-TEST(DictionaryTextTest, CutsNeverSplitADoubleByteCharacter) {
-  struct Case {
-    uint32_t codePage;
-    std::string bytes;
-    size_t maxBytes;
-    std::string expected;
-  } cases[] = {
-      {950, "\xC4\xAB\xAA\x47", 3, "\xC4\xAB"},
-      {950, "\xC4\xAB\xAA\x47", 4, "\xC4\xAB\xAA\x47"},
-      {950, "a\xC4\xAB", 2, "a"},
-      {932, "\xA2\xE8", 2, "\xA2\xE8"},  // a half-width katakana, then a lead byte with nothing after it
-      {932, "\xA2\xE8", 1, "\xA2"},
-      {1252, "caf\xE9", 3, "caf"},
-      {950, "", 5, ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(cutOnCharacterBoundary(c.codePage, c.bytes, c.maxBytes), c.expected) << c.codePage << " " << c.maxBytes;
-  }
+TEST(DictionaryTextTest, CharactersAreOneOrTwoBytes) {
+  EXPECT_EQ(characterLength(950, "\xC4\xAB\xAA\x47", 0), 2u);
+  EXPECT_EQ(characterLength(950, "a\xC4\xAB", 0), 1u);
+  EXPECT_EQ(characterLength(950, "a\xC4", 1), 1u);  // a lead byte with nothing after it
+  EXPECT_EQ(characterLength(1252, "\xE9x", 0), 1u);
   EXPECT_EQ(characterCount(950, "\xC4\xAB\xAA\x47"), 2u);
-  EXPECT_EQ(characterCount(932, "\xA2\xE8"), 2u);
+  EXPECT_EQ(characterCount(932, "\xA2\xE8"), 2u);  // a half-width katakana, then a lead byte at the end
 }
 
 TEST(DictionaryTextTest, TheSuffixStartsAtTheFirstAtCharacterNotAtATrailByte) {

@@ -6,7 +6,6 @@
 #include <set>
 #include <system_error>
 
-#include "dictionary_text.h"
 #include "platform/code_page.h"
 #include "platform/file.h"
 
@@ -122,7 +121,7 @@ WordListResult<std::vector<std::string>> parseWordList(std::string_view bytes, u
   std::string word;
   for (std::string_view line : splitLines(bytes)) {
     if (line.empty() || !lineInCodePage(line, encoding, codePage, word)) continue;
-    word = std::string(cutOnCharacterBoundary(codePage, word, kMaxStoredWordBytes));
+    word = std::string(quibo::cutNotebookWord(word, codePage));
     if (word.empty() || !seen.insert(word).second) continue;
     words.push_back(word);
   }

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/notebook_record.h"
 #include "platform/basic_result.h"
 
 namespace wordbook {
@@ -34,7 +35,7 @@ inline constexpr size_t kMaxWordListFileBytes = 1024 * 1024;
 // rest of the file is ignored.
 inline constexpr size_t kMaxImportedWords = 500;
 // The longest word the notebook stores, in bytes.
-inline constexpr size_t kMaxStoredWordBytes = 79;
+inline constexpr size_t kMaxStoredWordBytes = quibo::kNotebookWordTextLimit;
 
 enum class WordListFault {
   kNone = 0,

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "dictionary_text.h"
+#include "platform/code_page.h"
 #include "word_list_file.h"
 
 namespace {
@@ -25,7 +26,10 @@ void check(std::string_view bytes, uint32_t codePage) {
   for (const std::string& word : *words) {
     if (word.empty() || word.size() > wordbook::kMaxStoredWordBytes) std::abort();
     if (word.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) std::abort();
-    if (wordbook::cutOnCharacterBoundary(codePage, word, word.size()).size() != word.size()) std::abort();
+    size_t at = 0;
+    while (at + 1 < word.size()) at += wordbook::characterLength(codePage, word, at);
+    // Never half a character at the end.
+    if (at + 1 == word.size() && platform::isLeadByte(codePage, static_cast<unsigned char>(word[at]))) std::abort();
     if (!seen.insert(word).second) std::abort();
   }
   if (codePage == 1252) return;  // 1252 text that is also UTF-8 may read as UTF-8 the second time
