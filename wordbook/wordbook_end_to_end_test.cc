@@ -10,6 +10,7 @@
 #include "platform/registry.h"
 #include "platform/test_folders.h"
 #include "quiz_settings.h"
+#include "wav_test_reader.h"
 #include "wordbook_process.h"
 
 namespace wordbook {
@@ -209,6 +210,29 @@ TEST_F(WordBookEndToEnd, TheDetailPageHidesTheSuffixSpeaksWithoutItAndStepsToThe
   EXPECT_TRUE(wordBook_.waitFor("EDIT \"pear\""));
   wordBook_.keys({VK_RETURN});
   EXPECT_TRUE(wordBook_.waitFor(row(1, "pear") + " selected"));
+}
+
+TEST_F(WordBookEndToEnd, TheSpeechHostSpeaksTheDetailPagesWord) {
+  const fs::path wavs = folder_.path() / "wav";
+  platform::testing::ScopedSetting wavFolder("WORDSEEK_SPEECH_WAV_DIR", wavs.string());
+  testing::ProgramProcess speechHost(SPEECHHOST_PATH, quibo::kSpeechHostWindowClass);
+  ASSERT_TRUE(speechHost.start(folder_.path() / "speechhost.log"));
+  storeWords({"apple"});
+  ASSERT_TRUE(wordBook_.start(log()));
+  ASSERT_TRUE(wordBook_.waitFor(row(0, "apple")));
+  wordBook_.keys({VK_RETURN});
+  ASSERT_TRUE(wordBook_.waitFor("EDIT \"apple\""));
+  ASSERT_TRUE(wordBook_.waitFor("[32802] \"發音\""));
+  wordBook_.keys({VK_TSOFT1});
+  std::vector<platform::speech::test::SpokenUtterance> spoken;
+  for (int i = 0; i < 500 && spoken.empty(); ++i) {
+    WordBookProcess::pause(20);
+    spoken = platform::speech::test::utterancesIn(wavs);
+  }
+  ASSERT_EQ(spoken.size(), 1u);
+  EXPECT_EQ(spoken[0].field("text"), "apple");
+  EXPECT_GT(spoken[0].peak(), 1000) << "not silence";
+  EXPECT_TRUE(speechHost.close());
 }
 
 TEST_F(WordBookEndToEnd, AWordMissingFromTheDictionaryIsSaidSoAndNoNeighbourIsShown) {

@@ -28,17 +28,19 @@ extern char** environ;
 
 namespace wordbook::testing {
 
-class WordBookProcess {
+// A program of the suite as a child process, found by its window class.
+class ProgramProcess {
  public:
-  ~WordBookProcess() { stop(); }
+  ProgramProcess(const char* path, const char16_t* windowClass) : path_(path), windowClass_(windowClass) {}
+  ~ProgramProcess() { stop(); }
 
-  // Starts the program (WORDBOOK_PATH) with this process's settings, its
+  // Starts the program with this process's settings, its
   // standard error (where the headless display writes each message box) in
   // `log`, and waits for its window.
   bool start(const std::filesystem::path& log) {
     if (!spawn(log)) return false;
     for (int i = 0; i < 1000 && window_ == nullptr; ++i) {
-      window_ = FindWindow(quibo::kWordBookWindowClass, nullptr);
+      window_ = FindWindow(windowClass_, nullptr);
       pause(10);
     }
     return window_ != nullptr;
@@ -137,16 +139,23 @@ class WordBookProcess {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    char* argv[] = {const_cast<char*>(WORDBOOK_PATH), nullptr};
-    const int spawned = posix_spawn(&pid_, WORDBOOK_PATH, &actions, nullptr, argv, environ);
+    char* argv[] = {const_cast<char*>(path_), nullptr};
+    const int spawned = posix_spawn(&pid_, path_, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     return spawned == 0;
   }
 
+  const char* path_;
+  const char16_t* windowClass_;
   std::filesystem::path log_;
   size_t logOffset_ = 0;
   pid_t pid_ = 0;
   HWND window_ = nullptr;
+};
+
+class WordBookProcess : public ProgramProcess {
+ public:
+  WordBookProcess() : ProgramProcess(WORDBOOK_PATH, quibo::kWordBookWindowClass) {}
 };
 
 // A window of the speech host's class in this process, noting what it is asked to say.
@@ -170,7 +179,7 @@ class SpeechHostStandIn {
   // Waits until a word beyond the first `already` has been asked for, and returns it.
   static std::string nextWord(size_t already, int seconds = 10) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (spoken().size() <= already && std::chrono::steady_clock::now() < end) WordBookProcess::pause(10);
+    while (spoken().size() <= already && std::chrono::steady_clock::now() < end) ProgramProcess::pause(10);
     return spoken().size() > already ? spoken()[already] : std::string();
   }
 
