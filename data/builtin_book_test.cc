@@ -135,7 +135,7 @@ TEST_F(BuiltinBookTest, CatalogueNamesTwoTablesForTheLookupProgram) {
 }
 
 TEST_F(BuiltinBookTest, HeadwordCounts) {
-    EXPECT_EQ(EBDGetKeyCount(book_, kEnglish), 68108);
+    EXPECT_EQ(EBDGetKeyCount(book_, kEnglish), 68116);
     EXPECT_EQ(EBDGetKeyCount(book_, kChinese), 118895);
 }
 

@@ -4,13 +4,13 @@
 #include <new>
 
 #include "EntryView.h"
+#include "dialect_parsers.h"
 #include "gdi_text.h"
 #include "marks.h"
+#include "measuring_dc.h"
 #include "painter.h"
 #include "platform/win_gdi.h"
 #include "platform/win_user.h"
-#include "measuring_dc.h"
-#include "dialect_parsers.h"
 
 namespace entryview {
 namespace {

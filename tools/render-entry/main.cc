@@ -13,6 +13,9 @@
 // toggle; may be repeated), --drag X0,Y0,X1,Y1 (a pointer drag, which
 // selects), --search TEXT (searches the entry and shows the match),
 // --kind N (content kind: 1 T1, 2 T2, 3 L3, 4 T4, 5 T5; default 1),
+// --show (after saving the picture, keep the view on the display until its
+// window is closed: with WORDSEEK_DISPLAY=sdl a reader can select with the
+// mouse or the keys, fold blocks and copy),
 // --source N / --target N (languages, default 1 and 3), --zoom N (pixel
 // zoom of the picture, default 1), --code-page N (of a markup file's text,
 // default 950). The markup file is in the authoring form of
@@ -46,6 +49,7 @@ struct Options {
   int offset = 0;
   bool collapsed = false;
   bool printBytes = false;
+  bool show = false;
   int source = 1;
   int target = 3;
   int zoom = 1;
@@ -62,7 +66,7 @@ int usage(const char* problem) {
   std::fprintf(stderr,
                "usage: render-entry (--markup FILE | --word WORD --dictionary ID) [--width 240|176]\n"
                "       [--height N] [--offset N] [--collapsed] [--print-bytes] [--click X,Y] [--source N] [--target N]\n"
-               "       [--zoom N] [--kind N] [--drag X0,Y0,X1,Y1] [--search TEXT]"
+               "       [--zoom N] [--kind N] [--drag X0,Y0,X1,Y1] [--search TEXT] [--show]"
                " [--code-page N] --out PICTURE.png\n");
   return 2;
 }
@@ -124,6 +128,8 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& proble
         return false;
       }
       options.drags.push_back(drag);
+    } else if (arg == "--show") {
+      options.show = true;
     } else if (arg == "--collapsed") {
       options.collapsed = true;
     } else if (arg == "--print-bytes") {
@@ -214,9 +220,21 @@ void printBytes(const std::string& content) {
   std::putchar('\n');
 }
 
+LRESULT frameProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+// Runs the view until its frame is closed.
+void showUntilClosed(HWND parent, HWND viewWindow) {
+  SetFocus(viewWindow);
+  MSG msg;
+  while (IsWindow(parent) && GetMessage(&msg, nullptr, 0, 0) > 0) DispatchMessage(&msg);
+}
+
 HWND createParent(int width, int height) {
   WNDCLASS wc;
-  wc.lpfnWndProc = DefWindowProc;
+  wc.lpfnWndProc = frameProcedure;
   wc.lpszClassName = u"RenderEntryFrame";
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   RegisterClass(&wc);
@@ -290,6 +308,7 @@ int main(int argc, char** argv) {
   platform::driver::Image image = platform::driver::capture(viewGetWindow(view));
   if (fit) image = cropToInk(image, 0xFFFFFF);
   const bool saved = platform::driver::save_png(zoomed(image, options.zoom), options.out);
+  if (options.show) showUntilClosed(parent, viewGetWindow(view));
   viewDestroy(view);
   DestroyWindow(parent);
   if (!saved) {

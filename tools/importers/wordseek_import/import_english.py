@@ -14,7 +14,7 @@ import dataclasses
 import sys
 
 from . import big5, command, dj, ecdict, english_entry, kk, opencc, selection, source_writer
-from . import espeak_readings, word_forms
+from . import espeak_readings, markup, word_forms
 from .headword import english_headword
 from .inflection import Inflections
 from .kk_derived import DerivedReadings
@@ -40,6 +40,8 @@ class EnglishReport:
     frequent_words: int = 0
     frequent_present: int = 0
     frequent_with_kk: int = 0
+    taiwan_terms: int = 0
+    listed_forms: tuple[int, int] = (0, 0)
     form_entries: int = 0
     phrase_entries: int = 0
     forms: word_forms.FormCheck = dataclasses.field(default_factory=word_forms.FormCheck)
@@ -67,6 +69,9 @@ class EnglishReport:
                self.forms.dropped_of_form),
             "entries leading a form to its base word: %d; phrases without sth/sb: %d"
             % (self.form_entries, self.phrase_entries),
+            "forms in WordNet's exception lists whose base is a headword: %d; leading to it: %d"
+            % self.listed_forms,
+            "Taiwan terms put in after OpenCC (data/taiwan-usage.txt): %d" % self.taiwan_terms,
             "with synonyms or antonyms: %d; with examples: %d" % (self.with_synonyms, self.with_examples),
             "entries with substituted characters: %d; with the mark %s: %d (%d characters)"
             % (self.big5.entries_substituted, big5.MISSING, self.big5.entries_marked,
@@ -95,6 +100,21 @@ class Transcriber:
             parts.append(codes)
         return self._codes.word_space().join(parts) if parts else None
 
+    def readings_by_part_of_speech(self, headword: str, british_field: str = "") -> dict[str, str]:
+        """For a one-word headword whose stress moves with its part of speech
+        (kk.KkLookup.stress_pair), the reading of the other part of speech
+        than the one its KK line gives: {"verb": ...} for present, whose KK
+        line has the noun's stress. Empty for any other word."""
+        pair = self._kk.stress_pair(headword) if " " not in headword else None
+        if pair is None:
+            return {}
+        british = dj.clean_dj(british_field) if british_field else None
+        main = self._kk.transcribe_like(headword, british) or []
+        stressed = kk.primary_syllable(main)
+        other = {0: "verb", 1: "noun"}.get(stressed)
+        codes = self._codes.encode(pair[1] if other == "verb" else pair[0]) if other else None
+        return {other: codes} if other and codes else {}
+
     def dj(self, field: str) -> str | None:
         cleaned = dj.clean_dj(field)
         return self._codes.encode(cleaned) if cleaned else None
@@ -122,6 +142,7 @@ def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: Wor
     traditional = opencc.to_traditional([r.translation for r in rows])
     if sources.usage is not None:
         traditional = [sources.usage.apply(t) for t in traditional]
+        report.taiwan_terms = sources.usage.replaced
     fitter = big5.Big5Text()
     headwords = {h for h in (_stored_headword(r.word, wordnet) for r in rows) if h}
     form_index = word_forms.FormIndex(headwords)
@@ -152,7 +173,9 @@ def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: Wor
             entry_lines = english_entry.brief(headword, lines, brief)
         else:
             entry_lines = english_entry.compose(row, lines, transcriber.kk(headword, row.phonetic),
-                                                transcriber.dj(row.phonetic), info, forms).lines
+                                                transcriber.dj(row.phonetic), info, forms,
+                                                transcriber.readings_by_part_of_speech(
+                                                    headword, row.phonetic)).lines
             form_index.add_entry_forms(headword, forms)
             base_senses[headword] = _senses_by_label(groups)
         fitted = [fitter.fit(line) for line in entry_lines]
@@ -197,6 +220,7 @@ def _derived_entries(form_index, base_senses, phrases, headwords, transcriber, s
     entry ("put sth on"), which they repeat."""
     if sources.inflections is not None:
         form_index.add_exception_forms(sources.inflections, sources.form_rows or {})
+        report.listed_forms = form_index.exception_coverage(sources.inflections)
         for form in sorted(form_index.forms):
             lines = word_forms.compose_form_entry(form, form_index.forms[form], base_senses,
                                                   transcriber.kk(form))
@@ -269,7 +293,7 @@ def run(args: argparse.Namespace) -> EnglishReport:
         source_writer.write_source(out, DICTIONARY_ID, tracked(), comments=(
             "English -> Chinese dictionary made by tools/importers from ECDICT (MIT),",
             "CMUdict (BSD-2-Clause style) and WordNet 3.0 (WordNet licence); see data/LICENSES.md.",
-        ))
+        ), write_line=source_writer.phonetic_pairs_writer(markup.INLINE_PHONETIC))
     report.frequent_words = len(frequent)
     report.frequent_present = len(frequent & present)
     report.frequent_with_kk = len(frequent & with_kk)

@@ -121,3 +121,18 @@ class TidyingTest(unittest.TestCase):
             "~-run", "~#n.", "~C@1 跑", "~C@2 賽跑", "~#adj. ~C好的",
             "~Yadj. very good", "~Yadv. quickly", "~Yn. a runner",
         ])
+
+
+class ReadingByPartOfSpeechTest(unittest.TestCase):
+    def test_the_other_use_shows_its_own_reading(self):
+        from wordseek_import.markup import inline_phonetic
+        r = row(word="present")
+        verb = inline_phonetic("prY`zcnt")
+        lines = english_entry.compose(r, ["n. 禮品", "vt. 介紹；贈送"], "`prcz@nt", None, None,
+                                      readings={"verb": "prY`zcnt"}).lines
+        self.assertEqual(lines, ["~-present", "~M`prcz@nt", "~#n. ~C禮品",
+                                 "~#vt. ~C" + verb, "~C@1 介紹", "~C@2 贈送"])
+        # A word without both uses keeps one reading.
+        lines = english_entry.compose(r, ["n. 禮品"], "`prcz@nt", None, None,
+                                      readings={"verb": "prY`zcnt"}).lines
+        self.assertEqual(lines, ["~-present", "~M`prcz@nt", "~#n. ~C禮品"])

@@ -111,7 +111,23 @@ class FormIndex:
                             self.add(form, base, code)
 
 
+    def exception_coverage(self, inflections: Inflections) -> tuple[int, int]:
+        """(forms of WordNet's lists whose base is a headword, those of them
+        that are headwords or form entries): the second should be the first."""
+        total = covered = 0
+        for bucket in inflections.exceptions.values():
+            for form, bases in bucket.items():
+                for base in bases:
+                    if base in self._headwords and base != form:
+                        total += 1
+                        covered += (form in self._headwords or form.lower() in self._lower_headwords
+                                    or form in self.forms)
+        return total, covered
+
+
 def _codes_by_ending(list_name: str, form: str) -> str:
+    if " " in form:
+        form = form.split()[0]  # a phrasal verb inflects its verb: allows for
     if list_name == "verb":
         return "i" if form.endswith("ing") else "3" if form.endswith("s") else "pd"
     if list_name == "noun":
