@@ -235,6 +235,48 @@ TEST_F(WordBookEndToEnd, TheSpeechHostSpeaksTheDetailPagesWord) {
   EXPECT_TRUE(speechHost.close());
 }
 
+#ifdef WORDSEEK_PATH
+// The lookup program starts WordBook from its menu, adds a word it shows,
+// and closes WordBook when it ends; the notebook file then holds the word.
+TEST_F(WordBookEndToEnd, AWordAddedInWordSeekAppearsInWordBookAndWordSeeksExitClosesIt) {
+  storeWords({"pear"});
+  testing::ProgramProcess wordSeek(WORDSEEK_PATH, quibo::kWordSeekWindowClass);
+  ASSERT_TRUE(wordSeek.start(folder_.path() / "wordseek.log"));
+  ASSERT_TRUE(wordSeek.waitFor("\"查詢\""));  // past the splash picture
+  wordSeek.menu('4');  // "生字筆記" starts WordBook
+  HWND notebook = nullptr;
+  for (int i = 0; i < 500 && notebook == nullptr; ++i) {
+    notebook = FindWindow(quibo::kWordBookWindowClass, nullptr);
+    WordBookProcess::pause(10);
+  }
+  ASSERT_NE(notebook, nullptr);
+  const int notebookProcess = platform::driver::remote::process_of(notebook);
+  auto notebookShows = [&](const std::string& text) {
+    for (int i = 0; i < 500; ++i) {
+      if (platform::driver::remote::describe_windows(notebookProcess).value_or("").find(text) != std::string::npos) return true;
+      WordBookProcess::pause(20);
+    }
+    return false;
+  };
+  EXPECT_TRUE(notebookShows(row(0, "pear")));
+
+  wordSeek.type(u"apple");
+  wordSeek.keys({VK_RETURN});
+  ASSERT_TRUE(wordSeek.waitFor("[32785] \"發音\""));
+  wordSeek.menu('6');  // "加入生字筆記"
+  EXPECT_TRUE(notebookShows(row(0, "apple")));
+  EXPECT_TRUE(notebookShows(row(1, "pear")));
+
+  EXPECT_TRUE(wordSeek.close());
+  for (int i = 0; i < 500 && IsWindow(notebook); ++i) WordBookProcess::pause(10);
+  EXPECT_FALSE(IsWindow(notebook)) << "WordSeek's exit closes WordBook";
+  quibo::NotebookStore store;
+  ASSERT_TRUE(store.Open(kEnglishChinese));
+  EXPECT_TRUE(store.readWord("apple"));
+  EXPECT_TRUE(store.readWord("pear"));
+}
+#endif
+
 TEST_F(WordBookEndToEnd, AWordMissingFromTheDictionaryIsSaidSoAndNoNeighbourIsShown) {
   storeWords({"applx"});
   ASSERT_TRUE(wordBook_.start(log()));
