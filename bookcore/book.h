@@ -3,7 +3,7 @@
 //
 // Every getter reads the header afresh (nothing is cached, so the file may
 // be large and the object small) and checks every offset and count against
-// the file: a getter answers a Fault instead of reading outside it.
+// the file: a getter answers a kDamaged fault instead of reading outside it.
 #pragma once
 
 #include <array>

@@ -134,7 +134,7 @@ int EBDBookSerial(HEBDBOOK book, uint32_t* serial) {
 }
 
 int EBDExBookNoLength(HEBDBOOK book) {
-    return guarded(book, 0, [&](BookSession& s) { return int(s.book().exBookNumberLength().value_or(0)); });
+    return guarded(book, 0, [&](BookSession& s) { return int(s.book().exBookNumberLength().valueOr(0)); });
 }
 
 int EBDExBookNo(HEBDBOOK book, unsigned char* buffer, int size) {
@@ -147,15 +147,15 @@ int EBDExBookNo(HEBDBOOK book, unsigned char* buffer, int size) {
 }
 
 int EBDGetLanguageCount(HEBDBOOK book) {
-    return guarded(book, 0, [&](BookSession& s) { return int(s.book().languageCount().value_or(0)); });
+    return guarded(book, 0, [&](BookSession& s) { return int(s.book().languageCount().valueOr(0)); });
 }
 
 int EBDGetLanguage(HEBDBOOK book, int index) {
-    return guarded(book, 0, [&](BookSession& s) { return int(s.book().language(asCount(index)).value_or(0)); });
+    return guarded(book, 0, [&](BookSession& s) { return int(s.book().language(asCount(index)).valueOr(0)); });
 }
 
 int EBDGetTableCount(HEBDBOOK book) {
-    return guarded(book, 0, [&](BookSession& s) { return int(s.book().tableCount().value_or(0)); });
+    return guarded(book, 0, [&](BookSession& s) { return int(s.book().tableCount().valueOr(0)); });
 }
 
 int EBDGetTableLocal(HEBDBOOK book, int table) {
@@ -183,7 +183,7 @@ uint32_t EBDGetDictClass(HEBDBOOK book, int table) {
 }
 
 int EBDGetPageCount(HEBDBOOK book) {
-    return guarded(book, 0, [&](BookSession& s) { return int(s.book().pageCount().value_or(0)); });
+    return guarded(book, 0, [&](BookSession& s) { return int(s.book().pageCount().valueOr(0)); });
 }
 
 int EBDGetPageSize(HEBDBOOK book, int page) {
@@ -204,7 +204,7 @@ int EBDGetPage(HEBDBOOK book, int page, char* buffer, int size) {
 }
 
 int EBDGetShelfLevel(HEBDBOOK book) {
-    return guarded(book, 0, [&](BookSession& s) { return int(s.book().shelfCount().value_or(0)); });
+    return guarded(book, 0, [&](BookSession& s) { return int(s.book().shelfCount().valueOr(0)); });
 }
 
 int EBDGetShelfLevelInfo(HEBDBOOK book, int index, int language, uint32_t* value, char* buffer, int size) {
@@ -219,7 +219,7 @@ int EBDGetShelfLevelInfo(HEBDBOOK book, int index, int language, uint32_t* value
 }
 
 uint32_t EBDGetBookPositionID(HEBDBOOK book) {
-    return guarded(book, 0u, [&](BookSession& s) { return s.book().positionId().value_or(0); });
+    return guarded(book, 0u, [&](BookSession& s) { return s.book().positionId().valueOr(0); });
 }
 
 int EBDGetFileName(HEBDBOOK book, char* buffer, int size) {

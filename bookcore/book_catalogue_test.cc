@@ -261,7 +261,7 @@ TEST_F(CatalogueTest, EveryCallReadsTheFileAfresh) {
 TEST_F(CatalogueTest, DevicePathsStayInsideTheDeviceRoot) {
     std::filesystem::create_directories(folder_.path() / "device" / "Books");
     write(catalogueBook(), "device/Books/Fruit.ebd");
-    ::setenv("WORDSEEK_DEVICE_ROOT", (folder_.path() / "device").c_str(), 1);
+    platform::testing::ScopedSetting deviceRoot("WORDSEEK_DEVICE_ROOT", (folder_.path() / "device").string());
     struct Case {
         const char* path;
         int expected;
@@ -285,7 +285,6 @@ TEST_F(CatalogueTest, DevicePathsStayInsideTheDeviceRoot) {
             EBDCloseBook(book);
         }
     }
-    ::unsetenv("WORDSEEK_DEVICE_ROOT");
 }
 
 extern "C" int bookcoreCallsFromC(void);

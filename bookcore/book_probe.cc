@@ -69,17 +69,17 @@ uint64_t probeBookBytes(const std::vector<uint8_t>& bytes, int* openResult) {
     add(b.caps().ok());
     add(b.defaultCharAttr().ok());
     add(b.exBookNumber().ok());
-    add(b.languageCount().value_or(0));
-    add(b.shelfCount().value_or(0));
-    add(b.pageCount().value_or(0));
-    add(b.language(1).value_or(0));
+    add(b.languageCount().valueOr(0));
+    add(b.shelfCount().valueOr(0));
+    add(b.pageCount().valueOr(0));
+    add(b.language(1).valueOr(0));
     for (uint32_t i = 0; i < 4; ++i) {
         auto shelf = b.shelfItem(i);
         if (shelf) add(chooseString(b.reader(), shelf->nameOffset, 2).language);
         auto page = b.pageBytes(i, 4096);
         add(page ? static_cast<int64_t>(page->size()) : -1);
     }
-    uint32_t tables = b.tableCount().value_or(0);
+    uint32_t tables = b.tableCount().valueOr(0);
     for (uint32_t t = 0; t < tables && t < 4; ++t) sum += probeTable(s, t);
     return sum;
 }

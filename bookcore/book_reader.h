@@ -1,7 +1,7 @@
 // Strict positioned reads of a book file.
 //
 // Promise: for any bytes, the reader never reads outside the source, never
-// allocates more than the source could hold, and reports damage as a Fault
+// allocates more than the source could hold, and reports damage as a kDamaged status
 // naming what could not be read. An offset of 0 means "absent" and is a
 // fault wherever an item is required.
 #pragma once
@@ -54,7 +54,7 @@ private:
 // The little-endian u32 at p.
 uint32_t littleEndian32(const uint8_t* p);
 
-// Fault helper: "<what>: <problem>".
-Fault damage(const char* what, const char* problem);
+// The damage status "<what>: <problem>".
+Status damage(const char* what, const char* problem);
 
 }  // namespace bookcore

@@ -58,7 +58,7 @@ Failure BookSession::answer(uint32_t table, Failure failure, OnDict onDict, OnPa
 }
 
 Result<TableRecord> BookSession::kind1Table(uint32_t table) const {
-    if (!isKind1()) return Fault("table: not of a kind-1 book");
+    if (!isKind1()) return invalid("table: not of a kind-1 book");
     return book_->table(table);
 }
 
@@ -91,7 +91,7 @@ int BookSession::tablePage(uint32_t table, uint32_t page, char* buffer, uint32_t
     return answer(
         table, 0, [&](const DictTable& d) { return d.page(page, buffer, size); },
         [&](const PageTable& p) {
-            auto bytes = buffer != nullptr ? p.pageBytes(page, size) : Fault("no buffer");
+            auto bytes = buffer != nullptr ? p.pageBytes(page, size) : invalid("no buffer");
             if (!bytes) return 0;
             if (!bytes->empty()) std::memcpy(buffer, bytes->data(), bytes->size());
             return asInt(static_cast<uint32_t>(bytes->size()));

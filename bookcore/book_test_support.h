@@ -13,31 +13,14 @@
 
 #include "BookCore.h"
 #include "book_writer.h"
+#include "platform/test_folders.h"
 
 namespace bookcore::test {
 
-class TempFolder {
+// A fresh folder for one test, removed with it.
+class TempFolder : public platform::testing::TestFolder {
 public:
-    TempFolder() {
-        const char* base = std::getenv("WORDSEEK_TEST_TMP");
-        std::filesystem::path parent = base != nullptr && *base ? base : std::filesystem::temp_directory_path();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "bookcore-";
-        if (info != nullptr) name += std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path_ = parent / (name + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempFolder() : TestFolder("bookcore") {}
 };
 
 inline std::vector<EBDWChar> utf16Path(const std::filesystem::path& path) {
@@ -54,7 +37,7 @@ inline void writeFile(const std::filesystem::path& path, const std::vector<uint8
 
 inline WrittenBook mustWrite(const BookSpec& spec) {
     auto written = writeBook(spec);
-    EXPECT_TRUE(written.ok()) << written.fault();
+    EXPECT_TRUE(written.ok()) << written.status().message();
     return written.ok() ? written.value() : WrittenBook{};
 }
 
@@ -97,12 +80,8 @@ namespace bookcore::test {
 // first book call of the test program reads them: no registry value, ANSI
 // code page 950.
 struct IsolatedSettings {
-    IsolatedSettings() {
-        auto base = std::filesystem::temp_directory_path() / ("bookcore-settings-" + std::to_string(::getpid()));
-        ::setenv("WORDSEEK_CONFIG_DIR", (base / "config").c_str(), 1);
-        ::setenv("WORDSEEK_RUNTIME_DIR", (base / "runtime").c_str(), 1);
-        ::setenv("WORDSEEK_ANSI_CODEPAGE", "950", 1);
-    }
+    IsolatedSettings() : folders("bookcore-settings") { ::setenv("WORDSEEK_ANSI_CODEPAGE", "950", 1); }
+    platform::testing::ProcessFolders folders;
 };
 inline const IsolatedSettings isolatedSettings;
 

@@ -268,7 +268,7 @@ Result<WrittenBook> Writer::run() {
         for (uint32_t at : written_.tableRecords) out_.u32(at);
     }
     if (out_.tooLarge()) fail("the book would be larger than 4 GiB");
-    if (!error_.empty()) return Fault(error_);
+    if (!error_.empty()) return rejected(error_);
     for (size_t i = 1; i < header.size(); ++i) out_.patch32(static_cast<uint32_t>(4 * i), header[i]);
     written_.bytes = out_.take();
     std::copy(std::begin(kMagic), std::end(kMagic), written_.bytes.begin());

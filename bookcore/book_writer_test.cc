@@ -35,7 +35,7 @@ TEST(BookWriter, TreeItemPagesMustFitThePageToItemList) {
     };
     for (const auto& c : cases) {
         auto written = writeBook(bookWithTreePage(c.kind, c.page));
-        EXPECT_EQ(written.ok(), c.written) << "kind " << c.kind << " page " << c.page << ": " << written.fault();
+        EXPECT_EQ(written.ok(), c.written) << "kind " << c.kind << " page " << c.page << ": " << written.status().message();
     }
 }
 

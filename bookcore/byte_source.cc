@@ -5,10 +5,14 @@
 
 namespace bookcore {
 
-bool MemorySource::readAt(uint64_t offset, void* out, size_t n) const {
-    if (offset > bytes_.size() || n > bytes_.size() - offset) return false;
+namespace {
+Status pastTheEnd() { return damaged("past the end of the file"); }
+}  // namespace
+
+Status MemorySource::readAt(uint64_t offset, void* out, size_t n) const {
+    if (offset > bytes_.size() || n > bytes_.size() - offset) return pastTheEnd();
     if (n != 0) std::memcpy(out, bytes_.data() + offset, n);
-    return true;
+    return Status();
 }
 
 std::unique_ptr<FileSource> FileSource::open(const std::filesystem::path& hostPath) {
@@ -22,9 +26,10 @@ std::unique_ptr<FileSource> FileSource::open(const std::filesystem::path& hostPa
 
 uint64_t FileSource::size() const { return file_.size().valueOr(0); }
 
-bool FileSource::readAt(uint64_t offset, void* out, size_t n) const {
+Status FileSource::readAt(uint64_t offset, void* out, size_t n) const {
     auto got = file_.readAt(offset, out, n);
-    return got.ok() && *got == n;
+    if (!got) return damaged("unreadable: " + got.status().message());
+    return *got == n ? Status() : pastTheEnd();
 }
 
 }  // namespace bookcore

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "status.h"
 
 namespace bookcore {
 
@@ -17,9 +18,10 @@ public:
     virtual ~ByteSource() = default;
     // Current length of the source in bytes (files may change while open).
     virtual uint64_t size() const = 0;
-    // Copies n bytes from offset into out. True only when all n arrived: a
-    // short read is a failure, never a partial answer.
-    virtual bool readAt(uint64_t offset, void* out, size_t n) const = 0;
+    // Copies n bytes from offset into out. Success only when all n arrived:
+    // a short read is a kDamaged fault ("past the end of the file"), never a
+    // partial answer; a read the host refuses is kDamaged with its reason.
+    virtual Status readAt(uint64_t offset, void* out, size_t n) const = 0;
 };
 
 class MemorySource final : public ByteSource {
@@ -27,7 +29,7 @@ public:
     explicit MemorySource(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
     MemorySource(const uint8_t* data, size_t n) : bytes_(data, data + n) {}
     uint64_t size() const override { return bytes_.size(); }
-    bool readAt(uint64_t offset, void* out, size_t n) const override;
+    Status readAt(uint64_t offset, void* out, size_t n) const override;
 
 private:
     std::vector<uint8_t> bytes_;
@@ -41,7 +43,7 @@ public:
     static std::unique_ptr<FileSource> open(const std::filesystem::path& hostPath);
 
     uint64_t size() const override;
-    bool readAt(uint64_t offset, void* out, size_t n) const override;
+    Status readAt(uint64_t offset, void* out, size_t n) const override;
     int descriptor() const { return file_.nativeHandle(); }
 
 private:

@@ -17,9 +17,9 @@ constexpr uint32_t kEnglish = 1;
 Result<TreeItem> ContentsTree::item(uint32_t number) const {
     if (number == 0 || number > count()) return damage("tree item", "number outside the tree");
     auto offset = reader_.arrayWord(record_[kTableTreeItems], number - 1, "tree item list");
-    if (!offset) return Fault(offset.fault());
+    if (!offset) return offset.status();
     auto fixed = reader_.words(*offset, kTreeItemHeader / 4, "tree item");
-    if (!fixed) return Fault(fixed.fault());
+    if (!fixed) return fixed.status();
     if (*offset > UINT32_MAX - kTreeItemHeader) return damage("tree item", "name offset overflows");
     auto field = [&](TreeField at) { return (*fixed)[at / 4]; };
     return TreeItem{field(kTreePagePlusOne), field(kTreePrevious), field(kTreeNext), field(kTreeFirstChild),
@@ -104,7 +104,7 @@ int32_t ContentsTree::page(uint32_t number) const {
 }
 
 uint32_t ContentsTree::itemOfPage(uint32_t bookPage) const {
-    return reader_.arrayWord(record_[kTablePageToItem], bookPage, "page-to-item list").value_or(0);
+    return reader_.arrayWord(record_[kTablePageToItem], bookPage, "page-to-item list").valueOr(0);
 }
 
 }  // namespace bookcore

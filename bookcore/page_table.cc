@@ -13,13 +13,13 @@ Result<uint32_t> PageTable::bookPage(uint32_t page) const {
 
 Result<PageExtent> PageTable::page(uint32_t page) const {
     auto number = bookPage(page);
-    if (!number) return Fault(number.fault());
+    if (!number) return number.status();
     return book_.page(*number);
 }
 
 Result<std::vector<uint8_t>> PageTable::pageBytes(uint32_t page, uint32_t limit) const {
     auto number = bookPage(page);
-    if (!number) return Fault(number.fault());
+    if (!number) return number.status();
     return book_.pageBytes(*number, limit);
 }
 
@@ -32,14 +32,14 @@ Result<KeywordEntry> PageTable::keyword(uint32_t keyword, bool withText) const {
     if (keyword >= keywordCount()) return damage("keyword index", "keyword beyond the count");
     const BookReader& reader = book_.reader();
     auto entry = reader.arrayWord(record_[kTableKeywordIndex], keyword, "keyword index");
-    if (!entry) return Fault(entry.fault());
+    if (!entry) return entry.status();
     auto fixed = reader.words(*entry, kKeywordEntryHeader / 4, "keyword entry");
-    if (!fixed) return Fault(fixed.fault());
+    if (!fixed) return fixed.status();
     KeywordEntry result{(*fixed)[0], (*fixed)[1], (*fixed)[2], {}};
     if (withText) {
         auto text = reader.bytes(uint64_t(*entry) + kKeywordEntryHeader, keywordLength(result.lengthWord),
                                  "keyword text");
-        if (!text) return Fault(text.fault());
+        if (!text) return text.status();
         result.text.assign(text->begin(), text->end());
     }
     return result;

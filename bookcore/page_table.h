@@ -3,7 +3,7 @@
 // by the keyword order (keyword_order.h).
 //
 // Every count and offset comes from the file and is checked against it: a
-// keyword or page whose bytes would lie outside the file is a Fault.
+// keyword or page whose bytes would lie outside the file is a kDamaged fault.
 #pragma once
 
 #include <cstdint>

@@ -52,7 +52,7 @@ std::unique_ptr<Book> bookOfClasses(uint32_t kind) {
         spec.tables.push_back(table);
     }
     auto written = writeBook(spec);
-    EXPECT_TRUE(written.ok()) << written.fault();
+    EXPECT_TRUE(written.ok()) << written.status().message();
     return std::make_unique<Book>(std::make_unique<MemorySource>(written.value().bytes));
 }
 

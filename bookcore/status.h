@@ -1,42 +1,29 @@
-// Errors as values inside the book engine: a result either holds a value or
-// names the fault that stopped the read. The exported functions turn every
-// fault into the failure value their contract states.
+// Errors as values inside the book engine and its compiler: a result either
+// holds a value or the Status that names the fault that stopped it. The
+// exported functions turn every fault into the failure value their contract
+// states, so none of this crosses the library boundary.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <utility>
+
+#include "platform/basic_result.h"
 
 namespace bookcore {
 
-class Fault {
-public:
-    explicit Fault(std::string what) : what_(std::move(what)) {}
-    const std::string& what() const { return what_; }
-
-private:
-    std::string what_;
+enum class Fault {
+  kNone = 0,
+  kDamaged,   // book bytes that do not follow the format, or lie outside the file
+  kRejected,  // a book description or specification the writer refuses
+  kInvalid,   // a call that cannot be answered (no buffer, wrong kind of table)
 };
+
+using Status = platform::BasicStatus<Fault>;
 
 template <typename T>
-class Result {
-public:
-    Result(T value) : value_(std::move(value)) {}        // NOLINT: implicit by design
-    Result(Fault fault) : fault_(std::move(fault)) {}    // NOLINT: implicit by design
+using Result = platform::BasicResult<T, Status>;
 
-    bool ok() const { return value_.has_value(); }
-    explicit operator bool() const { return ok(); }
-    const T& value() const { return *value_; }
-    T& value() { return *value_; }
-    const T& operator*() const { return *value_; }
-    const T* operator->() const { return &*value_; }
-    // The fault's description; empty when the result holds a value.
-    std::string fault() const { return fault_ ? fault_->what() : std::string(); }
-    T value_or(T fallback) const { return ok() ? *value_ : std::move(fallback); }
-
-private:
-    std::optional<T> value_;
-    std::optional<Fault> fault_;
-};
+inline Status damaged(std::string what) { return Status(Fault::kDamaged, std::move(what)); }
+inline Status rejected(std::string what) { return Status(Fault::kRejected, std::move(what)); }
+inline Status invalid(std::string what) { return Status(Fault::kInvalid, std::move(what)); }
 
 }  // namespace bookcore

@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/code_page.h"
+
 namespace bookcore {
 
 uint32_t resolveLanguage(uint32_t requested, const LanguageDefaults& defaults) {
     if (requested != 0) return requested;
     if (defaults.registryLanguage >= 2 && defaults.registryLanguage <= 5) return defaults.registryLanguage;
-    switch (defaults.ansiCodePage) {
-        case 932: return 4;
-        case 936: return 2;
-        case 949: return 5;
-        case 950: return 3;
-        default: return 1;
-    }
+    const uint32_t ansiLanguage = platform::languageOfCodePage(defaults.ansiCodePage);
+    return ansiLanguage != 0 ? ansiLanguage : 1;
 }
 
 ChosenString chooseString(const BookReader& reader, uint32_t offset, uint32_t language) {

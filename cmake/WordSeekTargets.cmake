@@ -4,7 +4,8 @@
 #   ws_add_test(name SOURCES ... LIBS ...)  a GoogleTest program registered with ctest
 #   ws_add_fuzzer(name SOURCES ... LIBS ...) a libFuzzer target (WORDSEEK_FUZZ builds only),
 #                                           registered with ctest as a short run over
-#                                           its seed corpus folder CORPUS (optional)
+#                                           its seed corpus folder CORPUS (optional), with
+#                                           the libFuzzer dictionary DICT (optional)
 #   ws_add_benchmark(name SOURCES ... LIBS ...) a Google Benchmark program
 
 include(GoogleTest)
@@ -15,6 +16,8 @@ if(WORDSEEK_BENCH)
 endif()
 
 set(WORDSEEK_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/test-bin)
+# The one list of leak-checker suppressions, for every test and fuzz run.
+set(WORDSEEK_LSAN_ENV "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
 set(WORDSEEK_FUZZ_SECONDS 15 CACHE STRING "Length of each fuzz target's smoke run in the test suite")
 if(WORDSEEK_FUZZ AND NOT TARGET fuzzers)
   add_custom_target(fuzzers)
@@ -47,11 +50,11 @@ function(ws_add_test name)
     BUILD_RPATH "${WORDSEEK_BIN_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "WORDSEEK_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+    PROPERTIES ENVIRONMENT "WORDSEEK_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;${WORDSEEK_LSAN_ENV}")
 endfunction()
 
 function(ws_add_fuzzer name)
-  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "CORPUS;DICT" "SOURCES;LIBS" ${ARGN})
   if(NOT WORDSEEK_FUZZ)
     return()
   endif()
@@ -68,9 +71,13 @@ function(ws_add_fuzzer name)
   if(F_CORPUS)
     set(seed_args ${F_CORPUS})
   endif()
+  if(F_DICT)
+    list(PREPEND seed_args -dict=${F_DICT})
+  endif()
   # A short smoke run in the test suite; longer runs are done by hand (docs/fuzzing.md).
   add_test(NAME fuzz.${name}
     COMMAND ${name} -max_total_time=${WORDSEEK_FUZZ_SECONDS} -timeout=5 -rss_limit_mb=2048 ${corpus_dir} ${seed_args})
+  set_tests_properties(fuzz.${name} PROPERTIES ENVIRONMENT "${WORDSEEK_LSAN_ENV}")
 endfunction()
 
 function(ws_add_benchmark name)

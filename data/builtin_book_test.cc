@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BookCore.h"
+#include "platform/test_folders.h"
 
 namespace {
 
@@ -38,9 +40,7 @@ constexpr char kVerbFormsLabel[] = "~O\xB0\xCA\xC5\xDC:";    // ~O動變:
 class BuiltinBookTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const char* base = std::getenv("WORDSEEK_TEST_TMP");
-        fs::path parent = base != nullptr && *base ? base : fs::temp_directory_path();
-        folder_ = new fs::path(parent / ("builtin-book-" + std::to_string(::getpid())));
+        folder_ = new fs::path(platform::testing::testTempRoot() / ("builtin-book-" + std::to_string(::getpid())));
         fs::remove_all(*folder_);
         fs::create_directories(*folder_);
         fs::copy(WORDSEEK_DICT_DIR, *folder_ / "011300d2", fs::copy_options::recursive);
@@ -52,8 +52,8 @@ protected:
         folder_ = nullptr;
     }
     void SetUp() override {
-        ::setenv("WORDSEEK_PROGRAM_DIR", folder_->c_str(), 1);
-        ::setenv("WORDSEEK_CONFIG_DIR", (*folder_ / "config").c_str(), 1);
+        programSetting_.emplace("WORDSEEK_PROGRAM_DIR", folder_->string());
+        configSetting_.emplace("WORDSEEK_CONFIG_DIR", (*folder_ / "config").string());
         std::string path = (*folder_ / "011300d2" / "Kelo.ebd").string();
         std::vector<EBDWChar> wide(path.begin(), path.end());
         wide.push_back(0);
@@ -61,9 +61,12 @@ protected:
     }
     void TearDown() override {
         if (book_ != nullptr) EBDCloseBook(book_);
-        ::unsetenv("WORDSEEK_PROGRAM_DIR");
-        ::unsetenv("WORDSEEK_CONFIG_DIR");
+        configSetting_.reset();
+        programSetting_.reset();
     }
+
+    std::optional<platform::testing::ScopedSetting> programSetting_;
+    std::optional<platform::testing::ScopedSetting> configSetting_;
 
     // The keyword the search lands on; fails the test unless it is `word`.
     int find(int table, const std::string& word) {

@@ -61,20 +61,32 @@ int viewSetRect(HVIEW view, const RECT* rect) {
   return 1;
 }
 
-// Selection, copying and search live in the selection component, not built
-// yet: nothing is ever selected or found.
-int viewGetMarkSize(HVIEW view) { return 0; }
+int viewGetMarkSize(HVIEW view) { return view ? asView(view)->markSize() : 0; }
 int viewGetMark(HVIEW view, char* buffer, int bufferSize) {
-  if (view && buffer && bufferSize > 0) buffer[0] = 0;
-  return 0;
+  return view ? asView(view)->mark(buffer, bufferSize) : 0;
 }
-int viewGetMarkSize1(HVIEW view) { return 0; }
-int viewGetMark1(HVIEW view, char* buffer, int bufferSize) { return viewGetMark(view, buffer, bufferSize); }
-int viewMarkIsVaid(HVIEW view) { return 0; }
-int viewSelectAll(HVIEW view) { return view ? 1 : 0; }
-int viewCopy(HVIEW view) { return view ? 1 : 0; }
-int viewSearch(HVIEW view, const char* text) { return view ? 1 : 0; }
-int viewSearchNext(HVIEW view) { return view ? 1 : 0; }
+int viewGetMarkSize1(HVIEW view) { return view ? asView(view)->richTextSize() : 0; }
+int viewGetMark1(HVIEW view, char* buffer, int bufferSize) {
+  return view ? asView(view)->richText(buffer, bufferSize) : 0;
+}
+int viewMarkIsVaid(HVIEW view) { return view && asView(view)->markIsValid() ? 1 : 0; }
+int viewSelectAll(HVIEW view) {
+  if (!view) return 0;
+  asView(view)->selectAll();
+  return 1;
+}
+// A clipboard that cannot be taken is a failure (0), not a copy.
+int viewCopy(HVIEW view) { return view && asView(view)->copy() ? 1 : 0; }
+int viewSearch(HVIEW view, const char* text) {
+  if (!view) return 0;
+  asView(view)->search(text);
+  return 1;
+}
+int viewSearchNext(HVIEW view) {
+  if (!view) return 0;
+  asView(view)->searchNext();
+  return 1;
+}
 
 int viewSetOneTouch(HVIEW view, int flag) {
   if (!view) return 0;

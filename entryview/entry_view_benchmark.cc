@@ -87,6 +87,41 @@ void BM_ScrollOneLine(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollOneLine)->Unit(benchmark::kMicrosecond);
 
+// One pointer move of a drag over the entry: the selection end moves to the
+// next character and the lines whose highlight changed are painted.
+void BM_DragMove4K(benchmark::State& state) {
+  Fixture& f = fixture();
+  f.show();
+  HWND window = f.view->window();
+  const int y = 40;
+  SendMessage(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 10));
+  int x = 4, step = 0;
+  for (auto _ : state) {
+    x = 4 + (step++ % 220);
+    SendMessage(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + (step % 3) * 20));
+  }
+  SendMessage(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  state.counters["linesRepainted"] = f.view->linesPainted();
+}
+BENCHMARK(BM_DragMove4K)->Unit(benchmark::kMicrosecond);
+
+// Searching a 64 KB entry for a word found only near its end.
+void BM_Search64K(benchmark::State& state) {
+  Fixture& f = fixture();
+  std::string big;
+  while (big.size() < 65536) big += "~Fkeep a record of your expenses and of every receipt\r\n";
+  big += "~Fneedle\r\n~!";
+  ViewContent record{big.data(), int(big.size()), 0};
+  f.view->setData(nullptr, 0);
+  f.view->setData(&record, int(sizeof record));
+  for (auto _ : state) {
+    f.view->search("Needle");
+    benchmark::DoNotOptimize(f.view->anchor());
+  }
+  state.counters["bytes"] = double(big.size());
+}
+BENCHMARK(BM_Search64K)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace entryview
 

@@ -33,6 +33,10 @@ std::uint32_t codePageOfCharSet(BYTE charSet) {
     case SHIFTJIS_CHARSET: return 932;
     case GB2312_CHARSET: return 936;
     case CHINESEBIG5_CHARSET: return 950;
+    // Latin fonts hold Latin-1 text (accented letters of the Japanese and
+    // Big5 character dictionaries), which the Chinese ANSI code page would
+    // turn into lone lead bytes.
+    case ANSI_CHARSET: return 1252;
     default: return platform::kCodePageAnsi;
   }
 }

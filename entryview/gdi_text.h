@@ -10,7 +10,7 @@
 
 namespace entryview {
 
-// 128 -> 932, 134 -> 936, 136 -> 950, anything else -> the system code page.
+// 128 -> 932, 134 -> 936, 136 -> 950, 0 -> 1252, anything else -> the system code page.
 std::uint32_t codePageOfCharSet(BYTE charSet);
 std::u16string toWindowText(BYTE charSet, std::string_view bytes);
 

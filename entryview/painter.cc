@@ -4,6 +4,7 @@
 
 #include "gdi_text.h"
 #include "platform/win_gdi.h"
+#include "selection_highlight.h"
 #include "view_resources.h"
 
 namespace entryview {
@@ -57,6 +58,7 @@ bool Painter::drawLine(const PaintRequest& request, int lineNumber) {
     if (position != line->firstElement) x = element.x0;
     drawPart(request, element, *line, x, contentTop, start, length);
   }
+  invertSelectedParts(request.dc, model_, glyphText_, lineNumber, top, bottom);
   paintedBottom_ = gap + line->height + line->y;
   return true;
 }

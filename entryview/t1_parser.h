@@ -17,6 +17,7 @@
 #include "element.h"
 #include "element_sink.h"
 #include "t1_style.h"
+#include "tilde_dialect.h"
 
 namespace entryview {
 
@@ -26,12 +27,17 @@ struct T1PersistentState {
   bool digitSmall = false;
 };
 
-T1PersistentState& processT1State();
+// The state of each tilde dialect, one per process.
+T1PersistentState& processTildeState(Dialect dialect);
+inline T1PersistentState& processT1State() { return processTildeState(Dialect::kT1); }
 
+// The tilde scanner; the dialect's table says what its codes do (T1 unless
+// another is given).
 class T1Parser {
  public:
-  T1Parser(T1PersistentState& state, const ParseOptions& options, ElementSink& sink)
-      : state_(state), options_(options), sink_(sink) {}
+  T1Parser(T1PersistentState& state, const ParseOptions& options, ElementSink& sink,
+           const TildeDialect& dialect = tildeDialect(Dialect::kT1))
+      : state_(state), options_(options), sink_(sink), dialect_(dialect) {}
 
   void parse(std::string_view content);
 
@@ -40,6 +46,7 @@ class T1Parser {
   // Handles the code at p (p[0] is "~", p[1] the code); returns where scanning
   // continues, or end_ to stop.
   const Byte* handleCode(const Byte* p);
+  const Byte* handleHeader(const Byte* p);
   const Byte* advance(const Byte* p) const;
   void startRun(const Byte* at, char style);
   void endRun(const Byte* runEnd);
@@ -47,15 +54,21 @@ class T1Parser {
   void emitSubRun(const Byte* first, const Byte* last, int fontClass);
   void emitPlain(const Byte* first, const Byte* last, int fontClass);
   void emitPhonetic(std::string_view text, const TextStyle& style, bool visible, bool inSample);
+  // The class of the character at i and its length (T2 has classes of its own).
+  int classAt(const Byte* i, const Byte* last, int* length);
+  bool isPhoneticClass(int fontClass) const;
   void addLineBreak(const LOGFONT& font, std::int8_t indentMode);
   TextStyle styleFor(int fontClass);
   void resetSamples() { sampleK_ = sampleR_ = 0; }
   bool inSample() const { return sampleK_ == 2 || sampleR_ == 2; }
-  bool isPronunciation() const { return state_.styleLetter == 'M' || state_.styleLetter == 'N'; }
+  bool isPronunciation() const {
+    return dialect_.pronunciationLabels && (state_.styleLetter == 'M' || state_.styleLetter == 'N');
+  }
 
   T1PersistentState& state_;
   const ParseOptions& options_;
   ElementSink& sink_;
+  const TildeDialect& dialect_;
 
   const Byte* begin_ = nullptr;
   const Byte* end_ = nullptr;

@@ -4,37 +4,16 @@
 #include <new>
 
 #include "EntryView.h"
+#include "dialect_parsers.h"
 #include "gdi_text.h"
+#include "marks.h"
+#include "measuring_dc.h"
 #include "painter.h"
 #include "platform/win_gdi.h"
 #include "platform/win_user.h"
-#include "t1_parser.h"
 
 namespace entryview {
 namespace {
-
-// A device context of the view's window for measuring, or a memory context
-// when the view has no window.
-class MeasuringDc {
- public:
-  explicit MeasuringDc(HWND window) : window_(window) {
-    dc_ = window ? GetDC(window) : nullptr;
-    if (!dc_) {
-      dc_ = CreateCompatibleDC(nullptr);
-      memory_ = true;
-    }
-  }
-  ~MeasuringDc() {
-    if (memory_) DeleteDC(dc_);
-    else ReleaseDC(window_, dc_);
-  }
-  HDC get() const { return dc_; }
-
- private:
-  HWND window_;
-  HDC dc_ = nullptr;
-  bool memory_ = false;
-};
 
 void registerViewClass() {
   WNDCLASS wc;
@@ -112,7 +91,10 @@ LRESULT View::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
       return 1;
     }
-    case WM_SETCURSOR: SetCursor(LoadCursor(nullptr, IDC_ARROW)); return 1;
+    case WM_SETCURSOR: onSetCursor(); return 1;
+    case WM_GETTEXTLENGTH:
+    case WM_GETTEXT: return publishText(msg, wParam, lParam);
+    case WM_KILLFOCUS: onKillFocus(); return 0;
     case WM_KEYDOWN:
       if (!leftButtonDown_) onKeyDown(wParam);
       return 0;
@@ -122,8 +104,20 @@ LRESULT View::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       else lineUp(true);
       return 0;
     case WM_LBUTTONDOWN:
+      leftButtonDown_ = true;
+      onLeftDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return 0;
+    case WM_MOUSEMOVE: onMouseMove(wParam, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP: onButton(msg, lParam); return 0;
+      leftButtonDown_ = false;
+      onLeftUp(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return 0;
+    case WM_LBUTTONDBLCLK: onDoubleClick(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
+    case WM_RBUTTONUP: {
+      POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      notifyParent(kNotifyButton, WM_RBUTTONUP, reinterpret_cast<LPARAM>(&point));
+      return 0;
+    }
     case kSetSamplesExpanded: samplesExpanded_ = wParam != 0; return 0;
     default: return DefWindowProc(window_, msg, wParam, lParam);
   }
@@ -156,21 +150,20 @@ void View::paint(HDC dc, const RECT* clip) {
 }
 
 void View::onKeyDown(WPARAM key) {
+  const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+  if (ctrl && key == 'A') return selectAll();
+  if (ctrl && (key == 'C' || key == VK_INSERT)) {
+    if (markIsValid()) copy();
+    return;
+  }
+  if (oneTouch && onOneTouchKey(key)) return;
   switch (key) {
     case VK_PRIOR: pageUp(false); break;
     case VK_NEXT: pageDown(false); break;
     case VK_HOME: jumpToElement(1); repaintAll(); break;
     case VK_END: jumpToElement(model_.elementCount()); repaintAll(); break;
-    case VK_UP:
-    case VK_DOWN:
-      if (oneTouch) pointer_.y = std::clamp(int(pointer_.y) + (key == VK_UP ? -5 : 5), 0, std::max(0, clientHeight_ - 1));
-      else if (key == VK_UP) lineUp(true);
-      else lineDown(true);
-      break;
-    case VK_LEFT:
-    case VK_RIGHT:
-      if (oneTouch) pointer_.x = std::clamp(int(pointer_.x) + (key == VK_LEFT ? -5 : 5), 0, std::max(0, clientWidth_ - 1));
-      break;
+    case VK_UP: lineUp(true); break;
+    case VK_DOWN: lineDown(true); break;
     default: break;
   }
 }
@@ -186,32 +179,16 @@ void View::onVScroll(int code, int position) {
   }
 }
 
-void View::onButton(UINT msg, LPARAM lParam) {
-  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  // The parent hears of a press before the view acts on it and of a left
-  // release after, so it sees the outcome of the click.
-  if (msg != WM_LBUTTONUP) {
-    if (msg == WM_LBUTTONDOWN) leftButtonDown_ = true;
-    notifyParent(kNotifyButton, msg, reinterpret_cast<LPARAM>(&point));
-    return;
-  }
-  leftButtonDown_ = false;
-  toggleSampleAt(point);
-  notifyParent(kNotifyButton, msg, reinterpret_cast<LPARAM>(&point));
-}
-
-void View::toggleSampleAt(POINT point) {
-  const int line = model_.lineAtPoint(point.y + scrollY_);
-  const Line* record = model_.lines().at(line);
-  if (!record) return;
-  for (int position = record->firstElement; model_.elementBytesOnLine(line, position, nullptr) > 0; ++position) {
-    const Element& element = *model_.elements().at(position);
-    if (element.kind == ElementKind::kSampleToggle && point.x >= element.x0 &&
-        point.x < element.x0 + element.boxWidth) {
-      toggleSample(position);
-      return;
-    }
-  }
+LRESULT View::publishText(UINT msg, WPARAM wParam, LPARAM lParam) const {
+  constexpr std::size_t kPublishedMax = 4096;
+  const std::u16string text = shownText(model_, kPublishedMax);
+  if (msg == WM_GETTEXTLENGTH) return LRESULT(text.size());
+  auto* buffer = reinterpret_cast<char16_t*>(lParam);
+  if (!buffer || wParam == 0) return 0;
+  const std::size_t n = std::min(text.size(), std::size_t(wParam) - 1);
+  std::copy_n(text.data(), n, buffer);
+  buffer[n] = u'\0';
+  return LRESULT(n);
 }
 
 void View::notifyParent(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -233,12 +210,11 @@ void View::setData(const void* data, int size) {
   HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
   if (size == 0) {
     clear(true);
-  } else if (data && (contentKind_ == 1 || contentKind_ == 6)) {
+  } else if (data && contentKind_ >= 1 && contentKind_ <= 6) {
     const auto* content = static_cast<const ViewContent*>(data);
     if (content->text && content->length > 0) parse(content->text, content->length);
   }
-  // Kinds 2-5 and book pages (255) have dialects of their own, not parsed
-  // here yet; other kinds are ignored.
+  // Book pages (255) have a dialect of their own; other kinds are ignored.
   SetCursor(nullptr);
   (void)previous;
 }
@@ -257,7 +233,7 @@ void View::parse(const char* text, int length) {
   ElementBuilder builder(model_, measurer, phoneShowState != 0, processImageStore());
   // Content is appended: a second call without clearing shows both, from the
   // top of the first.
-  T1Parser(processT1State(), options, builder).parse(std::string_view(text, std::size_t(length)));
+  parseDialect(contentKind_, options, builder, std::string_view(text, std::size_t(length)));
   finishParse(1);
   repaintAll();
 }
@@ -267,6 +243,9 @@ void View::clear(bool repaint) {
     for (const Element& element : model_.elements())
       if (element.imageHandle) store->release(element.imageHandle);
   model_.clear();
+  anchor_ = end_ = TextPosition{};
+  searchPos_ = kNone;
+  dragging_ = pressInSelection_ = oneTouchDown_ = false;
   firstVisibleLine_ = 1;
   firstLineOffset_ = 0;
   hitKind_ = 2;
@@ -478,6 +457,10 @@ void View::toggleAllSamples() {
     element.state = samplesExpanded_ ? 1 : 0;
     docHeight_ += model_.setSampleBlockVisible(position, samplesExpanded_, measurer);
   }
+  // Folding everything ends the selection and the search.
+  markElements(model_, {}, {});
+  anchor_ = end_ = TextPosition{};
+  searchPos_ = kNone;
   scrollY_ = std::clamp(scrollY_, 0, bottomScroll());
   updateScrollBar();
   updateFirstVisible();

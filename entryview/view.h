@@ -10,6 +10,7 @@
 #include "element_builder.h"
 #include "element_model.h"
 #include "glyph_text_calls.h"
+#include "selection.h"
 #include "platform/win_types.h"
 
 namespace entryview {
@@ -19,6 +20,9 @@ inline constexpr char16_t kViewClassName[] = u"DictView1";
 // Messages between the view and its parent.
 constexpr UINT kNotifyButton = 0x0C45;       // sent: wParam button message, lParam POINT*
 constexpr UINT kSetSamplesExpanded = 0x0C46;  // accepted: samples expanded := wParam
+constexpr UINT kNotifyLookup = 0x0BD1;        // sent: lParam the tagged word (NUL-terminated)
+constexpr UINT kNotifyNoSearchText = 0x0C47;  // sent: search next with no search text
+constexpr UINT kNotifyNotFound = 0x0C48;      // sent: the search text is not in the entry
 
 // GlyphText's entry points and the image store, as loaded for the process.
 GlyphTextCalls& processGlyphText();
@@ -62,6 +66,20 @@ class View {
   void thumbTo(int position);
   void jumpToElement(int element);
 
+  // Selection, marks, search and copying (view_selection.cc, view_search.cc).
+  bool markIsValid() const;
+  void selectAll();
+  int markSize() const;
+  int mark(char* buffer, int size) const;
+  int richTextSize() const;
+  int richText(char* buffer, int size) const;
+  // False when the clipboard could not be taken or memory ran out.
+  bool copy();
+  void search(const char* text);
+  void searchNext();
+  TextPosition anchor() const { return anchor_; }
+  TextPosition selectionEnd() const { return end_; }
+
   // The window procedure's entry into the object.
   static LRESULT dispatch(View* view, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
@@ -74,7 +92,6 @@ class View {
   int docHeight() const { return docHeight_; }
   int clientHeight() const { return clientHeight_; }
   int firstVisibleLine() const { return firstVisibleLine_; }
-  int paintedBottom() const { return paintedBottom_; }
   // Lines drawn by the last paint (lines outside its clip are passed over).
   int linesPainted() const { return linesPainted_; }
   const ScrollBarState& scrollBar() const { return bar_; }
@@ -91,9 +108,26 @@ class View {
   void onPaint();
   void onKeyDown(WPARAM key);
   void onVScroll(int code, int position);
-  void onButton(UINT msg, LPARAM lParam);
-  // A click on a sample toggle opens or closes its block.
-  void toggleSampleAt(POINT point);
+  // The pointer state machine (view_selection.cc).
+  void onLeftDown(POINT point);
+  void onMouseMove(WPARAM keys, POINT point);
+  void onLeftUp(POINT point);
+  void onDoubleClick(POINT point);
+  void onSetCursor();
+  void onKillFocus();
+  // One-touch browsing: the arrow keys move the pointer, Enter presses.
+  bool onOneTouchKey(WPARAM key);
+  void extendSelectionTo(POINT point);
+  void setSelection(TextPosition anchor, TextPosition end);
+  void clearSelection();
+  void updateCursorKind(POINT point);
+  // The kind of the element under a client point, 0 for none.
+  int kindAt(POINT point, int* element);
+  void activateElement(int element);
+  // Repaints the lines from the line of `a` to that of `b`.
+  void repaintBetween(TextPosition a, TextPosition b);
+  bool runSearch();
+  void showDocY(int docY);
 
   void clear(bool repaint);
   void parse(const char* text, int length);
@@ -107,6 +141,8 @@ class View {
   void scrollPixels(int dy);
   void repaintAll();
   void notifyParent(UINT msg, WPARAM wParam, LPARAM lParam);
+  // WM_GETTEXT and WM_GETTEXTLENGTH: the entry's shown text (marks.h).
+  LRESULT publishText(UINT msg, WPARAM wParam, LPARAM lParam) const;
 
   HWND window_ = nullptr;
   bool samplesExpanded_ = true;
@@ -131,7 +167,19 @@ class View {
   int hitKind_ = 2;
   bool paintSuspended_ = false;
   bool leftButtonDown_ = false;
-  POINT pointer_{};
+
+  // Selection and pointer state.
+  TextPosition anchor_, end_;
+  POINT pressPoint_{};
+  int cursorKind_ = 0;  // 0 arrow, 1 text beam, 2 arrow over a picture, 3 "no" while dragging an active element
+  bool overActive_ = false;
+  bool dragging_ = false;
+  bool pressInSelection_ = false;
+  bool dragMoved_ = false;
+  bool oneTouchDown_ = false;
+  int pressElement_ = 0;
+  std::string searchText_;
+  int searchPos_ = kNone;
   ScrollBarState bar_;
 };
 

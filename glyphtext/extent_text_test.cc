@@ -9,6 +9,7 @@
 #include "glyph_geometry.h"
 #include "text_fonts.h"
 #include "memory_canvas.h"
+#include "platform/test_folders.h"
 #include "platform/win_gdi.h"
 
 namespace {
@@ -299,10 +300,7 @@ TEST(FullModeTest, AsianTextRunsUseTheirLanguage) {
   }
 }
 
-class FaceNameTest : public ::testing::Test {
- protected:
-  void TearDown() override { unsetenv("WORDSEEK_DEFAULT_LOCALE"); }
-};
+class FaceNameTest : public ::testing::Test {};
 
 TEST_F(FaceNameTest, LocalisedByTheSystemLocale) {
   struct {
@@ -315,7 +313,7 @@ TEST_F(FaceNameTest, LocalisedByTheSystemLocale) {
       {"English", u"MingLiU", u"MS Song", u"MS Gothic"},
   };
   for (const auto& c : cases) {
-    setenv("WORDSEEK_DEFAULT_LOCALE", c.locale, 1);
+    platform::testing::ScopedSetting locale("WORDSEEK_DEFAULT_LOCALE", c.locale);
     EXPECT_EQ(glyphtext::asianFaceName(1), c.traditional) << c.locale;
     EXPECT_EQ(glyphtext::asianFaceName(2), c.simplified) << c.locale;
     EXPECT_EQ(glyphtext::asianFaceName(3), c.japanese) << c.locale;

@@ -1,5 +1,5 @@
-// Positioned byte access to one open file, as the chunked store, the index
-// editor and the new-word merge need it. The engine's own implementation sits
+// Positioned byte access to one open file, as the chunked store and the new-word
+// merge need it. The engine's own implementation sits
 // on the platform file layer (chunk_store_platform_file.h); MemoryStoreFile
 // serves fuzzers and unit tests and can be told to fail its n-th write.
 #pragma once

@@ -1,5 +1,5 @@
 // StoreFile over a file of the platform's file layer, so the store and the
-// index editor work on the dictionary's real files (and see the platform's
+// new-word merge work on the dictionary's real files (and see the platform's
 // write-fault test hook).
 #pragma once
 

@@ -19,7 +19,6 @@ class HuffmanCode {
   static HuffmanCode build(const SymbolCounts& counts);
 
   const std::vector<uint16_t>& nodes() const { return nodes_; }
-  bool hasCode(unsigned char symbol) const { return lengths_[symbol] > 0 || singleLeaf_ == symbol; }
   uint64_t bits(unsigned char symbol) const { return bits_[symbol]; }
   unsigned length(unsigned char symbol) const { return lengths_[symbol]; }
 

@@ -10,7 +10,14 @@ Result<IndexReader> IndexReader::open(FileSession& session, DictionaryId fileSet
   if (Status read = file->readExactlyAt(0, bytes, sizeof bytes); !read.ok()) {
     return Status(Fault::kDamaged, "index header is truncated");
   }
-  return IndexReader(file, fileSetId, IndexHeader{loadU32(bytes), loadU32(bytes + 4)});
+  const IndexHeader header{loadU32(bytes), loadU32(bytes + 4)};
+  // A count the file cannot hold is damage, never a size to trust.
+  Result<uint64_t> size = file->size();
+  if (!size) return size.status();
+  if (kIndexHeaderSize + uint64_t{4} * header.count > *size)
+    return Status(Fault::kDamaged, "index entry count runs past the end of " +
+                                       fileSetFileName(fileSetId, FileKind::kIndex));
+  return IndexReader(file, fileSetId, header);
 }
 
 Result<uint32_t> IndexReader::entry(uint32_t i) const {

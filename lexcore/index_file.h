@@ -19,8 +19,10 @@ struct IndexHeader {
   uint32_t largestLength = 0;  // sizes record buffers; only ever raised
 };
 
-// The header of the index of `fileSetId`. Fails when the file is missing or
-// shorter than the header.
+// The header of the index of `fileSetId`. Fails when the file is missing,
+// shorter than the header, or too short for the entry count it states
+// (kDamaged). The largest record length is as stored: callers that size
+// buffers by it bound it by the data files (WordHandle::prepare).
 Result<IndexHeader> readIndexHeader(FileSession& session, DictionaryId fileSetId);
 
 // Entry i of the index of `fileSetId`; fails when i >= N or the file ends

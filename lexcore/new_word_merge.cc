@@ -11,7 +11,9 @@
 #include "new_word_file.h"
 #include "platform/code_page.h"
 #include "platform/file.h"
+#include "platform/file_replacement.h"
 #include "record_reader.h"
+#include "user_record_repair.h"
 #include "user_record_store.h"
 
 namespace lexcore {
@@ -19,17 +21,11 @@ namespace {
 
 constexpr uint64_t kMaxUpdateData = 1u << 24;  // record offsets are 24 bits
 
+// The staging files are replaced whole, so a merge killed while writing
+// them leaves the files of the last merge, never half of this one's.
 Status writeImage(DictionaryId set, FileKind kind, std::string_view image) {
-  auto file = platform::File::open(fileSetPath(set, kind), platform::FileAccess::kCreateOrTruncate);
-  if (!file) return Status(Fault::kIo, "cannot create " + fileSetFileName(set, kind));
-  // Through a 2 KB buffer as the device copied; one write per piece.
-  for (size_t at = 0; at < image.size(); at += 2048) {
-    const auto piece = image.substr(at, 2048);
-    if (!file->write(piece.data(), piece.size()).ok())
-      return Status(Fault::kIo, "cannot write " + fileSetFileName(set, kind));
-  }
-  if (!file->setEnd().ok()) return Status(Fault::kIo, "cannot end " + fileSetFileName(set, kind));
-  return Status();
+  if (platform::replaceFileContent(fileSetPath(set, kind), image).ok()) return Status();
+  return Status(Fault::kIo, "cannot write " + fileSetFileName(set, kind));
 }
 
 // Appends a plain record to the update set's data file; returns its entry.
@@ -48,9 +44,33 @@ Result<uint32_t> appendUpdateRecord(DictionaryId dict, const StagedRecord& recor
   return (uint32_t{kUpdateSet} << 24) | static_cast<uint32_t>(*end);
 }
 
+// The merge edits the main index in memory and replaces the file every
+// kWordsPerSave merged words, before a user word it replaced lets go of its
+// record, and at the end: a merge killed part-way loses at most the words
+// merged since the last save (their records are lost space in the update
+// set; merging the file again adds them), never a word that was there.
 class Merge {
  public:
+  static constexpr uint32_t kWordsPerSave = 256;
+
   Merge(Dictionary& dict, const NewWordImage& image) : dict_(dict), image_(image), store_(dict) {}
+
+  // Repairs what an interrupted update left, then takes the main index.
+  Status begin() {
+    if (Status s = repairUserWords(store_); !s.ok()) return s;
+    if (Status s = repairMemos(store_); !s.ok()) return s;
+    Result<IndexImage> main = store_.loadIndex(store_.mainSet());
+    if (!main) return main.status();
+    main_ = std::move(*main);
+    return Status();
+  }
+
+  // Replaces the main index file with the words merged so far.
+  bool save() {
+    if (unsaved_ == 0) return true;
+    unsaved_ = 0;
+    return store_.saveIndex(store_.mainSet(), main_).ok();
+  }
 
   // Merges staged entry i: true to go on with the next one.
   bool step(uint32_t i) {
@@ -62,7 +82,7 @@ class Merge {
     char headword[kHeadwordCapacity];
     const auto* body = reinterpret_cast<const unsigned char*>(record.body.data());
     if (!decodeHeadword(*tables, body, record.body.size(), headword, sizeof headword)) return false;
-    Result<Location> at = store_.locateIn(store_.mainSet(), headword);
+    Result<Location> at = store_.locateInImage(store_.mainSet(), main_, headword);
     if (!at) return false;
     if (!at->match) return addNew(record, at->position);
     const uint8_t set = fileSetOf(*at->match);
@@ -78,20 +98,22 @@ class Merge {
   bool addNew(const StagedRecord& record, uint32_t position) {
     Result<uint32_t> entry = appendUpdateRecord(dict_.id(), record);
     if (!entry) return false;
-    const auto size = static_cast<uint32_t>(record.body.size());
-    if (!store_.insertEntry(store_.mainSet(), position, *entry, size).ok()) return false;
+    if (main_.insert(position, *entry, static_cast<uint32_t>(record.body.size())) != IndexFault::kNone)
+      return false;
+    return counted();
+  }
+
+  bool counted() {
     ++merged_;
-    return true;
+    return ++unsaved_ < kWordsPerSave || save();
   }
 
   bool replaceEntry(const StagedRecord& record, uint32_t position) {
     Result<uint32_t> entry = appendUpdateRecord(dict_.id(), record);
     if (!entry) return false;
-    if (!store_.raiseLargest(store_.mainSet(), static_cast<uint32_t>(record.body.size())).ok())
-      return false;
-    if (!store_.overwriteEntry(store_.mainSet(), position, *entry).ok()) return false;
-    ++merged_;
-    return true;
+    main_.raiseLargest(static_cast<uint32_t>(record.body.size()));
+    if (main_.overwrite(position, *entry) != IndexFault::kNone) return false;
+    return counted();
   }
 
   // The user's text survives as the memo of the merged word; the user word
@@ -110,7 +132,7 @@ class Merge {
                               static_cast<uint32_t>(text->size() + 1)).ok())
         return false;
     }
-    if (!replaceEntry(record, position)) return false;
+    if (!replaceEntry(record, position) || !save()) return false;
     if (!store_.removeEntry(store_.userSet(), user->position).ok()) return false;
     return store_.freeChunked(store_.userSet(), *user->match).ok();
   }
@@ -118,7 +140,9 @@ class Merge {
   Dictionary& dict_;
   const NewWordImage& image_;
   UserRecordStore store_;
+  IndexImage main_;
   uint32_t merged_ = 0;
+  uint32_t unsaved_ = 0;
 };
 
 }  // namespace
@@ -145,8 +169,11 @@ Result<uint32_t> mergeNewWordFile(const std::u16string& path) {
   if (Status s = writeImage(staging, FileKind::kData, image.data); !s.ok()) return s;
 
   Merge merge(*dict, image);
+  if (Status s = merge.begin(); !s.ok()) return s;
   for (uint32_t i = 0; i < count && merge.step(i); ++i) {
   }
+  // Words merged before a failing one stay merged.
+  if (!merge.save()) return Status(Fault::kIo, "cannot replace the main index");
   return merge.merged();
 }
 

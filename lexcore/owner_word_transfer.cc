@@ -11,6 +11,7 @@
 #include "platform/code_page.h"
 #include "platform/file.h"
 #include "user_record_index.h"
+#include "user_record_repair.h"
 #include "user_record_store.h"
 
 namespace lexcore {
@@ -18,16 +19,10 @@ namespace {
 
 // The entries of one chunked set, converted for export.
 Status collect(UserRecordStore& store, DictionaryId set, bool memo, std::vector<OwnerWordEntry>& out) {
-  auto file = PlatformStoreFile::open(fileSetPath(set, FileKind::kIndex), platform::FileAccess::kRead);
-  if (!file) return Status(Fault::kNotFound, "cannot open " + fileSetFileName(set, FileKind::kIndex));
-  IndexEditor index(*file);
-  uint32_t count = 0, largest = 0;
-  if (index.header(count, largest) != IndexFault::kNone)
-    return Status(Fault::kDamaged, "bad index " + fileSetFileName(set, FileKind::kIndex));
-  for (uint32_t i = 0; i < count; ++i) {
-    uint32_t entry = 0;
-    if (index.entry(i, entry) != IndexFault::kNone) return Status(Fault::kIo, "index entry");
-    Result<std::string> text = store.readChunked(set, entry);
+  Result<IndexImage> index = store.loadIndex(set);
+  if (!index) return index.status();
+  for (uint32_t i = 0; i < index->count(); ++i) {
+    Result<std::string> text = store.readChunked(set, index->entry(i));
     if (!text) return text.status();
     OwnerWordEntry converted;
     converted.memo = memo;
@@ -92,6 +87,8 @@ Status importOwnerWords(DictionaryId id, const std::u16string& path) {
   auto lock = UpdateLock::acquire(id);
   if (!lock) return Status(Fault::kIo, "cannot lock the dictionary");
   UserRecordStore store(*dict);
+  // Each entry is placed by what the indexes hold, so they are put right first.
+  if (Status s = repairUserWords(store); !s.ok()) return s;
   for (const OwnerWordEntry& entry : section.entries)
     if (Status s = importEntry(store, entry); !s.ok()) return s;
   return Status();

@@ -13,6 +13,7 @@ target_sources(LexCore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/owner_word_text.cc
   ${CMAKE_CURRENT_LIST_DIR}/owner_word_transfer.cc
   ${CMAKE_CURRENT_LIST_DIR}/user_record_index.cc
+  ${CMAKE_CURRENT_LIST_DIR}/user_record_repair.cc
   ${CMAKE_CURRENT_LIST_DIR}/user_record_store.cc
 )
 
@@ -29,7 +30,8 @@ lexcore_records_test(new_word_file_test)
 lexcore_records_test(owner_word_file_test)
 
 foreach(fuzzer new_word_file_fuzzer owner_word_file_fuzzer chunk_store_fuzzer)
-  ws_add_fuzzer(${fuzzer} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${fuzzer}.cc LIBS LexCore)
+  ws_add_fuzzer(${fuzzer} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${fuzzer}.cc LIBS LexCore
+                DICT ${CMAKE_CURRENT_LIST_DIR}/${fuzzer}.dict)
   if(TARGET ${fuzzer})
     target_include_directories(${fuzzer} PRIVATE ${CMAKE_CURRENT_LIST_DIR})
   endif()
@@ -41,11 +43,13 @@ function(lexcore_engine_test name)
 endfunction()
 lexcore_engine_test(content_access_test)
 lexcore_engine_test(user_record_test)
+lexcore_engine_test(user_record_repair_test)
+lexcore_engine_test(user_record_crash_test)
 lexcore_engine_test(new_word_merge_test)
 lexcore_engine_test(owner_word_transfer_test)
 
 ws_add_benchmark(lexcore_content_benchmark
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/content_benchmark.cc LIBS LexCoreWriter)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/content_benchmark.cc LIBS LexCore)
 if(TARGET lexcore_content_benchmark)
   target_include_directories(lexcore_content_benchmark PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 endif()

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "LexCore.h"
+#include "handles.h"
 #include "read_file.h"
+#include "word_handle.h"
 #include "test_dictionary_folder.h"
 
 namespace lexcore {
@@ -75,21 +77,48 @@ TEST_F(StorageDamage, TruncatedIndexHeader) {
   }
 }
 
-// An index that claims more entries than it holds: the missing ones cannot
-// be read, the others still can.
-TEST_F(StorageDamage, IndexShorterThanItsCount) {
+// An index that claims more entries than it holds is damaged as a whole:
+// no count, no search, no word list built on a count the file cannot hold.
+TEST_F(StorageDamage, IndexShorterThanItsCountIsRefused) {
   std::vector<unsigned char> cut(index_.begin(), index_.end() - 8);  // entries 4 and 5 gone
-  folder_.replace(kDict, FileKind::kIndex, cut);
+  std::vector<unsigned char> lying = index_;
+  putU32(lying, 0, 0x3D5FA4C2);  // a count of a billion over six entries
+  for (const auto& damaged : {cut, lying}) {
+    folder_.replace(kDict, FileKind::kIndex, damaged);
+    HDICT dict = dicCreateHDICT(kDict);
+    EXPECT_EQ(dicGetWordCount(dict), 0u);
+    EXPECT_EQ(dicSearchRecord(dict, 3), nullptr);
+    EXPECT_EQ(dicSearchWord(dict, "bank"), nullptr);
+    char list[64];
+    EXPECT_EQ(dicGetWordList(dict, 0, 6, list, sizeof list, nullptr), 0);
+    dicFreeHDICT(dict);
+  }
+  folder_.replace(kDict, FileKind::kIndex, index_);
   HDICT dict = dicCreateHDICT(kDict);
   EXPECT_EQ(dicGetWordCount(dict), 6u);
-  HWORD word = dicSearchRecord(dict, 3);
+  dicFreeHDICT(dict);
+}
+
+// A largest record length past any record's (24 bits) is damage: nothing is
+// looked up through it. One within that but beyond the data files sizes no
+// buffer past them, and the answers stay the same.
+TEST_F(StorageDamage, LargestLengthIsCheckedAgainstRecordsAndFiles) {
+  std::vector<unsigned char> damaged = index_;
+  putU32(damaged, 4, 0xFFFFFFFF);
+  folder_.replace(kDict, FileKind::kIndex, damaged);
+  HDICT dict = dicCreateHDICT(kDict);
+  EXPECT_EQ(dicSearchWord(dict, "banker"), nullptr);
+  EXPECT_EQ(dicGetWordCount(dict), 6u);  // the count itself fits the file
+
+  putU32(damaged, 4, 0x00100000);  // 1 MiB, over data files of a few hundred bytes
+  folder_.replace(kDict, FileKind::kIndex, damaged);
+  HWORD word = dicSearchWord(dict, "banker");
   ASSERT_NE(word, nullptr);
-  EXPECT_EQ(dicNext(word), 0);  // entry 4 is past the end of the file
-  HWORD fallback = dicSearchRecord(dict, 5);
-  uint32_t index = 9;
-  dicGetHandleInfo(fallback, DIC_INFO_INDEX, &index);
-  EXPECT_EQ(index, 0u);  // unreadable: positioned at 0 instead
-  dicFreeHWORD(fallback);
+  char buffer[128];
+  ASSERT_EQ(dicGetWord(word, buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "banker");
+  EXPECT_LE(fromHandle(word)->recordCapacity(), data_.size());
+  EXPECT_GT(dicGetContentSize(word, kDict), 0u);
   dicFreeHWORD(word);
   dicFreeHDICT(dict);
 }

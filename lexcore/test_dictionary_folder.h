@@ -14,37 +14,18 @@
 
 #include "dictionary_writer.h"
 #include "file_set_paths.h"
+#include "platform/test_folders.h"
 
 namespace lexcore::testing {
 
 class TestDictionaryFolder {
  public:
-  TestDictionaryFolder() {
-    const char* base = std::getenv("WORDSEEK_TEST_TMP");
-    std::filesystem::path root = base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(root);
-    std::string pattern = (root / "lexcore-XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    EXPECT_NE(made, nullptr);
-    program_ = pattern;
+  TestDictionaryFolder() : folder_("lexcore"), programSetting_("WORDSEEK_PROGRAM_DIR", folder_.path().string()) {
     std::filesystem::create_directories(dictionaryFolder());
-    if (const char* old = std::getenv("WORDSEEK_PROGRAM_DIR")) saved_ = old, hadSaved_ = true;
-    ::setenv("WORDSEEK_PROGRAM_DIR", program_.c_str(), 1);
   }
-  ~TestDictionaryFolder() {
-    if (hadSaved_) {
-      ::setenv("WORDSEEK_PROGRAM_DIR", saved_.c_str(), 1);
-    } else {
-      ::unsetenv("WORDSEEK_PROGRAM_DIR");
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(program_, ignored);
-  }
-  TestDictionaryFolder(const TestDictionaryFolder&) = delete;
-  TestDictionaryFolder& operator=(const TestDictionaryFolder&) = delete;
 
-  const std::filesystem::path& programFolder() const { return program_; }
-  std::filesystem::path dictionaryFolder() const { return program_ / "011300d2"; }
+  const std::filesystem::path& programFolder() const { return folder_.path(); }
+  std::filesystem::path dictionaryFolder() const { return folder_.path() / "011300d2"; }
   std::filesystem::path path(DictionaryId fileSetId, FileKind kind) const {
     return dictionaryFolder() / fileSetFileName(fileSetId, kind);
   }
@@ -67,9 +48,8 @@ class TestDictionaryFolder {
   }
 
  private:
-  std::filesystem::path program_;
-  std::string saved_;
-  bool hadSaved_ = false;
+  platform::testing::TestFolder folder_;
+  platform::testing::ScopedSetting programSetting_;
 };
 
 // Entries with one explanation line each ("~C" and the headword), in the

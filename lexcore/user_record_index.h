@@ -1,24 +1,29 @@
-// Editing an index file (".idx") in place: insert, remove and overwrite
-// entries, raise the largest record length.
+// Editing an index file (".idx"): insert, remove and overwrite entries,
+// raise the largest record length.
 //
 // Layout: u32 entry count N, u32 largest record length, then N u32 entries.
-// Entries move in blocks of at most 16384 (64 KB), from the end for an
-// insert and from the front for a removal, and the count is written last.
-// (The device moved 1024 at a time through a 4 KB buffer; the bytes on disk
-// are the same, with a sixteenth of the calls.) A failure part-way therefore leaves the old count over entries that
-// all still name valid records (one may appear twice); no entry ever names
-// something that was not a record.
+//
+// An edit never moves entries inside the file. The whole index is read into
+// an IndexImage, changed there, and written back as a new file that takes
+// the old one's name in one rename (platform::replaceFileContent). Whatever
+// moment the writer is killed at, even inside the write of a large index cut
+// short at a page, the name holds the old index or the new one, each whole:
+// no entry is lost or doubled by an edit, and readers in other processes,
+// which may hold the old file open, always see a sorted index of the right
+// length. (The device shifted entries in place, 1024 at a time; a write cut
+// short part-way through such a shift drops an entry.)
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
-#include "chunk_store_file.h"
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace lexcore {
 
 enum class IndexFault {
   kNone,
+  kMissing,     // the file is not there (or is no plain file)
   kIo,          // a read or write failed
   kTooShort,    // the file is shorter than its header or its entries
   kBadPosition, // the position is past the entries
@@ -27,27 +32,37 @@ enum class IndexFault {
 
 const char* indexFaultName(IndexFault fault);
 
-class IndexEditor {
+class IndexImage {
  public:
   static constexpr uint32_t kHeaderBytes = 8;
-  static constexpr uint32_t kBlockEntries = 16384;
 
-  explicit IndexEditor(StoreFile& file) : file_(file) {}
+  // Reads the index at `path`; its count must fit the file. Bytes past the
+  // last counted entry are left out (and so dropped by the next save).
+  static IndexFault load(const std::filesystem::path& path, IndexImage& out);
+  static IndexFault parse(std::string_view bytes, IndexImage& out);
+  static IndexFault parse(std::string&& bytes, IndexImage& out);
 
-  // Reads the header and checks that the file holds all N entries.
-  IndexFault header(uint32_t& count, uint32_t& largest);
-  IndexFault entry(uint32_t position, uint32_t& entry);
+  uint32_t count() const { return static_cast<uint32_t>((bytes_.size() - kHeaderBytes) / 4); }
+  uint32_t largest() const { return u32(4); }
+  uint32_t entry(uint32_t position) const { return u32(kHeaderBytes + 4ull * position); }
 
   // Inserts `entry` at `position` (0..N), raising the largest length to `size`.
   IndexFault insert(uint32_t position, uint32_t entry, uint32_t size);
   IndexFault remove(uint32_t position);
   IndexFault overwrite(uint32_t position, uint32_t entry);
-  IndexFault raiseLargest(uint32_t size);
+  void raiseLargest(uint32_t size);
+
+  // Replaces the file at `path` with this image, in one rename.
+  IndexFault save(const std::filesystem::path& path) const;
+  const std::string& bytes() const { return bytes_; }
 
  private:
-  IndexFault moveBlock(uint32_t from, uint32_t to, uint32_t count);
-  StoreFile& file_;
-  std::vector<unsigned char> block_;
+  uint32_t u32(uint64_t at) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data()) + at;
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+  }
+  void put(uint64_t at, uint32_t value);
+  std::string bytes_ = std::string(kHeaderBytes, '\0');
 };
 
 }  // namespace lexcore

@@ -5,7 +5,9 @@
 #include "file_set_paths.h"
 #include "index_file.h"
 #include "plain_record_text.h"
+#include "record_reader.h"
 #include "user_record_index.h"
+#include "user_record_repair.h"
 #include "word_search.h"
 
 namespace lexcore {
@@ -49,29 +51,76 @@ Result<Location> UserRecordStore::locateIn(DictionaryId set, std::string_view ke
   return locate(session(), dict_, set, k.c_str());
 }
 
+Status UserRecordStore::editIndex(DictionaryId set, const std::function<IndexFault(IndexImage&)>& edit) {
+  Result<IndexImage> loaded = loadIndex(set);
+  if (!loaded) return loaded.status();
+  if (Status s = indexStatus(edit(*loaded), set); !s.ok()) return s;
+  return saveIndex(set, *loaded);
+}
+
+Status UserRecordStore::headwordOfEntry(DictionaryId indexSet, uint32_t entry, std::string& out) {
+  unsigned char* scratch = dict_.scratch();
+  Result<size_t> length = readRecord(session(), indexSet, entry, scratch, kScratchSize);
+  if (!length) return length.status();
+  char word[kHeadwordCapacity];
+  Result<size_t> n = dict_.headwordOf(recordIdOf(entry, indexSet), scratch, *length, word, sizeof word);
+  if (!n) return n.status();
+  out.assign(word, *n);
+  return Status();
+}
+
+Result<Location> UserRecordStore::locateInImage(DictionaryId indexSet, const IndexImage& index,
+                                                std::string_view key) {
+  const std::string k(key);
+  const Collation& collation = dict_.collation();
+  uint32_t lo = 0, hi = index.count();
+  std::string word;
+  while (lo < hi) {
+    const uint32_t mid = lo + (hi - lo) / 2;
+    if (Status s = headwordOfEntry(indexSet, index.entry(mid), word); !s.ok()) return s;
+    const int c = collation.compare(word.c_str(), k.c_str());
+    if (c == 0) return Location{mid, index.entry(mid)};
+    if (c < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return Location{lo, std::nullopt};
+}
+
+Result<IndexImage> UserRecordStore::loadIndex(DictionaryId set) {
+  IndexImage image;
+  const IndexFault fault = IndexImage::load(fileSetPath(set, FileKind::kIndex), image);
+  if (fault == IndexFault::kMissing) return missing(set, FileKind::kIndex);
+  if (fault != IndexFault::kNone) return indexStatus(fault, set);
+  return image;
+}
+
+Status UserRecordStore::saveIndex(DictionaryId set, const IndexImage& image) {
+  return indexStatus(image.save(fileSetPath(set, FileKind::kIndex)), set);
+}
+
 Status UserRecordStore::insertEntry(DictionaryId set, uint32_t position, uint32_t entry,
                                     uint32_t size) {
-  auto file = openForUpdate(set, FileKind::kIndex);
-  if (!file) return missing(set, FileKind::kIndex);
-  return indexStatus(IndexEditor(*file).insert(position, entry, size), set);
+  return editIndex(set, [&](IndexImage& index) { return index.insert(position, entry, size); });
 }
 
 Status UserRecordStore::removeEntry(DictionaryId set, uint32_t position) {
-  auto file = openForUpdate(set, FileKind::kIndex);
-  if (!file) return missing(set, FileKind::kIndex);
-  return indexStatus(IndexEditor(*file).remove(position), set);
+  return editIndex(set, [&](IndexImage& index) { return index.remove(position); });
 }
 
-Status UserRecordStore::overwriteEntry(DictionaryId set, uint32_t position, uint32_t entry) {
-  auto file = openForUpdate(set, FileKind::kIndex);
-  if (!file) return missing(set, FileKind::kIndex);
-  return indexStatus(IndexEditor(*file).overwrite(position, entry), set);
+Status UserRecordStore::overwriteEntry(DictionaryId set, uint32_t position, uint32_t entry,
+                                       uint32_t size) {
+  return editIndex(set, [&](IndexImage& index) {
+    index.raiseLargest(size);
+    return index.overwrite(position, entry);
+  });
 }
 
 Status UserRecordStore::raiseLargest(DictionaryId set, uint32_t size) {
-  auto file = openForUpdate(set, FileKind::kIndex);
-  if (!file) return missing(set, FileKind::kIndex);
-  return indexStatus(IndexEditor(*file).raiseLargest(size), set);
+  Result<IndexImage> loaded = loadIndex(set);
+  if (!loaded) return loaded.status();
+  if (size <= loaded->largest()) return Status();  // no file to replace
+  loaded->raiseLargest(size);
+  return saveIndex(set, *loaded);
 }
 
 Result<uint32_t> UserRecordStore::writeChunked(DictionaryId set, std::string_view text) {
@@ -111,6 +160,7 @@ Result<std::string> UserRecordStore::readChunked(DictionaryId set, uint32_t entr
 }
 
 Status UserRecordStore::addUserWord(std::string_view key, std::string_view content) {
+  if (Status s = repairUserWords(*this); !s.ok()) return s;
   Result<Location> main = locateIn(mainSet(), key);
   if (!main) return main.status();
   if (main->match && fileSetOf(*main->match) != kUserWordSet)
@@ -137,14 +187,26 @@ Status UserRecordStore::addUserWord(std::string_view key, std::string_view conte
     if (Status s = rewriteChunked(userSet(), entry, text); !s.ok()) return s;
   }
   if (!main->match) return insertEntry(mainSet(), main->position, entry, size);
-  if (Status s = raiseLargest(mainSet(), size); !s.ok()) return s;
-  if (*main->match != entry) return overwriteEntry(mainSet(), main->position, entry);
-  return Status();
+  if (*main->match != entry) return overwriteEntry(mainSet(), main->position, entry, size);
+  return raiseLargest(mainSet(), size);
 }
 
 Status UserRecordStore::deleteUserWord(uint32_t position) {
+  // The caller found the word at `position`; a repair that removes an
+  // entry before it moves it, so the word is followed by its entry.
+  Result<uint32_t> named = readIndexEntry(session(), mainSet(), position);
+  if (!named) return named.status();
+  if (Status s = repairUserWords(*this); !s.ok()) return s;
   Result<uint32_t> entry = readIndexEntry(session(), mainSet(), position);
-  if (!entry) return entry.status();
+  if (!entry || *entry != *named) {
+    Result<IndexImage> main = loadIndex(mainSet());
+    if (!main) return main.status();
+    uint32_t i = 0;
+    while (i < main->count() && main->entry(i) != *named) ++i;
+    if (i == main->count()) return Status(Fault::kNotFound, "the word is no longer in the main index");
+    position = i;
+    entry = *named;
+  }
   if (fileSetOf(*entry) != kUserWordSet) return Status(Fault::kInvalid, "not a user-defined word");
   Result<std::string> text = readChunked(userSet(), *entry);
   if (!text) return text.status();
@@ -161,6 +223,7 @@ Status UserRecordStore::deleteUserWord(uint32_t position) {
 }
 
 Status UserRecordStore::putMemo(std::string_view headword, std::string_view memo) {
+  if (Status s = repairMemos(*this); !s.ok()) return s;
   Result<Location> at = locateIn(memoSet(), headword);
   if (!at) return at.status();
   std::string text(headword);
@@ -177,6 +240,7 @@ Status UserRecordStore::putMemo(std::string_view headword, std::string_view memo
 }
 
 Status UserRecordStore::deleteMemo(std::string_view headword) {
+  if (Status s = repairMemos(*this); !s.ok()) return s;
   Result<Location> at = locateIn(memoSet(), headword);
   if (!at) return at.status();
   if (!at->match) return Status(Fault::kNotFound, "the word has no memo");

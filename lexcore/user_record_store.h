@@ -6,10 +6,14 @@
 // Concurrency: every update runs under an UpdateLock, a cross-process lock
 // on the dictionary number, so two processes editing one dictionary take
 // turns. Readers do not lock; each update keeps the files readable at every
-// step (see chunk_store.h and user_record_index.h for the write order).
+// step (see chunk_store.h for the write order of records; an index is
+// replaced whole, user_record_index.h). An update killed between its steps
+// leaves indexes that disagree in at most the one word it changed; the next
+// update repairs that first (user_record_repair.h).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +22,7 @@
 #include "platform/file_lock.h"
 #include "read_file.h"
 #include "status.h"
+#include "user_record_index.h"
 #include "word_search.h"
 
 namespace lexcore {
@@ -67,9 +72,18 @@ class UserRecordStore {
   Dictionary& dictionary() { return dict_; }
 
   Result<Location> locateIn(DictionaryId set, std::string_view key);
+  // The headword of the record an entry of `indexSet`'s index names.
+  Status headwordOfEntry(DictionaryId indexSet, uint32_t entry, std::string& out);
+  // Where `key` belongs in an index held in memory (as locateIn on disk).
+  Result<Location> locateInImage(DictionaryId indexSet, const IndexImage& index, std::string_view key);
+
+  // The index of `set` whole, and its replacement by a changed image.
+  Result<IndexImage> loadIndex(DictionaryId set);
+  Status saveIndex(DictionaryId set, const IndexImage& image);
   Status insertEntry(DictionaryId set, uint32_t position, uint32_t entry, uint32_t size);
   Status removeEntry(DictionaryId set, uint32_t position);
-  Status overwriteEntry(DictionaryId set, uint32_t position, uint32_t entry);
+  // Overwrites the entry at `position`, raising the largest length to `size`.
+  Status overwriteEntry(DictionaryId set, uint32_t position, uint32_t entry, uint32_t size = 0);
   Status raiseLargest(DictionaryId set, uint32_t size);
   // Writes a new chunked record; returns its index entry.
   Result<uint32_t> writeChunked(DictionaryId set, std::string_view text);
@@ -79,6 +93,9 @@ class UserRecordStore {
   Status checkFreeable(DictionaryId set, uint32_t entry);
 
  private:
+  // Loads the index of `set`, applies `edit` and replaces the file.
+  Status editIndex(DictionaryId set, const std::function<IndexFault(IndexImage&)>& edit);
+
   Dictionary& dict_;
   std::unique_ptr<FileSession> session_;
 };

@@ -1,5 +1,6 @@
 #include "word_handle.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -23,15 +24,45 @@ bool WordHandle::growTo(std::vector<Byte>& buffer, uint32_t size) {
   return true;
 }
 
+namespace {
+
+// The largest record length an index header states, bounded by the data
+// files its entries can name: no record is longer than the file holding it,
+// so a header raised past its files cannot make every positioning allocate
+// more than they hold.
+uint32_t boundedLargest(FileSession& session, DictionaryId indexSet, uint32_t stated) {
+  uint64_t bound = 0;
+  auto consider = [&](uint8_t set) {
+    Status status;
+    if (const ReadFile* file = session.file(withFileSet(indexSet, set), FileKind::kData, &status))
+      if (Result<uint64_t> size = file->size()) bound = std::max(bound, *size);
+  };
+  const uint8_t own = fileSetOf(indexSet);
+  consider(own);
+  if (own == kMainSet) {  // the main index names merged and user-defined words too
+    consider(kUpdateSet);
+    consider(kUserWordSet);
+  }
+  return static_cast<uint32_t>(std::min<uint64_t>(stated, bound));
+}
+
+}  // namespace
+
 Status WordHandle::prepare(FileSession& session) {
   Result<IndexHeader> header = readIndexHeader(session, dict_->id());
   if (!header) return header.status();
   count_ = header->count;
-  if (!growTo(record_, header->largestLength)) return Status(Fault::kNoMemory, "record buffer");
+  // No record is longer than a 24-bit length: a header saying otherwise is damaged.
+  if (header->largestLength > kMaxRecordCapacity)
+    return Status(Fault::kDamaged, "largest record length past any record's");
+  const uint32_t largest = boundedLargest(session, dict_->id(), header->largestLength);
+  if (!growTo(record_, largest)) return Status(Fault::kNoMemory, "record buffer");
   memoLength_ = 0;
   if (isMainSetHandle()) {
-    Result<IndexHeader> memoHeader = readIndexHeader(session, withFileSet(dict_->id(), kMemoSet));
-    if (memoHeader) growTo(memo_, memoHeader->largestLength);  // a memo-less word is fine
+    const DictionaryId memoSet = withFileSet(dict_->id(), kMemoSet);
+    Result<IndexHeader> memoHeader = readIndexHeader(session, memoSet);
+    // A memo-less word is fine.
+    if (memoHeader) growTo(memo_, boundedLargest(session, memoSet, memoHeader->largestLength));
   }
   contentLength_ = 0;
   return Status();

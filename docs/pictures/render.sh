@@ -12,6 +12,14 @@ tool="$1/bin/render-entry"
 "$tool" --markup "$here/light.entry" --width 176 --height 0 --click 90,182 --zoom 2 --out "$here/light-176.png"
 # record on a 176 x 220 view, blocks open, scrolled down three steps (60 pixels).
 "$tool" --markup "$here/record.entry" --width 176 --height 220 --offset 60 --zoom 2 --out "$here/record-176-scrolled.png"
+# The other dialects.
+"$tool" --markup "$here/t5.entry" --kind 5 --height 0 --zoom 2 --out "$here/t5-240.png"
+"$tool" --markup "$here/t4.entry" --kind 4 --height 0 --zoom 2 --out "$here/t4-240.png"
+"$tool" --markup "$here/t2.entry" --kind 2 --source 4 --target 1 --code-page 932 --height 0 --zoom 2 --out "$here/t2-240.png"
+"$tool" --markup "$here/l3.entry" --kind 3 --source 4 --target 3 --code-page 932 --height 0 --zoom 2 --out "$here/l3-240.png"
+# A selection made by a drag, and a search match.
+"$tool" --markup "$here/record.entry" --height 160 --drag 10,70,150,100 --zoom 2 --out "$here/record-drag-selected.png"
+"$tool" --markup "$here/light.entry" --height 160 --search Airy --zoom 2 --out "$here/light-search.png"
 # Built-in entries: English-Chinese with examples open and folded, a word
 # form that leads to its base word, and Chinese-English entries with two
 # readings and with Zhuyin of the Taiwan reading.

@@ -15,11 +15,16 @@
  * ...; viewDestroy last. The view's window starts hidden: the host shows it.
  * All calls come on the thread that owns the window.
  *
- * Content kinds 1 and 6 (the tilde dialect of dictionary entries,
- * docs/entry-markup.md) are shown; the other dialects are not read yet and
- * their content is ignored. Selection, search and copying are not built yet:
- * nothing is ever selected (viewMarkIsVaid 0, mark sizes 0) and the search
- * and copy calls only return 1.
+ * Content kinds 1-6 are shown: the tilde dialects T1 (kinds 1 and 6), T2
+ * (2, Japanese), T4 (4, Big5 characters) and T5 (5), and the line-field
+ * dialect L3 (3) (docs/entry-markup.md). The reader selects with the pointer
+ * or the keypad (one-touch browsing), searches (viewSearch), copies
+ * (viewCopy, Ctrl+C, Ctrl+Insert: 8-bit and UTF-16 text) and takes the
+ * selection as text (viewGetMark) or as a rich-text fragment (viewGetMark1,
+ * to be placed in a document with the header of entryview/rich_text.h). A
+ * double click sends the clicked word (0x0BD1): an 11-byte character-set
+ * tag ("fcharset136" ...) and the text from the word's start to the line's
+ * end. viewCopy returns 0 when the clipboard cannot be taken.
  *
  * Internal list misuse is shown in a message box with an empty caption
  * ("InsertAt:The node %d is out of limit!" and the like); the box waits for
@@ -55,7 +60,14 @@ typedef struct ViewContent {
 } ViewContent;
 
 /* Content kinds of viewSetType. */
-enum { VIEW_KIND_ENTRY = 1, VIEW_KIND_BOOK_PAGE = 255 };
+enum {
+  VIEW_KIND_ENTRY = 1,
+  VIEW_KIND_JAPANESE = 2,
+  VIEW_KIND_LINE_FIELDS = 3,
+  VIEW_KIND_BIG5_CHARACTERS = 4,
+  VIEW_KIND_T5 = 5,
+  VIEW_KIND_BOOK_PAGE = 255
+};
 
 /* Messages the view sends or posts to its parent window. */
 enum {

@@ -21,10 +21,12 @@
  *     dicGetContentSize), allocate size + 1, then fetch. Every copy is
  *     NUL-terminated; a buffer that is too small gives the failure result or
  *     an empty string, as each function states.
- *   - The engine holds no file open between calls: each call opens, reads or
- *     writes, and closes the files it needs in the folder "011300d2" beside
- *     the running program (WORDSEEK_PROGRAM_DIR may name another program
- *     folder).
+ *   - Files live in the folder "011300d2" beside the running program
+ *     (WORDSEEK_PROGRAM_DIR may name another program folder). A handle may
+ *     keep the files it reads open from one call to the next, but every
+ *     call sees what the paths name at that moment: files may be written,
+ *     replaced, renamed or deleted between calls, by this process or
+ *     another. Writers open, change and close their files inside the call.
  *
  * A DictionaryId (dictionary class) is a 32-bit value: byte 0 headword
  * language (1 English, 2 GB2312, 3 Big5, 4 Shift-JIS), byte 1 explanation

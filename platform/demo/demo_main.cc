@@ -1,118 +1,156 @@
-// A small program showing the platform's window system: a frame with a
-// soft-key bar, a text box, a list view that follows it, a message box and
-// a timer that counts seconds in the title.
+// A small program showing the platform's window system through the
+// application layer: a frame with one page and its soft-key bar, a text box
+// whose Enter adds a row to a list view, a message box, a dialog with a spin
+// box and a timer that counts seconds in the title.
+#include <memory>
 #include <string>
 
-#include "platform/win_controls.h"
-#include "platform/win_gdi.h"
-#include "platform/win_resources.h"
-#include "platform/win_shell.h"
-#include "platform/win_user.h"
+#include "app/controls.h"
+#include "app/dialog.h"
+#include "app/frame.h"
+#include "app/message_box.h"
+#include "app/message_loop.h"
+#include "app/resources.h"
+#include "demo_resources.h"
 
 namespace {
 
+using namespace demo_res;
+
+constexpr int kPageWords = 1;
 constexpr int kEdit = 100;
 constexpr int kList = 101;
-constexpr UINT kCmdAdd = 40001;
-constexpr UINT kCmdAbout = 40002;
-constexpr UINT kCmdExit = 40003;
-constexpr UINT kCmdClear = 40004;
+constexpr UINT kSecondsTimer = 1;
 
-HWND g_edit = nullptr;
-HWND g_list = nullptr;
-int g_seconds = 0;
+// Asks for a name and a count; the result is IDOK with both kept.
+class NameDialog : public app::Dialog {
+ public:
+  NameDialog() : Dialog(IDD_NAME) {}
+  std::u16string name;
+  int count = 1;
 
-void add_row() {
-  WCHAR text[64];
-  GetWindowText(g_edit, text, 64);
-  if (!text[0]) return;
-  LVITEM item;
-  item.mask = LVIF_TEXT;
-  item.iItem = int(SendMessage(g_list, LVM_GETITEMCOUNT, 0, 0));
-  item.pszText = text;
-  SendMessage(g_list, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item));
-  SetWindowText(g_edit, u"");
-}
-
-LRESULT frame_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_CREATE: {
-      RECT r;
-      GetClientRect(h, &r);
-      g_edit = CreateWindow(WC_EDIT, u"", WS_CHILD | WS_VISIBLE | WS_BORDER, 4, 4, r.right - 8, 22, h,
-                            reinterpret_cast<HMENU>(std::intptr_t(kEdit)), nullptr, nullptr);
-      g_list = CreateWindow(WC_LISTVIEW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
-                            4, 30, r.right - 8, r.bottom - 34, h, reinterpret_cast<HMENU>(std::intptr_t(kList)),
-                            nullptr, nullptr);
-      SHMENUBARINFO mb;
-      mb.hwndParent = h;
-      mb.nToolBarId = 1;
-      mb.hInstRes = GetModuleHandle(nullptr);
-      SHCreateMenuBar(&mb);
-      SendMessage(mb.hwndMB, SHCMBM_OVERRIDEKEY, VK_TBACK,
-                  MAKELPARAM(SHMBOF_NODEFAULT | SHMBOF_NOTIFY, SHMBOF_NODEFAULT | SHMBOF_NOTIFY));
-      SetTimer(h, 1, 1000, nullptr);
-      SetFocus(g_edit);
-      return 0;
-    }
-    case WM_TIMER: {
-      std::string s = "Demo " + std::to_string(++g_seconds) + "s";
-      std::u16string t(s.begin(), s.end());
-      SetWindowText(h, t.c_str());
-      return 0;
-    }
-    case WM_HOTKEY: SHSendBackToFocusWindow(msg, wp, lp); return 0;
-    case WM_KEYDOWN:
-      return 0;
-    case WM_COMMAND:
-      switch (LOWORD(wp)) {
-        case kCmdAdd: add_row(); return 0;
-        case kCmdClear: SendMessage(g_list, LVM_DELETEALLITEMS, 0, 0); return 0;
-        case kCmdAbout:
-          MessageBox(h, u"平台示範程式\nWindow system demonstration", u"Demo", MB_OK | MB_ICONINFORMATION);
-          return 0;
-        case kCmdExit: DestroyWindow(h); return 0;
-        default: return 0;
-      }
-    case WM_CLOSE: DestroyWindow(h); return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProc(h, msg, wp, lp);
+ protected:
+  bool onInitDialog() override {
+    makeFullScreen(IDR_NAME);
+    auto counts = control<app::ListBox>(IDC_COUNT);
+    for (char16_t c = u'1'; c <= u'5'; ++c) counts.add(std::u16string(1, c));
+    auto spin = control<app::SpinBox>(IDC_COUNT_SPIN);
+    spin.setBuddy(counts.handle());
+    spin.setRange(0, 4);
+    spin.setPosition(0);
+    return true;
   }
-}
 
-void add_resources() {
-  HINSTANCE self = GetModuleHandle(nullptr);
-  platform::resources::add_menu(self, 1,
-                                {{kCmdAdd, u"加入", 0, {}},
-                                 {0, u"功能表", MF_POPUP,
-                                  {{kCmdClear, u"清除", 0, {}}, {kCmdAbout, u"關於", 0, {}}, {kCmdExit, u"退出", 0, {}}}}});
-}
+  bool onCommand(UINT id, UINT, HWND) override {
+    if (id == IDM_NAME_CANCEL) {
+      end(IDCANCEL);
+      return true;
+    }
+    if (id != IDM_NAME_OK) return false;
+    name = control<app::EditBox>(IDC_NAME).text();
+    if (name.empty()) {
+      app::messageBox(handle(), IDS_NO_NAME, IDS_CAPTION, MB_OK | MB_ICONWARNING);
+      return true;
+    }
+    if (control<app::CheckBox>(IDC_UPPER).checked())
+      for (char16_t& c : name)
+        if (c >= u'a' && c <= u'z') c = char16_t(c - u'a' + u'A');
+    count = control<app::ListBox>(IDC_COUNT).selection() + 1;
+    end(IDOK);
+    return true;
+  }
+
+  bool onBack() override { return false; }  // Back erases in the text box
+};
+
+class WordsPage : public app::Page {
+ public:
+  UINT softKeyMenu() const override { return IDR_WORDS; }
+  HWND initialFocus() const override { return edit_.handle(); }
+
+ protected:
+  bool onCreate() override {
+    RECT r = clientRect();
+    edit_ = app::EditBox(CreateWindow(WC_EDIT, u"", WS_CHILD | WS_VISIBLE | WS_BORDER, 4, 4, r.right - 8, 22,
+                                      handle(), reinterpret_cast<HMENU>(std::intptr_t(kEdit)), nullptr, nullptr));
+    list_ = app::ReportListView(CreateWindow(WC_LISTVIEW, u"",
+                                             WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 4,
+                                             30, r.right - 8, r.bottom - 34, handle(),
+                                             reinterpret_cast<HMENU>(std::intptr_t(kList)), nullptr, nullptr));
+    watchKeys(edit_.handle());
+    return edit_.exists() && list_.exists();
+  }
+
+  void onSize(int width, int height) override {
+    edit_.move(RECT{4, 4, width - 4, 26});
+    list_.move(RECT{4, 30, width - 4, height - 4});
+  }
+
+  // Enter in the text box adds the row, as the left soft key does; Up and
+  // Down move through the list from the text box.
+  bool onControlKey(HWND, UINT vk) override {
+    if (vk == VK_RETURN) {
+      addRow(edit_.text());
+      return true;
+    }
+    if (vk == VK_UP || vk == VK_DOWN) {
+      SendMessage(list_.handle(), WM_KEYDOWN, vk, 0);
+      return true;
+    }
+    return false;
+  }
+
+  bool onCommand(UINT id, UINT, HWND) override {
+    switch (id) {
+      case IDM_ADD: addRow(edit_.text()); return true;
+      case IDM_CLEAR: list_.clear(); return true;
+      case IDM_ABOUT: app::messageBox(frame()->handle(), IDS_ABOUT, IDS_CAPTION, MB_OK | MB_ICONINFORMATION); return true;
+      case IDM_NAME: askName(); return true;
+      default: return false;
+    }
+  }
+
+ private:
+  void addRow(const std::u16string& text) {
+    if (text.empty()) return;
+    list_.addRow(text);
+    edit_.setText(u"");
+  }
+
+  void askName() {
+    NameDialog dialog;
+    if (dialog.runModal(frame()->handle()) != IDOK) return;
+    for (int i = 0; i < dialog.count; ++i) list_.addRow(dialog.name);
+  }
+
+  app::EditBox edit_;
+  app::ReportListView list_;
+};
+
+class DemoFrame : public app::Frame {
+ protected:
+  bool onCreate() override {
+    setTimer(kSecondsTimer, 1000);
+    return true;
+  }
+  void onTimer(UINT) override { setText(u"Demo " + toUtf16(std::to_string(++seconds_)) + u"s"); }
+  bool onCommand(UINT id, UINT, HWND) override {
+    if (id != IDM_EXIT) return false;
+    destroyLater();
+    return true;
+  }
+  void onDestroy() override { PostQuitMessage(0); }
+
+ private:
+  static std::u16string toUtf16(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+  int seconds_ = 0;
+};
 
 }  // namespace
 
 int main() {
-  add_resources();
-  WNDCLASS wc;
-  wc.lpfnWndProc = frame_proc;
-  wc.lpszClassName = u"PlatformDemo";
-  wc.hbrBackground = GetStockObject(WHITE_BRUSH);
-  RegisterClass(&wc);
-  HWND frame = CreateWindow(u"PlatformDemo", u"Demo", WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
-                            nullptr, GetModuleHandle(nullptr), nullptr);
-  if (!frame) return 1;
-  MSG m;
-  while (GetMessage(&m, nullptr, 0, 0) > 0) {
-    // Enter in the text box adds the row, as the left soft key does.
-    if (m.message == WM_KEYDOWN && m.wParam == VK_RETURN && m.hwnd == g_edit) {
-      add_row();
-      continue;
-    }
-    // Up and Down move through the list from the text box.
-    if (m.message == WM_KEYDOWN && (m.wParam == VK_UP || m.wParam == VK_DOWN) && m.hwnd == g_edit) {
-      SendMessage(g_list, WM_KEYDOWN, m.wParam, m.lParam);
-      continue;
-    }
-    DispatchMessage(&m);
-  }
-  return int(m.wParam);
+  DemoFrame frame;
+  if (!frame.createFrame(u"PlatformDemo", u"Demo")) return 1;
+  if (!frame.addPage(kPageWords, std::make_unique<WordsPage>()) || !frame.showPage(kPageWords)) return 1;
+  return app::runMessageLoop();
 }

@@ -184,6 +184,25 @@ Status unsupported(uint32_t codePage) {
 
 }  // namespace
 
+bool isLanguageCode(uint32_t language) { return language >= 1 && language <= 5; }
+
+uint32_t codePageOfLanguage(uint32_t language) {
+  switch (language) {
+    case 2: return 936;
+    case 3: return 950;
+    case 4: return 932;
+    case 5: return 949;
+    default: return 1252;
+  }
+}
+
+uint32_t languageOfCodePage(uint32_t codePage) {
+  for (uint32_t language = 1; language <= 5; ++language) {
+    if (codePageOfLanguage(language) == codePage) return language;
+  }
+  return 0;
+}
+
 bool isSupportedCodePage(uint32_t codePage) {
   const char* name = iconvName(resolved(codePage));
   if (name == nullptr) return false;

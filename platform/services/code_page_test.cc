@@ -129,10 +129,34 @@ TEST(CodePageTest, LeadBytesPerCodePage) {
   }
 }
 
+TEST(CodePageTest, EachLanguageHasItsCodePage) {
+  const uint32_t expected[][2] = {{1, 1252}, {2, 936}, {3, 950}, {4, 932}, {5, 949}, {0, 1252}, {6, 1252}};
+  for (const auto& [language, codePage] : expected) EXPECT_EQ(codePageOfLanguage(language), codePage) << language;
+}
+
 TEST(CodePageTest, CodePageToUtf8AndBack) {
   EXPECT_EQ(*utf8FromCodePage(950, "\xA4\xA4"), "\xE4\xB8\xAD");
   EXPECT_EQ(*codePageFromUtf8(950, "\xE4\xB8\xAD"), "\xA4\xA4");
   EXPECT_EQ(utf16FromUtf8(""), u"");
+}
+
+TEST(CodePageTest, LanguagesAndTheirCodePages) {
+  const struct {
+    uint32_t language;
+    uint32_t codePage;
+  } kLanguages[] = {{1, 1252}, {2, 936}, {3, 950}, {4, 932}, {5, 949}};
+  for (const auto& l : kLanguages) {
+    EXPECT_TRUE(isLanguageCode(l.language));
+    EXPECT_EQ(codePageOfLanguage(l.language), l.codePage);
+    EXPECT_EQ(languageOfCodePage(l.codePage), l.language);
+  }
+  // Unknown languages are read as English; code pages no language uses have none.
+  EXPECT_FALSE(isLanguageCode(0));
+  EXPECT_FALSE(isLanguageCode(6));
+  EXPECT_EQ(codePageOfLanguage(0), 1252u);
+  EXPECT_EQ(codePageOfLanguage(200), 1252u);
+  EXPECT_EQ(languageOfCodePage(kCodePageUtf8), 0u);
+  EXPECT_EQ(languageOfCodePage(437), 0u);
 }
 
 }  // namespace

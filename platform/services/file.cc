@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -113,12 +114,20 @@ Status File::writeAt(uint64_t offset, const void* data, size_t size) {
   if (fd_ < 0) return Status(Fault::kInvalidArgument, "write to a closed file");
   if (!offsetFits(offset, size)) return Status(Fault::kInvalidArgument, "write beyond the largest file offset");
   const auto* bytes = static_cast<const unsigned char*>(data);
-  switch (internal::nextWriteVerdict()) {
+  const internal::WriteVerdict verdict = internal::nextWriteVerdict();
+  switch (verdict) {
     case internal::WriteVerdict::kProceed: return writeFully(fd_, offset, bytes, size, path_);
     case internal::WriteVerdict::kFail: return injectedFailure(path_);
     case internal::WriteVerdict::kTear:
       (void)writeFully(fd_, offset, bytes, size / 2, path_);
       return injectedFailure(path_);
+    case internal::WriteVerdict::kTearAtPage:
+    case internal::WriteVerdict::kTearAtPageThenDie: {
+      const uint64_t kept = internal::bytesBeforeLastPageBoundary(offset, size);
+      (void)writeFully(fd_, offset, bytes, static_cast<size_t>(kept), path_);
+      if (verdict == internal::WriteVerdict::kTearAtPageThenDie) ::kill(::getpid(), SIGKILL);
+      return injectedFailure(path_);
+    }
   }
   return injectedFailure(path_);
 }
@@ -154,7 +163,9 @@ Status File::setEnd() { return truncate(position_); }
 Status File::truncate(uint64_t length) {
   if (fd_ < 0) return Status(Fault::kInvalidArgument, "truncate a closed file");
   if (!offsetFits(length, 0)) return Status(Fault::kInvalidArgument, "length beyond the largest file offset");
-  if (internal::nextWriteVerdict() != internal::WriteVerdict::kProceed) return injectedFailure(path_);
+  const internal::WriteVerdict verdict = internal::nextWriteVerdict();
+  if (verdict == internal::WriteVerdict::kTearAtPageThenDie) ::kill(::getpid(), SIGKILL);
+  if (verdict != internal::WriteVerdict::kProceed) return injectedFailure(path_);
   while (ftruncate(fd_, static_cast<off_t>(length)) != 0) {
     if (errno != EINTR) return Status::fromErrno(errno, "cannot set the end of " + path_.string());
   }

@@ -53,7 +53,19 @@ WriteVerdict nextWriteVerdict() {
   if (state.failAt == 0) return WriteVerdict::kProceed;
   const bool hit = state.calls == state.failAt || (state.sticky && state.calls > state.failAt);
   if (!hit) return WriteVerdict::kProceed;
-  return state.how == testing::WriteFault::kTornWrite ? WriteVerdict::kTear : WriteVerdict::kFail;
+  switch (state.how) {
+    case testing::WriteFault::kFailCleanly: return WriteVerdict::kFail;
+    case testing::WriteFault::kTornWrite: return WriteVerdict::kTear;
+    case testing::WriteFault::kTornAtPage: return WriteVerdict::kTearAtPage;
+    case testing::WriteFault::kTornAtPageThenDie: return WriteVerdict::kTearAtPageThenDie;
+  }
+  return WriteVerdict::kFail;
+}
+
+uint64_t bytesBeforeLastPageBoundary(uint64_t offset, uint64_t size) {
+  const uint64_t end = offset + size;
+  const uint64_t boundary = end / testing::kFilePageSize * testing::kFilePageSize;
+  return boundary > offset ? boundary - offset : 0;
 }
 
 }  // namespace internal

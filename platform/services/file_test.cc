@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/file_fault_injection.h"
+#include "platform/file_replacement.h"
 #include "platform/file_lock.h"
 #include "test_env.h"
 
@@ -184,6 +185,91 @@ TEST(FileFaultInjectionTest, TornAndStickyFaults) {
   EXPECT_FALSE(file->truncate(0).ok());
   testing::clearWriteFaults();
   EXPECT_TRUE(file->truncate(0).ok());
+}
+
+// A write torn at a page keeps the bytes up to the last 4 KiB boundary of
+// the file inside it; one within a single page keeps nothing.
+TEST(FileFaultInjectionTest, WritesTornAtAPageBoundary) {
+  test::IsolatedFolders folders;
+  testing::ScopedWriteFaults scoped;
+  const fs::path path = folders.root() / "f";
+  Result<File> file = File::open(path, FileAccess::kCreateOrTruncate);
+  ASSERT_TRUE(file.ok());
+  const std::string ten_k(10000, 'x');
+  struct Case {
+    uint64_t offset;
+    size_t size;
+    uint64_t kept;
+  } cases[] = {{0, 10000, 8192}, {100, 3000, 0}, {100, 4000, 3996}, {4000, 200, 96}, {4096, 4096, 4096}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(file->truncate(0).ok());
+    testing::failNthWrite(1, testing::WriteFault::kTornAtPage);
+    EXPECT_EQ(file->writeAt(c.offset, ten_k.data(), c.size).fault(), Fault::kInjected);
+    testing::clearWriteFaults();
+    EXPECT_EQ(*file->size(), c.kept ? c.offset + c.kept : 0) << c.offset << "+" << c.size;
+  }
+}
+
+TEST(FileReplacementTest, ReplacesWholeKeepsModeAndLeavesOldOnFailure) {
+  test::IsolatedFolders folders;
+  testing::ScopedWriteFaults scoped;
+  const fs::path path = folders.root() / "set.idx";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  Result<File> reader = File::open(path, FileAccess::kRead);
+  ASSERT_TRUE(reader.ok());
+
+  ASSERT_TRUE(replaceFileContent(path, "new content").ok());
+  EXPECT_EQ(content(path), "new content");
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  char old[8] = {};
+  EXPECT_EQ(*reader->readAt(0, old, sizeof old), 3u);  // an open reader keeps the old file
+  EXPECT_STREQ(old, "old");
+
+  // The temporary write (1st) or the rename (2nd) failing leaves the file as it was.
+  for (uint64_t n : {1u, 2u}) {
+    testing::failNthWrite(n, testing::WriteFault::kTornAtPage);
+    EXPECT_FALSE(replaceFileContent(path, std::string(9000, 'z')).ok());
+    testing::clearWriteFaults();
+    EXPECT_EQ(content(path), "new content");
+  }
+  size_t entries = 0;
+  for (const auto& entry : fs::directory_iterator(folders.root()))
+    entries += entry.path().filename().string().starts_with(".set.idx");
+  EXPECT_EQ(entries, 0u) << "a failed replacement leaves no temporary file";
+}
+
+TEST(FileReplacementTest, ReadOnlyFilesAndLinkedFilesKeepWhatTheyAre) {
+  test::IsolatedFolders folders;
+  const fs::path path = folders.root() / "set.idx";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  if (::access(path.c_str(), W_OK) != 0) {  // root writes anything
+    EXPECT_EQ(replaceFileContent(path, "new").fault(), Fault::kAccessDenied);
+    EXPECT_EQ(content(path), "old");
+  }
+  ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  const fs::path link = folders.root() / "link.idx";
+  fs::create_symlink(path, link);
+  ASSERT_TRUE(replaceFileContent(link, "through the link").ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(content(path), "through the link");
+}
+
+TEST(FileReplacementTest, LeftoversOfAKilledReplacementAreCleared) {
+  test::IsolatedFolders folders;
+  const fs::path path = folders.root() / "set.idx";
+  std::ofstream(path) << "old";
+  std::ofstream(folders.root() / ".set.idx.replacing-AbC123") << "half";
+  std::ofstream(folders.root() / ".set.idx.replacing-keep") << "not ours";
+  std::ofstream(folders.root() / ".other.idx.replacing-AbC123") << "another file's";
+  removeLeftoverReplacements(path);
+  EXPECT_FALSE(fs::exists(folders.root() / ".set.idx.replacing-AbC123"));
+  EXPECT_TRUE(fs::exists(folders.root() / ".set.idx.replacing-keep"));
+  EXPECT_TRUE(fs::exists(folders.root() / ".other.idx.replacing-AbC123"));
+  EXPECT_EQ(content(path), "old");
 }
 
 // A child process holds the lock until told to exit; the parent's try fails

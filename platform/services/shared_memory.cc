@@ -38,6 +38,8 @@ Result<SharedMemory> SharedMemory::createOrOpen(std::string_view name, size_t si
   return SharedMemory(data, size, std::make_unique<PresenceHold>(std::move(hold).value()));
 }
 
+SharedMemory::SharedMemory() = default;
+
 SharedMemory::SharedMemory(void* data, size_t size, std::unique_ptr<PresenceHold> hold)
     : data_(data), size_(size), existed_(hold->alreadyExisted()), hold_(std::move(hold)) {}
 

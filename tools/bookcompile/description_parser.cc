@@ -9,7 +9,8 @@
 namespace bookcompile {
 
 using bookcore::BookSpec;
-using bookcore::Fault;
+using bookcore::rejected;
+using bookcore::Status;
 using bookcore::NameEntry;
 using bookcore::NameList;
 using bookcore::Result;
@@ -61,7 +62,7 @@ private:
 template <typename T>
 std::optional<T> Parser::required(Result<T> value) {
     if (!value) {
-        fail(value.fault());
+        fail(value.status().message());
         return std::nullopt;
     }
     return std::move(value.value());
@@ -122,7 +123,7 @@ bool Parser::nameStatement(std::string_view key, const std::vector<std::string_v
         fail("\"" + std::string(args[0]) + "\" is not a language (1-5, en, zhs, zht, ja, ko)");
         return true;
     }
-    auto text = required(encodeText(value, codePageOf(*code)));
+    auto text = required(encodeText(value, platform::codePageOfLanguage(*code)));
     if (!text) return true;
     if (text->size() > 255) {
         fail("a name is longer than 255 bytes");
@@ -207,7 +208,7 @@ void Parser::pageStatement(std::string_view key, const std::vector<std::string_v
                            std::string_view value) {
     TableSpec& table = spec_.tables.back();
     bookcore::PageSpec& page = spec_.pages.back();
-    uint32_t codePage = tableCodePage() != 0 ? tableCodePage() : codePageOf(table.locale & 0xFF);
+    uint32_t codePage = tableCodePage() != 0 ? tableCodePage() : platform::codePageOfLanguage(table.locale & 0xFF);
     if (key == "line" || key == "text") {
         auto bytes = required(encodeText(value, codePage));
         if (!bytes) return;
@@ -351,7 +352,7 @@ Result<BookSpec> Parser::run(std::string_view text) {
         statement(head[0], args, trim(line.substr(equals + 1)));
     }
     if (!failed()) finish();
-    if (failed()) return Fault(error_);
+    if (failed()) return rejected(error_);
     return spec_;
 }
 

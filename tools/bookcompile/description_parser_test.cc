@@ -7,7 +7,7 @@ namespace {
 
 bookcore::BookSpec mustParse(const std::string& text) {
     auto spec = parseDescription(text, "test.txt");
-    EXPECT_TRUE(spec.ok()) << spec.fault();
+    EXPECT_TRUE(spec.ok()) << spec.status().message();
     return spec.ok() ? spec.value() : bookcore::BookSpec{};
 }
 
@@ -122,7 +122,7 @@ TEST(DescriptionParser, ErrorsNameTheLine) {
     for (const auto& c : cases) {
         auto spec = parseDescription(c.text, "test.txt");
         ASSERT_FALSE(spec.ok()) << c.text;
-        EXPECT_EQ(spec.fault(), c.message) << c.text;
+        EXPECT_EQ(spec.status().message(), c.message) << c.text;
     }
 }
 
@@ -130,7 +130,7 @@ TEST(DescriptionParser, LongNamesAreRefused) {
     std::string text = "[book]\nkind = 2\nname en = " + std::string(256, 'a') + "\n";
     auto spec = parseDescription(text, "t");
     ASSERT_FALSE(spec.ok());
-    EXPECT_EQ(spec.fault(), "t:3: a name is longer than 255 bytes");
+    EXPECT_EQ(spec.status().message(), "t:3: a name is longer than 255 bytes");
 }
 
 }  // namespace

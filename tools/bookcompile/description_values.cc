@@ -7,7 +7,8 @@
 
 namespace bookcompile {
 
-using bookcore::Fault;
+using bookcore::rejected;
+using bookcore::Status;
 using bookcore::Result;
 
 std::string_view trim(std::string_view s) {
@@ -51,15 +52,6 @@ std::optional<uint8_t> language(std::string_view s) {
     return std::nullopt;
 }
 
-uint32_t codePageOf(uint32_t languageCode) {
-    switch (languageCode) {
-        case 2: return 936;
-        case 3: return 950;
-        case 4: return 932;
-        case 5: return 949;
-        default: return 1252;
-    }
-}
 
 namespace {
 
@@ -69,12 +61,12 @@ class TextEncoder {
 public:
     explicit TextEncoder(uint32_t codePage) : codePage_(codePage) {}
     void text(char c) { pending_ += c; }
-    std::optional<Fault> raw(char byte) {
+    std::optional<Status> raw(char byte) {
         if (auto fault = flush()) return fault;
         out_ += byte;
         return std::nullopt;
     }
-    std::optional<Fault> flush() {
+    std::optional<Status> flush() {
         if (pending_.empty()) return std::nullopt;
         if (codePage_ == kNoConversion) {
             out_ += pending_;
@@ -82,7 +74,7 @@ public:
             bool usedDefault = false;
             auto converted = platform::codePageFromUtf8(codePage_, pending_, &usedDefault);
             if (!converted || usedDefault)
-                return Fault("\"" + pending_ + "\" has a character that code page " + std::to_string(codePage_) +
+                return rejected("\"" + pending_ + "\" has a character that code page " + std::to_string(codePage_) +
                              " cannot hold");
             out_ += *converted;
         }
@@ -115,7 +107,7 @@ Result<std::string> encodeText(std::string_view value, uint32_t codePage) {
             encoder.text(c);
             continue;
         }
-        if (i + 1 >= value.size()) return Fault("a backslash ends the value (write \\\\ for a backslash)");
+        if (i + 1 >= value.size()) return rejected("a backslash ends the value (write \\\\ for a backslash)");
         char e = value[++i];
         switch (e) {
             case '\\': encoder.text('\\'); break;
@@ -124,12 +116,12 @@ Result<std::string> encodeText(std::string_view value, uint32_t codePage) {
             case 't': encoder.text('\t'); break;
             case 'x': {
                 auto byte = i + 2 < value.size() ? hexByte(value.substr(i + 1, 2)) : std::nullopt;
-                if (!byte) return Fault("\\x needs two hexadecimal digits");
+                if (!byte) return rejected("\\x needs two hexadecimal digits");
                 if (auto fault = encoder.raw(static_cast<char>(*byte))) return *fault;
                 i += 2;
                 break;
             }
-            default: return Fault(std::string("unknown escape \\") + e);
+            default: return rejected(std::string("unknown escape \\") + e);
         }
     }
     if (auto fault = encoder.flush()) return *fault;
@@ -140,14 +132,14 @@ Result<std::vector<uint8_t>> hexBytes(std::string_view value, size_t limit) {
     std::string digits;
     for (char c : value)
         if (c != ' ' && c != '\t') digits += c;
-    if (digits.size() % 2 != 0) return Fault("an odd number of hexadecimal digits");
+    if (digits.size() % 2 != 0) return rejected("an odd number of hexadecimal digits");
     std::vector<uint8_t> out;
     for (size_t i = 0; i < digits.size(); i += 2) {
         auto byte = hexByte(std::string_view(digits).substr(i, 2));
-        if (!byte) return Fault("\"" + digits.substr(i, 2) + "\" is not a hexadecimal byte");
+        if (!byte) return rejected("\"" + digits.substr(i, 2) + "\" is not a hexadecimal byte");
         out.push_back(static_cast<uint8_t>(*byte));
     }
-    if (out.size() > limit) return Fault("more than " + std::to_string(limit) + " bytes");
+    if (out.size() > limit) return rejected("more than " + std::to_string(limit) + " bytes");
     return out;
 }
 

@@ -23,8 +23,6 @@ std::vector<std::string_view> words(std::string_view s);
 std::optional<uint32_t> number(std::string_view s);
 // "en", "zhs", "zht", "ja", "ko" or a code 1-255.
 std::optional<uint8_t> language(std::string_view s);
-// The code page of a language's text: 936, 950, 932, 949, else 1252.
-uint32_t codePageOf(uint32_t languageCode);
 
 // encodeText's code page that keeps the UTF-8 bytes as they are.
 inline constexpr uint32_t kNoConversion = 0;

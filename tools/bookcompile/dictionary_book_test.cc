@@ -8,11 +8,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BookCore.h"
 #include "LexCore.h"
+#include "platform/test_folders.h"
 
 namespace {
 
@@ -71,14 +73,10 @@ name en = Missing dictionary
 class DictionaryBookTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("WORDSEEK_TEST_TMP");
-        std::filesystem::path parent = base != nullptr && *base ? base : std::filesystem::temp_directory_path();
-        folder_ = parent / ("bookcompile-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                            "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
+        folder_ = scratch_.path();
         std::filesystem::create_directories(folder_ / "011300d2");
-        ::setenv("WORDSEEK_PROGRAM_DIR", folder_.c_str(), 1);
-        ::setenv("WORDSEEK_CONFIG_DIR", (folder_ / "config").c_str(), 1);  // no "DefaultLocale"
+        programSetting_.emplace("WORDSEEK_PROGRAM_DIR", folder_.string());
+        configSetting_.emplace("WORDSEEK_CONFIG_DIR", (folder_ / "config").string());  // no "DefaultLocale"
         write(folder_ / "dictionary.txt", kDictionarySource);
         write(folder_ / "book.txt", kBookDescription);
         ASSERT_EQ(run(LEXCOMPILE_PROGRAM, folder_ / "dictionary.txt", folder_ / "011300d2"), 0);
@@ -90,9 +88,8 @@ protected:
     }
     void TearDown() override {
         if (book_ != nullptr) EBDCloseBook(book_);
-        ::unsetenv("WORDSEEK_PROGRAM_DIR");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        configSetting_.reset();
+        programSetting_.reset();
     }
     static void write(const std::filesystem::path& path, const char* text) {
         std::ofstream(path, std::ios::binary) << text;
@@ -117,7 +114,10 @@ protected:
         return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
     }
 
+    platform::testing::TestFolder scratch_{"bookcompile"};
     std::filesystem::path folder_;
+    std::optional<platform::testing::ScopedSetting> programSetting_;
+    std::optional<platform::testing::ScopedSetting> configSetting_;
     HEBDBOOK book_ = nullptr;
 };
 

@@ -62,12 +62,12 @@ int main(int argc, char** argv) {
     }
     auto spec = bookcompile::parseDescription(text, argv[1]);
     if (!spec) {
-        std::cerr << spec.fault() << "\n";
+        std::cerr << spec.status().message() << "\n";
         return 1;
     }
     auto book = bookcore::writeBook(*spec);
     if (!book) {
-        std::cerr << argv[1] << ": " << book.fault() << "\n";
+        std::cerr << argv[1] << ": " << book.status().message() << "\n";
         return 1;
     }
     if (!writeWhole(argv[2], book->bytes)) {

@@ -139,7 +139,8 @@ Header parseHeader(const std::vector<Line>& block, std::vector<std::string>* pro
       if (auto level = parseLevel(value, line.number, problems)) header.level = *level;
     } else if (name == "!text-code-page") {
       std::optional<uint64_t> page = parseNumber(value);
-      uint8_t language = page && *page <= 0xFFFFu ? languageOfCodePage(static_cast<uint32_t>(*page)) : 0;
+      uint8_t language =
+          page && *page <= 0xFFFFu ? static_cast<uint8_t>(platform::languageOfCodePage(static_cast<uint32_t>(*page))) : 0;
       if (language == 0) {
         problems->push_back(at(line.number) + "the text code page is one of 1252, 936, 950, 932, 949");
       } else {
@@ -153,24 +154,6 @@ Header parseHeader(const std::vector<Line>& block, std::vector<std::string>* pro
 }
 
 }  // namespace
-
-uint32_t codePageOf(uint8_t language) {
-  switch (language) {
-    case 1: return 1252;
-    case 2: return 936;
-    case 3: return 950;
-    case 4: return 932;
-    case 5: return 949;
-    default: return 0;
-  }
-}
-
-uint8_t languageOfCodePage(uint32_t codePage) {
-  for (uint8_t language = 1; language <= 5; ++language) {
-    if (codePageOf(language) == codePage) return language;
-  }
-  return 0;
-}
 
 ParsedSource parseSource(std::string_view text, std::vector<std::string>* problems) {
   ParsedSource source;
@@ -186,13 +169,15 @@ ParsedSource parseSource(std::string_view text, std::vector<std::string>* proble
   }
   source.id = *header.id;
   source.options.textLanguage = header.textLanguage;
-  uint32_t headwordPage = codePageOf(lexcore::headwordLanguage(source.id));
-  uint32_t textPage = codePageOf(header.textLanguage != 0 ? header.textLanguage
-                                                          : lexcore::explanationLanguage(source.id));
-  if (headwordPage == 0 || textPage == 0) {
+  const uint32_t headwordLanguage = lexcore::headwordLanguage(source.id);
+  const uint32_t textLanguage =
+      header.textLanguage != 0 ? header.textLanguage : lexcore::explanationLanguage(source.id);
+  if (!platform::isLanguageCode(headwordLanguage) || !platform::isLanguageCode(textLanguage)) {
     problems->push_back(at(blocks.front().front().number) + "the dictionary identifier names an unknown language");
     return source;
   }
+  const uint32_t headwordPage = platform::codePageOfLanguage(headwordLanguage);
+  const uint32_t textPage = platform::codePageOfLanguage(textLanguage);
   for (size_t b = 1; b < blocks.size(); ++b) {
     const std::vector<Line>& block = blocks[b];
     lexcore::SourceEntry entry;

@@ -24,11 +24,4 @@ struct ParsedSource {
 // "line N: ..."; the result is usable only when none was added.
 ParsedSource parseSource(std::string_view text, std::vector<std::string>* problems);
 
-// The Windows code page of a language code (1 -> 1252, 2 -> 936, 3 -> 950,
-// 4 -> 932, 5 -> 949); 0 for an unknown language.
-uint32_t codePageOf(uint8_t language);
-
-// The language of one of those code pages; 0 for any other.
-uint8_t languageOfCodePage(uint32_t codePage);
-
 }  // namespace lexcompile

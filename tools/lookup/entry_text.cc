@@ -104,19 +104,10 @@ std::string trimmed(std::string s) {
 
 }  // namespace
 
-uint32_t codePageOf(uint32_t language) {
-  switch (language) {
-    case 2: return 936;
-    case 3: return 950;
-    case 4: return 932;
-    case 5: return 949;
-    default: return 1252;
-  }
-}
 
 uint32_t textCodePageOf(uint32_t dictionaryId) {
-  const uint32_t explanation = codePageOf((dictionaryId >> 8) & 0xFF);
-  return explanation != 1252 ? explanation : codePageOf(dictionaryId & 0xFF);
+  const uint32_t explanation = platform::codePageOfLanguage((dictionaryId >> 8) & 0xFF);
+  return explanation != 1252 ? explanation : platform::codePageOfLanguage(dictionaryId & 0xFF);
 }
 
 std::string toUtf8(std::string_view bytes, uint32_t codePage) {
@@ -150,7 +141,7 @@ std::string phoneticIpa(std::string_view transcription) {
 }
 
 std::vector<std::string> renderEntry(std::string_view content, uint32_t dictionaryId) {
-  const uint32_t headwordPage = codePageOf(dictionaryId & 0xFF);
+  const uint32_t headwordPage = platform::codePageOfLanguage(dictionaryId & 0xFF);
   const uint32_t textPage = textCodePageOf(dictionaryId);
   std::vector<std::string> out;
   std::string headword;  // the first line, as stored

@@ -16,9 +16,6 @@
 
 namespace wslookup {
 
-// The code page of a language code (1 English ... 5 Korean); 1252 for others.
-uint32_t codePageOf(uint32_t language);
-
 // The code page of an entry's text. English explanations of a Chinese or
 // Japanese headword sit beside text of the headword's language (readings,
 // classifiers, variants), so a dictionary that has an Asian language on

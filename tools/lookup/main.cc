@@ -6,7 +6,9 @@
 // Each word goes through the engine's own search, so a word that is not in
 // the dictionary lands on its nearest match, as in the lookup program.
 // Exit status: 0 when every word was found exactly, 1 when some landed on a
-// nearest match only, 2 on a usage error or when no dictionary opens.
+// nearest match only, 2 on a usage error, a damaged dictionary, or a batch
+// line that is no word (it holds a NUL byte). A damaged dictionary is named
+// with its file, never passed over for another that then answers.
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,7 +22,9 @@
 
 #include "LexCore.h"
 #include "common/simplified_keys.h"
+#include "dictionary_check.h"
 #include "entry_text.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -46,6 +50,28 @@ void usage(std::ostream& out) {
       << "  -r, --raw             print the entry markup as stored\n"
       << "  -h, --help            show this help\n\n"
       << "Exit status: 0 all words found, 1 some only approximately, 2 trouble.\n";
+}
+
+// A key as it may be echoed to a terminal: control bytes (and DEL) as \xHH,
+// so a key cannot send escape sequences.
+std::string printable(const std::string& key) {
+  std::string out;
+  for (unsigned char c : key) {
+    if (c < 0x20 || c == 0x7F) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out.push_back(static_cast<char>(c));
+    }
+  }
+  return out;
+}
+
+std::string idText(uint32_t id) {
+  char text[9];
+  std::snprintf(text, sizeof text, "%08X", id);
+  return text;
 }
 
 bool parseId(const std::string& text, uint32_t& id) {
@@ -130,7 +156,7 @@ bool lookUp(HDICT dict, uint32_t id, const std::string& typed, Found& found) {
   // which the Big5 headwords are written in.
   const bool traditional = (id & 0xFF) == 3;
   const std::string text = traditional ? common::traditionalKeyUtf8(typed) : typed;
-  const std::string key = wslookup::fromUtf8(text, wslookup::codePageOf(id & 0xFF));
+  const std::string key = wslookup::fromUtf8(text, platform::codePageOfLanguage(id & 0xFF));
   HWORD word = dicSearchWord(dict, key.c_str());
   if (word == nullptr) return false;
   found.headword = headwordOf(word);
@@ -154,7 +180,7 @@ void printNeighbours(HDICT dict, uint32_t id, const Found& found, uint32_t n) {
     const std::string word(p + 1);
     p += word.size() + 2;
     std::cout << (first + i == found.index ? "> " : "  ")
-              << wslookup::toUtf8(word, wslookup::codePageOf(id & 0xFF)) << (user ? "  (user word)" : "") << "\n";
+              << wslookup::toUtf8(word, platform::codePageOfLanguage(id & 0xFF)) << (user ? "  (user word)" : "") << "\n";
   }
 }
 
@@ -221,7 +247,7 @@ int main(int argc, char** argv) {
       }
       options.dictionaries.push_back(id);
     } else if (a == "-p" || a == "--program-dir") {
-      if (!value(v)) {
+      if (!value(v) || v.empty()) {
         std::cerr << kProgram << ": -p needs a folder\n";
         return 2;
       }
@@ -256,9 +282,16 @@ int main(int argc, char** argv) {
   };
   std::vector<Open> open;
   for (uint32_t id : options.dictionaries) {
+    // An installed dictionary that is damaged is trouble, not an empty one
+    // to pass over: another would answer its words as nearest matches.
+    if (lexcore::Status check = lexcore::checkMainSet(id); !check.ok()) {
+      std::cerr << kProgram << ": dictionary " << idText(id) << " is damaged or incomplete: "
+                << check.message() << "\n";
+      for (const Open& o : open) dicFreeHDICT(o.dict);
+      return 2;
+    }
     HDICT dict = dicCreateHDICT(id);
-    if (dict != nullptr && dicGetWordCount(dict) > 0) open.push_back({id, dict});
-    else if (dict != nullptr) dicFreeHDICT(dict);
+    if (dict != nullptr) open.push_back({id, dict});
   }
   if (open.empty()) {
     std::cerr << kProgram << ": no dictionary found in " << (folder / "011300d2").string() << "\n";
@@ -266,14 +299,22 @@ int main(int argc, char** argv) {
   }
 
   bool allExact = true;
+  bool trouble = false;
   // The first dictionary holding the key; else the one whose nearest match
   // shares most of the key (a Latin key lands nowhere near in a dictionary
   // of Chinese headwords), the earlier one on a tie.
+  // A dictionary that cannot search is damaged (it passed the check, so
+  // damage inside a record): reported, and no answer comes from another.
   auto bestOf = [&](const std::string& key, Found& found, const Open*& from) {
     bool any = false;
     for (const Open& o : open) {
       Found f;
-      if (!lookUp(o.dict, o.id, key, f)) continue;
+      if (!lookUp(o.dict, o.id, key, f)) {
+        std::cerr << kProgram << ": dictionary " << idText(o.id) << " cannot look up '" << printable(key)
+                  << "': its files are damaged\n";
+        trouble = true;
+        return false;
+      }
       bool better = f.exact ? !found.exact : !found.exact && f.sharedPrefix > found.sharedPrefix;
       if (!any || better) found = f, from = &o, any = true;
       if (found.exact) break;
@@ -296,17 +337,24 @@ int main(int argc, char** argv) {
 
   if (options.batch) {
     std::string key;
-    while (std::getline(std::cin, key)) {
+    for (size_t line = 1; std::getline(std::cin, key); ++line) {
       if (!key.empty() && key.back() == '\r') key.pop_back();
+      if (line == 1 && key.starts_with("\xEF\xBB\xBF")) key.erase(0, 3);  // a UTF-8 byte-order mark
       Found found;
       const Open* from = nullptr;
+      if (key.find('\0') != std::string::npos) {
+        std::cerr << kProgram << ": line " << line << " holds a NUL byte; not looked up\n";
+        std::cout << printable(key) << "\terror\t\t\n";
+        trouble = true;
+        continue;
+      }
       if (key.empty() || !best(key, found, from)) {
-        std::cout << key << "\tnone\t\t\n";
+        std::cout << printable(key) << "\tnone\t\t\n";
         allExact = false;
         continue;
       }
       allExact = allExact && found.exact;
-      std::cout << key << '\t' << (found.exact ? "exact" : "nearest") << '\t'
+      std::cout << printable(key) << '\t' << (found.exact ? "exact" : "nearest") << '\t'
                 << (found.lines.empty() ? found.headword : found.lines[0]) << '\t' << oneLine(found) << '\n';
     }
   } else {
@@ -314,12 +362,12 @@ int main(int argc, char** argv) {
       Found found;
       const Open* from = nullptr;
       if (!best(key, found, from)) {
-        std::cerr << kProgram << ": cannot look up '" << key << "'\n";
-        allExact = false;
+        if (!trouble) std::cerr << kProgram << ": cannot look up '" << printable(key) << "'\n";
+        trouble = true;
         continue;
       }
       if (!found.exact) {
-        std::cerr << kProgram << ": '" << key << "' not found; nearest entry shown\n";
+        std::cerr << kProgram << ": '" << printable(key) << "' not found; nearest entry shown\n";
         allExact = false;
       }
       if (options.raw) {
@@ -335,5 +383,5 @@ int main(int argc, char** argv) {
     }
   }
   for (const Open& o : open) dicFreeHDICT(o.dict);
-  return allExact ? 0 : 1;
+  return trouble ? 2 : allExact ? 0 : 1;
 }

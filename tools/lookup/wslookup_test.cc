@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "entry_text.h"
@@ -171,6 +173,59 @@ TEST_F(Lookup, MessagesGoToStandardErrorHelpAndEntriesToStandardOutput) {
   const RunResult bad = run(dir_ + " --bogus", "", stdoutOnly);
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
+}
+
+// Damaged English files beside a healthy Chinese dictionary: the damage is
+// named, with exit status 2, and no other dictionary answers instead.
+TEST_F(Lookup, DamagedFilesAreReportedNotAnsweredFromAnotherDictionary) {
+  folder_.write(0x00010103, {{"\xAE\xD1", {"~Cbook"}, 1, 1}});
+  const auto index = folder_.read(0x00010301, lexcore::FileKind::kIndex);
+  const auto data = folder_.read(0x00010301, lexcore::FileKind::kData);
+  const auto dataPath = folder_.path(0x00010301, lexcore::FileKind::kData);
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    const char* file;
+  } cases[] = {
+      {"empty index", [&] { folder_.replace(0x00010301, lexcore::FileKind::kIndex, std::vector<unsigned char>(8, 0)); }, "00010301.idx"},
+      {"data cut short", [&] { folder_.replace(0x00010301, lexcore::FileKind::kData, {data.begin(), data.end() - 3}); }, "00010301.dat"},
+      {"a folder for the data", [&] { std::filesystem::remove(dataPath); std::filesystem::create_directory(dataPath); }, "00010301.dat"},
+      {"count past the file", [&] { auto d = index; d[1] = 0x40; folder_.replace(0x00010301, lexcore::FileKind::kIndex, d); }, "00010301.idx"},
+      {"largest length FFFFFFFF", [&] { auto d = index; d[4] = d[5] = d[6] = d[7] = 0xFF; folder_.replace(0x00010301, lexcore::FileKind::kIndex, d); }, "00010301.idx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.damage();
+    for (const std::string& args : {dir_ + " apple", dir_ + " -d 00010301 apple", dir_ + " -b"}) {
+      const RunResult r = run(args, "apple\n");
+      EXPECT_EQ(r.status, 2) << args;
+      EXPECT_NE(r.out.find("00010301"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find(c.file), std::string::npos) << r.out;
+      EXPECT_EQ(r.out.find("nearest"), std::string::npos) << r.out;
+    }
+    std::filesystem::remove_all(dataPath);
+    folder_.replace(0x00010301, lexcore::FileKind::kIndex, index);
+    folder_.replace(0x00010301, lexcore::FileKind::kData, data);
+  }
+  EXPECT_EQ(run(dir_ + " apple").status, 0);
+}
+
+TEST_F(Lookup, BatchLinesAreCheckedAndEchoedSafely) {
+  const RunResult r = run(dir_ + " -b", std::string("\xEF\xBB\xBF" "bank\nap\0ple\nban\x1B[2Jk\n", 25));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("bank\texact\tbank"), std::string::npos) << "the byte-order mark is skipped";
+  EXPECT_NE(r.out.find("line 2 holds a NUL byte"), std::string::npos);
+  EXPECT_NE(r.out.find("ap\\x00ple\terror"), std::string::npos);
+  EXPECT_NE(r.out.find("ban\\x1B[2Jk\tnearest"), std::string::npos);
+  EXPECT_EQ(r.out.find('\x1B'), std::string::npos) << "no escape reaches the terminal";
+  const RunResult word = run(dir_ + " \"$(printf 'a\\007b')\"");
+  EXPECT_NE(word.out.find("'a\\x07b' not found"), std::string::npos) << word.out;
+}
+
+TEST_F(Lookup, AnEmptyProgramFolderIsRefused) {
+  const RunResult r = run("-p '' apple");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("-p needs a folder"), std::string::npos);
 }
 
 }  // namespace

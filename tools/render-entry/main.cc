@@ -10,7 +10,12 @@
 // --print-bytes (also write the entry's bytes to standard output, bytes
 // outside printable ASCII, and the backslash, as \xHH),
 // --click X,Y (a click at a client point before scrolling, e.g. on a fold
-// toggle; may be repeated),
+// toggle; may be repeated), --drag X0,Y0,X1,Y1 (a pointer drag, which
+// selects), --search TEXT (searches the entry and shows the match),
+// --kind N (content kind: 1 T1, 2 T2, 3 L3, 4 T4, 5 T5; default 1),
+// --show (after saving the picture, keep the view on the display until its
+// window is closed: with WORDSEEK_DISPLAY=sdl a reader can select with the
+// mouse or the keys, fold blocks and copy),
 // --source N / --target N (languages, default 1 and 3), --zoom N (pixel
 // zoom of the picture, default 1), --code-page N (of a markup file's text,
 // default 950). The markup file is in the authoring form of
@@ -44,11 +49,15 @@ struct Options {
   int offset = 0;
   bool collapsed = false;
   bool printBytes = false;
+  bool show = false;
   int source = 1;
   int target = 3;
   int zoom = 1;
   std::uint32_t codePage = 950;
   std::vector<POINT> clicks;
+  std::vector<RECT> drags;
+  int kind = 1;
+  std::string search;
   std::string out;
 };
 
@@ -57,7 +66,7 @@ int usage(const char* problem) {
   std::fprintf(stderr,
                "usage: render-entry (--markup FILE | --word WORD --dictionary ID) [--width 240|176]\n"
                "       [--height N] [--offset N] [--collapsed] [--print-bytes] [--click X,Y] [--source N] [--target N]\n"
-               "       [--zoom N]"
+               "       [--zoom N] [--kind N] [--drag X0,Y0,X1,Y1] [--search TEXT] [--show]"
                " [--code-page N] --out PICTURE.png\n");
   return 2;
 }
@@ -67,6 +76,7 @@ std::string* textOption(Options& options, const std::string& name) {
   if (name == "--markup") return &options.markupFile;
   if (name == "--word") return &options.word;
   if (name == "--out") return &options.out;
+  if (name == "--search") return &options.search;
   return nullptr;
 }
 
@@ -109,12 +119,23 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& proble
         return false;
       }
       options.clicks.push_back(point);
+    } else if (arg == "--drag") {
+      const char* v = value();
+      if (!v) return false;
+      RECT drag{};
+      if (std::sscanf(v, "%d,%d,%d,%d", &drag.left, &drag.top, &drag.right, &drag.bottom) != 4) {
+        problem = std::string("bad points for --drag: ") + v;
+        return false;
+      }
+      options.drags.push_back(drag);
+    } else if (arg == "--show") {
+      options.show = true;
     } else if (arg == "--collapsed") {
       options.collapsed = true;
     } else if (arg == "--print-bytes") {
       options.printBytes = true;
     } else if (arg == "--width" || arg == "--height" || arg == "--offset" || arg == "--source" ||
-               arg == "--target" || arg == "--zoom" || arg == "--code-page") {
+               arg == "--target" || arg == "--zoom" || arg == "--code-page" || arg == "--kind") {
       int n = 0;
       if (!number(n)) return false;
       if (arg == "--width") options.width = n;
@@ -123,6 +144,7 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& proble
       else if (arg == "--source") options.source = n;
       else if (arg == "--target") options.target = n;
       else if (arg == "--zoom") options.zoom = n;
+      else if (arg == "--kind") options.kind = n;
       else options.codePage = std::uint32_t(n);
     } else {
       problem = "unknown argument " + arg;
@@ -151,19 +173,9 @@ bool loadMarkup(const Options& options, std::string& content) {
   return true;
 }
 
-// The code page of a dictionary's headwords (its identifier's byte 0).
-std::uint32_t headwordCodePage(std::uint32_t dictionary) {
-  switch (dictionary & 0xFF) {
-    case 2: return 936;
-    case 3: return 950;
-    case 4: return 932;
-    case 5: return 949;
-    default: return 1252;
-  }
-}
 
 bool lookUp(const Options& options, std::string& content) {
-  const std::uint32_t codePage = headwordCodePage(options.dictionary);
+  const std::uint32_t codePage = platform::codePageOfLanguage(options.dictionary & 0xFF);
   auto key = platform::codePageFromUtf8(codePage, options.word);
   if (!key.ok()) {
     std::fprintf(stderr, "render-entry: \"%s\" cannot be written in code page %u\n", options.word.c_str(), codePage);
@@ -208,9 +220,21 @@ void printBytes(const std::string& content) {
   std::putchar('\n');
 }
 
+LRESULT frameProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+// Runs the view until its frame is closed.
+void showUntilClosed(HWND parent, HWND viewWindow) {
+  SetFocus(viewWindow);
+  MSG msg;
+  while (IsWindow(parent) && GetMessage(&msg, nullptr, 0, 0) > 0) DispatchMessage(&msg);
+}
+
 HWND createParent(int width, int height) {
   WNDCLASS wc;
-  wc.lpfnWndProc = DefWindowProc;
+  wc.lpfnWndProc = frameProcedure;
   wc.lpszClassName = u"RenderEntryFrame";
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   RegisterClass(&wc);
@@ -263,7 +287,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   ShowWindow(viewGetWindow(view), SW_SHOW);
-  viewSetType(view, nullptr, 1, BYTE(options.source), BYTE(options.target));
+  viewSetType(view, nullptr, options.kind, BYTE(options.source), BYTE(options.target));
   viewSetData(view, nullptr, 0);
   if (options.collapsed) SendMessage(viewGetWindow(view), VIEW_MSG_SET_SAMPLES, 0, 0);
   ViewContent record{content.data(), int(content.size()), 0};
@@ -274,10 +298,17 @@ int main(int argc, char** argv) {
   }
   for (int scrolled = 0; scrolled < options.offset; scrolled += 20)
     SendMessage(viewGetWindow(view), WM_VSCROLL, SB_LINEDOWN, 0);
+  for (const RECT& drag : options.drags) {
+    SendMessage(viewGetWindow(view), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(drag.left, drag.top));
+    SendMessage(viewGetWindow(view), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(drag.right, drag.bottom));
+    SendMessage(viewGetWindow(view), WM_LBUTTONUP, 0, MAKELPARAM(drag.right, drag.bottom));
+  }
+  if (!options.search.empty()) viewSearch(view, options.search.c_str());
 
   platform::driver::Image image = platform::driver::capture(viewGetWindow(view));
   if (fit) image = cropToInk(image, 0xFFFFFF);
   const bool saved = platform::driver::save_png(zoomed(image, options.zoom), options.out);
+  if (options.show) showUntilClosed(parent, viewGetWindow(view));
   viewDestroy(view);
   DestroyWindow(parent);
   if (!saved) {

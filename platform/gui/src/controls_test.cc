@@ -268,6 +268,49 @@ TEST_F(ControlsTest, ListViewHeaderShowsColumnTitlesAboveTheRows) {
   }
 }
 
+// A window that draws its own content and publishes it as plain text.
+LRESULT plain_text_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m != WM_GETPLAINTEXT) return DefWindowProc(h, m, w, l);
+  static const std::u16string shown = u"apple\r\n蘋果 \"紅\"\nend";
+  if (l && w > 0) {
+    std::size_t n = std::min(shown.size(), std::size_t(w) - 1);
+    std::copy_n(shown.data(), n, reinterpret_cast<WCHAR*>(l));
+    reinterpret_cast<WCHAR*>(l)[n] = 0;
+  }
+  return LRESULT(shown.size());
+}
+
+TEST_F(ControlsTest, DescriptionListsEveryCellAndThePublishedText) {
+  HWND lv = make(WC_LISTVIEW, LVS_REPORT, 9, 0, 0, 200, 120);
+  add_column(lv, 0, 60, u"詞");
+  add_column(lv, 1, 140, u"Meaning");
+  fill_rows(lv, 3);
+  LVITEM cell;
+  std::u16string meaning = u"一";
+  cell.iSubItem = 1;
+  cell.pszText = meaning.data();
+  SendMessage(lv, LVM_SETITEMTEXT, 1, reinterpret_cast<LPARAM>(&cell));
+  LVITEM state;
+  state.state = LVIS_SELECTED | INDEXTOSTATEIMAGEMASK(2);
+  state.stateMask = LVIS_SELECTED | LVIS_STATEIMAGEMASK;
+  SendMessage(lv, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&state));
+
+  WNDCLASS wc;
+  wc.lpfnWndProc = plain_text_proc;
+  wc.lpszClassName = u"PlainTextView";
+  RegisterClass(&wc);
+  make(u"PlainTextView", 0, 10, 0, 130, 200, 100);
+
+  std::string tree = platform::driver::describe_windows();
+  EXPECT_NE(tree.find("    row 0 \"0\" \"\"\n"), std::string::npos) << tree;
+  EXPECT_NE(tree.find("    row 1 \"1\" \"一\" selected state 1\n"), std::string::npos) << tree;
+  EXPECT_NE(tree.find("  PlainTextView \"\" visible (0,130,200,230) id=10\n"
+                      "    text \"apple\"\n    text \"蘋果 \"紅\"\"\n    text \"end\"\n"),
+            std::string::npos)
+      << tree;
+  EXPECT_EQ(tree.find("EDIT \"\" visible (0,0,200,120) id=9\n    text"), std::string::npos) << "no text of its own";
+}
+
 TEST_F(ControlsTest, ListViewWheelScrollsRowsAndKeepsTheSelection) {
   HWND lv = make(WC_LISTVIEW, LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER, 10, 0, 0, 200, 100);
   fill_rows(lv, 20);
@@ -325,7 +368,7 @@ TEST_F(ControlsTest, SpinBoxMovesItsListAndWraps) {
   EXPECT_EQ(std::count(g_commands.begin(), g_commands.end(), std::make_pair(273, int(LBN_SELCHANGE))), 4);
 }
 
-BOOL settings_proc(HWND d, UINT m, WPARAM w, LPARAM l) {
+std::intptr_t settings_proc(HWND d, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_INITDIALOG) {
     CheckDlgButton(d, 1003, BST_CHECKED);
     SetDlgItemInt(d, 1007, UINT(l), FALSE);

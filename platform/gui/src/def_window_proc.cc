@@ -45,7 +45,14 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (lParam) ws.invalidate(w, nullptr, true);
       return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(w->font);
-    case WM_SETCURSOR: return 0;
+    case WM_SETCURSOR:
+      // The parent may choose first; otherwise the class cursor shows.
+      if (w->parent && ws.send(w->parent, msg, wParam, lParam)) return TRUE;
+      if (w->cls->wc.hCursor && LOWORD(lParam) == HTCLIENT) {
+        ws.set_cursor(w->cls->wc.hCursor);
+        return TRUE;
+      }
+      return FALSE;
     case WM_MOUSEWHEEL:
     case WM_HOTKEY:
       // Unhandled wheel turns and hot keys go up to the parent, as on the device.

@@ -1,4 +1,4 @@
-// Dialogs from templates, dialog item helpers and window properties.
+// Dialogs from templates and dialog item helpers.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -37,6 +37,12 @@ DialogState* state_of(HWND h) {
 
 DialogState* g_creating = nullptr;
 
+// Messages whose answer is the dialog procedure's own result; every other
+// handled message answers with what the procedure stored in DWL_MSGRESULT.
+bool returns_directly(UINT msg) {
+  return msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORSTATIC || msg == WM_ERASEBKGND || msg == WM_INITDIALOG;
+}
+
 LRESULT dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_CREATE && g_creating) {
     dialogs()[hwnd] = *g_creating;
@@ -44,12 +50,11 @@ LRESULT dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   }
   DialogState* s = state_of(hwnd);
   if (s && s->proc && msg != WM_CREATE) {
-    BOOL handled = s->proc(hwnd, msg, wp, lp);
+    bool direct = returns_directly(msg);
+    if (!direct) SetWindowLong(hwnd, DWL_MSGRESULT, 0);
+    std::intptr_t handled = s->proc(hwnd, msg, wp, lp);
     s = state_of(hwnd);
-    if (handled) {
-      if (msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORSTATIC || msg == WM_ERASEBKGND) return handled;
-      return TRUE;
-    }
+    if (handled) return direct ? handled : GetWindowLong(hwnd, DWL_MSGRESULT);
   }
   switch (msg) {
     case WM_ERASEBKGND: {
@@ -77,6 +82,7 @@ void ensure_class() {
   done = true;
   WNDCLASS wc;
   wc.lpfnWndProc = dialog_proc;
+  wc.cbWndExtra = DLGWINDOWEXTRA;
   wc.lpszClassName = kDialogClass;
   RegisterClass(&wc);
 }
@@ -118,8 +124,8 @@ HWND create_dialog(HINSTANCE instance, UINT id, HWND owner, DLGPROC proc, LPARAM
   Window* o = owner ? ws.get(owner) : nullptr;
   HWND top_owner = o ? ws.top_level_of(o)->handle : nullptr;
   g_creating = &s;
-  HWND dlg = CreateWindow(kDialogClass, t->title.c_str(), t->style & ~WS_VISIBLE, dlu_x(s, t->x), dlu_y(s, t->y),
-                          dlu_x(s, t->cx), dlu_y(s, t->cy), top_owner, nullptr, instance, nullptr);
+  HWND dlg = CreateWindowEx(t->ex_style, kDialogClass, t->title.c_str(), t->style & ~WS_VISIBLE, dlu_x(s, t->x),
+                            dlu_y(s, t->y), dlu_x(s, t->cx), dlu_y(s, t->cy), top_owner, nullptr, instance, nullptr);
   g_creating = nullptr;
   if (!dlg) return nullptr;
   DialogState* st = state_of(dlg);
@@ -167,19 +173,12 @@ std::intptr_t DialogBoxParam(HINSTANCE instance, UINT templateId, HWND owner, DL
   HWND dlg = create_dialog(instance, templateId, owner, proc, param);
   if (!dlg) return -1;
   if (!IsWindowVisible(dlg) && IsWindow(dlg)) ShowWindow(dlg, SW_SHOW);
-  WindowSystem& ws = WindowSystem::instance();
-  MSG m;
-  for (;;) {
-    DialogState* s = state_of(dlg);
-    if (!s || s->ended) break;
-    ws.next_message(&m, nullptr, true, true);
-    if (m.message == WM_QUIT) {
-      ws.post_quit(int(m.wParam));
-      break;
-    }
-    if (dialog_navigation(dlg, m)) continue;
-    DispatchMessage(&m);
-  }
+  WindowSystem::instance().modal_loop(
+      [dlg] {
+        DialogState* s = state_of(dlg);
+        return !s || s->ended;
+      },
+      [dlg](const MSG& m) { return dialog_navigation(dlg, m); });
   DialogState* s = state_of(dlg);
   std::intptr_t result = s ? s->result : IDCANCEL;
   if (IsWindow(dlg)) DestroyWindow(dlg);
@@ -189,6 +188,10 @@ std::intptr_t DialogBoxParam(HINSTANCE instance, UINT templateId, HWND owner, DL
 
 HWND CreateDialogParam(HINSTANCE instance, UINT templateId, HWND owner, DLGPROC proc, LPARAM param) {
   return create_dialog(instance, templateId, owner, proc, param);
+}
+
+BOOL IsDialogMessage(HWND dialog, MSG* msg) {
+  return msg && state_of(dialog) && dialog_navigation(dialog, *msg);
 }
 
 BOOL EndDialog(HWND dialog, std::intptr_t result) {
@@ -272,32 +275,4 @@ BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
 }
 
 UINT IsDlgButtonChecked(HWND dialog, int id) { return UINT(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0)); }
-
-namespace {
-std::map<std::pair<HWND, std::u16string>, void*>& props() {
-  static auto* p = new std::map<std::pair<HWND, std::u16string>, void*>;
-  return *p;
-}
-}  // namespace
-
-BOOL SetProp(HWND hwnd, const WCHAR* name, void* value) {
-  if (!IsWindow(hwnd) || !name) return FALSE;
-  props()[{hwnd, name}] = value;
-  return TRUE;
-}
-
-void* GetProp(HWND hwnd, const WCHAR* name) {
-  if (!name) return nullptr;
-  auto it = props().find({hwnd, name});
-  return it == props().end() ? nullptr : it->second;
-}
-
-void* RemoveProp(HWND hwnd, const WCHAR* name) {
-  if (!name) return nullptr;
-  auto it = props().find({hwnd, name});
-  if (it == props().end()) return nullptr;
-  void* v = it->second;
-  props().erase(it);
-  return v;
-}
 

@@ -24,6 +24,9 @@ class Display {
   // Shows the screens whose windows changed.
   virtual void present(WindowSystem&) {}
   virtual void cursor_changed(HCURSOR) {}
+  // A program moved the pointer (SetCursorPos) to a point of the phone
+  // screen that root shows; the desktop moves its mouse pointer there.
+  virtual void pointer_moved(Window* /*root*/, int /*x*/, int /*y*/) {}
   virtual void window_destroyed(Window*) {}
   // Clipboard text (UTF-16); the headless display keeps it in memory.
   virtual void set_clipboard(const std::u16string& text) { clipboard_ = text; }

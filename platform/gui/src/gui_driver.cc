@@ -70,15 +70,66 @@ void type_text(const std::u16string& text) {
   for (char16_t c : text) WindowSystem::instance().character(c);
 }
 
-void click(HWND hwnd, int x, int y) {
+namespace {
+
+UINT message_of(Pointer what) {
+  switch (what) {
+    case Pointer::kLeftDown: return WM_LBUTTONDOWN;
+    case Pointer::kLeftUp: return WM_LBUTTONUP;
+    case Pointer::kMove: return WM_MOUSEMOVE;
+    case Pointer::kRightDown: return WM_RBUTTONDOWN;
+    case Pointer::kRightUp: return WM_RBUTTONUP;
+  }
+  return WM_MOUSEMOVE;
+}
+
+}  // namespace
+
+void pointer(HWND hwnd, Pointer what, int x, int y) {
   WindowSystem& ws = WindowSystem::instance();
   Window* w = ws.get(hwnd);
   if (!w) return;
   platform::gui::Rect r = ws.rect_in_top(w);
-  Window* top = ws.top_level_of(w);
-  ws.mouse(top, WM_LBUTTONDOWN, r.left + x, r.top + y, 1);
-  ws.mouse(top, WM_LBUTTONUP, r.left + x, r.top + y, 0);
+  ws.mouse(ws.top_level_of(w), message_of(what), r.left + x, r.top + y);
 }
+
+void pointer_on_screen(Pointer what, int x, int y) {
+  WindowSystem& ws = WindowSystem::instance();
+  if (Window* top = ws.active_top_level()) ws.mouse_on_screen(ws.screen_root(top), message_of(what), x, y);
+}
+
+void click(HWND hwnd, int x, int y) {
+  pointer(hwnd, Pointer::kLeftDown, x, y);
+  pointer(hwnd, Pointer::kLeftUp, x, y);
+}
+
+void drag(HWND hwnd, int x0, int y0, int x1, int y1, int steps) {
+  pointer(hwnd, Pointer::kLeftDown, x0, y0);
+  pump();
+  for (int i = 1; i <= steps; ++i) {
+    pointer(hwnd, Pointer::kMove, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+    pump();
+  }
+  pointer(hwnd, Pointer::kLeftUp, x1, y1);
+}
+
+void double_click(HWND hwnd, int x, int y) {
+  click(hwnd, x, y);
+  click(hwnd, x, y);
+}
+
+void right_click(HWND hwnd, int x, int y) {
+  pointer(hwnd, Pointer::kRightDown, x, y);
+  pointer(hwnd, Pointer::kRightUp, x, y);
+}
+
+void mouse_move(HWND hwnd, int x, int y, bool /*left_down: the window system keeps the button state*/) {
+  pointer(hwnd, Pointer::kMove, x, y);
+}
+void mouse_down(HWND hwnd, int x, int y) { pointer(hwnd, Pointer::kLeftDown, x, y); }
+void mouse_up(HWND hwnd, int x, int y) { pointer(hwnd, Pointer::kLeftUp, x, y); }
+
+void hold_key(unsigned vk, bool down) { WindowSystem::instance().key(vk, down); }
 
 int Image::count(std::uint32_t rgb) const {
   return int(std::count(pixels.begin(), pixels.end(), rgb & 0xFFFFFF));
@@ -134,23 +185,40 @@ bool save_png(const Image& image, const std::string& path) {
 
 namespace {
 
-// The rows of list views and list boxes, as they hold them.
+std::string quoted(const std::u16string& text) { return "\"" + platform::utf8FromUtf16(text) + "\""; }
+
+std::u16string list_view_cell(WindowSystem& ws, Window* w, int row, int column) {
+  std::u16string buffer(256, u'\0');
+  LVITEM item;
+  item.iSubItem = column;
+  item.pszText = buffer.data();
+  item.cchTextMax = int(buffer.size());
+  buffer.resize(std::size_t(std::max<LRESULT>(ws.send(w, LVM_GETITEMTEXT, WPARAM(row), reinterpret_cast<LPARAM>(&item)), 0)));
+  return buffer;
+}
+
+int list_view_columns(WindowSystem& ws, Window* w) {
+  int n = 0;
+  LVCOLUMN column;
+  while (n < 64 && ws.send(w, LVM_GETCOLUMN, WPARAM(n), reinterpret_cast<LPARAM>(&column))) ++n;
+  return n;
+}
+
+// The rows of list views (every cell, the selection, the focus, the state
+// image) and list boxes, as they hold them.
 void describe_rows(WindowSystem& ws, Window* w, int depth, std::ostringstream& out) {
   std::string indent(std::size_t(depth) * 2, ' ');
   constexpr int kMaxRows = 200;
   if (w->cls->name == WC_LISTVIEW) {
     int n = int(ws.send(w, LVM_GETITEMCOUNT, 0, 0));
+    int columns = std::max(1, list_view_columns(ws, w));
     for (int i = 0; i < n && i < kMaxRows; ++i) {
-      WCHAR buf[256];
-      LVITEM item;
-      item.pszText = buf;
-      item.cchTextMax = 256;
-      buf[0] = 0;
-      ws.send(w, LVM_GETITEMTEXT, WPARAM(i), reinterpret_cast<LPARAM>(&item));
-      UINT state = UINT(ws.send(w, LVM_GETITEMSTATE, WPARAM(i), LVIS_SELECTED | LVIS_FOCUSED));
-      out << indent << "row " << i << " \"" << platform::utf8FromUtf16(buf) << "\"";
+      out << indent << "row " << i;
+      for (int c = 0; c < columns; ++c) out << " " << quoted(list_view_cell(ws, w, i, c));
+      UINT state = UINT(ws.send(w, LVM_GETITEMSTATE, WPARAM(i), LVIS_SELECTED | LVIS_FOCUSED | LVIS_STATEIMAGEMASK));
       if (state & LVIS_SELECTED) out << " selected";
       if (state & LVIS_FOCUSED) out << " focused";
+      if (state & LVIS_STATEIMAGEMASK) out << " state " << ((state & LVIS_STATEIMAGEMASK) >> 12) - 1;
       out << "\n";
     }
   } else if (w->cls->name == WC_LISTBOX) {
@@ -160,9 +228,30 @@ void describe_rows(WindowSystem& ws, Window* w, int depth, std::ostringstream& o
       std::u16string text(std::size_t(std::max<LRESULT>(ws.send(w, LB_GETTEXTLEN, WPARAM(i), 0), 0)) + 1, u'\0');
       ws.send(w, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text.data()));
       text.resize(std::char_traits<char16_t>::length(text.c_str()));
-      out << indent << "row " << i << " \"" << platform::utf8FromUtf16(text) << "\"" << (i == sel ? " selected" : "")
-          << "\n";
+      out << indent << "row " << i << " " << quoted(text) << (i == sel ? " selected" : "") << "\n";
     }
+  }
+}
+
+// The plain text a window publishes (WM_GETPLAINTEXT), one "text" line per
+// line of it.
+void describe_plain_text(WindowSystem& ws, Window* w, int depth, std::ostringstream& out) {
+  LRESULT length = ws.send(w, WM_GETPLAINTEXT, 0, 0);
+  if (length <= 0) return;
+  constexpr LRESULT kMaxText = 1 << 20;
+  std::u16string text(std::size_t(std::min(length, kMaxText)) + 1, u'\0');
+  LRESULT whole = ws.send(w, WM_GETPLAINTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(std::char_traits<char16_t>::length(text.c_str()));
+  if (whole <= 0) return;
+  std::string indent(std::size_t(depth) * 2, ' ');
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = text.find(u'\n', start);
+    std::u16string line = text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+    if (!line.empty() && line.back() == u'\r') line.pop_back();
+    out << indent << "text " << quoted(line) << "\n";
+    if (end == std::u16string::npos) break;
+    start = end + 1;
   }
 }
 
@@ -185,6 +274,7 @@ std::string describe_windows() {
     if (w->control_id) out << " id=" << w->control_id;
     out << "\n";
     describe_rows(ws, w, depth + 1, out);
+    describe_plain_text(ws, w, depth + 1, out);
     for (Window* c : w->children) walk(c, depth + 1);
   };
   for (Window* t : ws.top_levels()) walk(t, 0);

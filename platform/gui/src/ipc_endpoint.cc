@@ -4,15 +4,22 @@
 // Both sides check that the peer runs as the same user (SO_PEERCRED).
 //
 // A sender waits for its answer while still serving requests that reach it
-// meanwhile, so two programs sending to each other never deadlock.
+// meanwhile, so two programs sending to each other never deadlock. Every
+// wait is bounded: questions about windows and posts have a short limit, a
+// sent message the caller's own limit (SendMessageTimeout) or, for
+// SendMessage, as long as the peer process lives, so a hung or killed peer
+// never freezes the caller.
 #include <fcntl.h>
+#include <signal.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -36,6 +43,30 @@ using ipc::Frame;
 using ipc::Type;
 
 constexpr std::uint64_t kRemoteTag = std::uint64_t(1) << 62;
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBriefLimitMs = 2000;    // finding, questions about windows, posts
+constexpr int kServeLimitMs = 2000;    // a caller handing over its request / taking the answer
+constexpr int kDriverLimitMs = 10000;  // a test driver's requests (a capture writes a file)
+
+// How long a call waits for its answer.
+struct Wait {
+  int limit_ms = 0;  // 0: as long as the peer lives
+  static Wait brief() { return Wait{kBriefLimitMs}; }
+  static Wait up_to(int ms) { return Wait{std::max(ms, 1)}; }
+  static Wait while_peer_lives() { return Wait{0}; }
+  Clock::time_point deadline() const {
+    return limit_ms > 0 ? Clock::now() + std::chrono::milliseconds(limit_ms) : Clock::time_point::max();
+  }
+};
+
+// Milliseconds left until the deadline (0 when past), for poll.
+int remaining_ms(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return int(std::clamp<long long>(left, 0, 1 << 30));
+}
+
 
 std::optional<fs::path> socket_folder() {
   auto run = platform::runtimeFolder();
@@ -81,11 +112,11 @@ bool transfer(int fd, void* buf, std::size_t n, bool write_mode, int timeout_ms)
   return true;
 }
 
-bool write_frame(int fd, const Frame& f) {
+bool write_frame(int fd, const Frame& f, int timeout_ms) {
   std::string payload = ipc::encode(f);
   std::uint8_t len[4];
   for (int i = 0; i < 4; ++i) len[i] = std::uint8_t(payload.size() >> (8 * i));
-  return transfer(fd, len, 4, true, 5000) && transfer(fd, payload.data(), payload.size(), true, 5000);
+  return transfer(fd, len, 4, true, timeout_ms) && transfer(fd, payload.data(), payload.size(), true, timeout_ms);
 }
 
 std::optional<Frame> read_frame(int fd, int timeout_ms) {
@@ -94,7 +125,7 @@ std::optional<Frame> read_frame(int fd, int timeout_ms) {
   std::size_t n = std::size_t(len[0]) | std::size_t(len[1]) << 8 | std::size_t(len[2]) << 16 | std::size_t(len[3]) << 24;
   if (n == 0 || n > ipc::kMaxFrame) return std::nullopt;
   std::string payload(n, '\0');
-  if (!transfer(fd, payload.data(), n, false, 5000)) return std::nullopt;
+  if (!transfer(fd, payload.data(), n, false, timeout_ms)) return std::nullopt;
   return ipc::decode(reinterpret_cast<const std::uint8_t*>(payload.data()), n);
 }
 
@@ -146,39 +177,18 @@ class Endpoint {
   }
 
   // Sends a request to the process pid and waits for its reply, serving
-  // requests that come in meanwhile. nullopt when the peer is gone.
-  std::optional<Frame> call(std::uint64_t pid, const Frame& request) {
+  // requests that come in meanwhile. nullopt when the peer is gone, refused
+  // the request or did not answer within the wait.
+  std::optional<Frame> call(std::uint64_t pid, const Frame& request, const Wait& wait = Wait::brief()) {
     start();
-    auto folder = socket_folder();
-    if (!folder) return std::nullopt;
-    fs::path target = *folder / (std::to_string(pid) + ".sock");
-    sockaddr_un addr;
-    if (!fill_address(target, addr)) return std::nullopt;
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    Clock::time_point deadline = wait.deadline();
+    // A live peer accepts at once, even inside a dialog's loop; only the
+    // answer may take as long as the wait allows.
+    Clock::time_point setup = std::min(deadline, Clock::now() + std::chrono::milliseconds(kBriefLimitMs));
+    int fd = connect_to(pid, setup);
     if (fd < 0) return std::nullopt;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-      int err = errno;
-      close(fd);
-      if (err == ECONNREFUSED) unlink(target.c_str());  // the process is gone; its socket file is stale
-      return std::nullopt;
-    }
-    pid_t peer = 0;
-    if (!same_user(fd, &peer) || std::uint64_t(peer) != pid || !write_frame(fd, request)) {
-      close(fd);
-      return std::nullopt;
-    }
     std::optional<Frame> reply;
-    for (;;) {
-      pollfd pfd{fd, POLLIN, 0};
-      // Serve incoming requests while waiting for the answer.
-      WindowSystem::instance().pump_sources(0);
-      int n = poll(&pfd, 1, 5);
-      if (n < 0 && errno != EINTR) break;
-      if (n > 0) {
-        if (pfd.revents & POLLIN) reply = read_frame(fd, 5000);
-        break;
-      }
-    }
+    if (write_frame(fd, request, std::max(remaining_ms(setup), 1))) reply = await_reply(fd, pid, deadline);
     close(fd);
     if (reply && reply->type != Type::kReply) return std::nullopt;
     return reply;
@@ -201,6 +211,59 @@ class Endpoint {
   }
 
  private:
+  // A connected socket to pid's endpoint, checked to be the same user and
+  // that very process; -1 when there is none by the deadline.
+  int connect_to(std::uint64_t pid, Clock::time_point deadline) {
+    auto folder = socket_folder();
+    if (!folder) return -1;
+    fs::path target = *folder / (std::to_string(pid) + ".sock");
+    sockaddr_un addr;
+    if (!fill_address(target, addr)) return -1;
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return -1;
+    // A peer that stopped accepting fills its backlog; the connection then
+    // waits, at most until the deadline.
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+      int err = errno;
+      bool pending = err == EINPROGRESS || err == EAGAIN;
+      if (!pending || !wait_writable(fd, deadline)) {
+        close(fd);
+        if (err == ECONNREFUSED) unlink(target.c_str());  // the process is gone; its socket file is stale
+        return -1;
+      }
+    }
+    pid_t peer = 0;
+    if (!same_user(fd, &peer) || std::uint64_t(peer) != pid) {
+      close(fd);
+      return -1;
+    }
+    return fd;
+  }
+
+  static bool wait_writable(int fd, Clock::time_point deadline) {
+    pollfd pfd{fd, POLLOUT, 0};
+    if (poll(&pfd, 1, remaining_ms(deadline)) <= 0 || !(pfd.revents & POLLOUT)) return false;
+    int err = 0;
+    socklen_t len = sizeof err;
+    return getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
+  }
+
+  // Waits for the answer, serving incoming requests meanwhile, until it
+  // comes, the peer closes the connection or ends, or the deadline passes.
+  std::optional<Frame> await_reply(int fd, std::uint64_t pid, Clock::time_point deadline) {
+    for (;;) {
+      WindowSystem::instance().pump_sources(0);
+      pollfd pfd{fd, POLLIN, 0};
+      int n = poll(&pfd, 1, std::min(5, remaining_ms(deadline)));
+      if (n < 0 && errno != EINTR) return std::nullopt;
+      if (n > 0) return (pfd.revents & POLLIN) ? read_frame(fd, std::max(remaining_ms(deadline), 1)) : std::nullopt;
+      if (Clock::now() >= deadline) return std::nullopt;
+      // A killed peer closes the connection; this catches one whose
+      // connection outlives it (an inherited socket).
+      if (kill(pid_t(pid), 0) != 0 && errno == ESRCH) return std::nullopt;
+    }
+  }
+
   void accept_ready() {
     for (;;) {
       int fd = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -212,11 +275,11 @@ class Endpoint {
   }
 
   void serve(int fd, std::uint64_t peer) {
-    auto request = read_frame(fd, 2000);
+    auto request = read_frame(fd, kServeLimitMs);
     if (!request) return;
     Frame reply = handle(*request, peer);
     reply.type = Type::kReply;
-    write_frame(fd, reply);
+    write_frame(fd, reply, kServeLimitMs);
   }
 
   Frame handle(const Frame& q, std::uint64_t peer);
@@ -233,36 +296,13 @@ Window* local_window(std::uint64_t id) {
   return WindowSystem::instance().get(reinterpret_cast<HWND>(id));
 }
 
-// Whether a message of a system class or number can come from another
-// process. Only numbers and handles cross; an address of the sender means
-// nothing here, so system messages that carry one (WM_SETTEXT, WM_GETTEXT,
-// WM_NOTIFY, the controls' own messages) are refused rather than followed.
-bool carries_only_numbers(UINT msg) {
-  switch (msg) {
-    case WM_NULL:
-    case WM_CLOSE:
-    case WM_COMMAND:
-    case WM_HOTKEY:
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR: return true;
-    default: return msg >= WM_USER;
-  }
-}
-
-bool is_system_class(const std::u16string& name) {
-  for (const WCHAR* c : {WC_EDIT, WC_STATIC, WC_BUTTON, WC_LISTBOX, UPDOWN_CLASS, WC_LISTVIEW, kMessageBoxClass,
-                         kDialogClass, u"SoftKeyBar", u"PopupMenu"})
-    if (name == c) return true;
-  return false;
-}
-
-// Private messages (WM_USER and up) go to the program's own windows only:
-// the system's controls take pointers in theirs.
-bool may_arrive_from_peer(const Window& w, UINT msg) {
-  if (msg == WM_COPYDATA || msg >= 0xC000) return true;  // by value / registered
-  if (!carries_only_numbers(msg)) return false;
-  return msg < WM_USER || !is_system_class(w.cls->name);
+// The messages meant to cross processes: registered messages (numbers
+// only), the copy-data block (by value), WM_CLOSE, and WM_NULL (a ping).
+// Anything else from another process is refused by both ends: system
+// messages may carry addresses of the sender, and a program's private
+// messages and commands are its own business.
+bool crosses_processes(UINT msg) {
+  return msg == WM_NULL || msg == WM_CLOSE || msg == WM_COPYDATA || msg >= WM_REGISTERED_FIRST;
 }
 
 }  // namespace
@@ -281,7 +321,7 @@ Frame Endpoint::handle(const Frame& q, std::uint64_t peer) {
     case Type::kSend: {
       Window* w = local_window(q.a);
       UINT msg = UINT(q.b);
-      if (!w || !may_arrive_from_peer(*w, msg) || (msg == WM_COPYDATA) != q.flag) break;
+      if (!w || !crosses_processes(msg) || (msg == WM_COPYDATA) != q.flag) break;
       WPARAM wp = WPARAM(q.c);
       LPARAM lp = LPARAM(q.d);
       COPYDATASTRUCT cds;
@@ -296,7 +336,7 @@ Frame Endpoint::handle(const Frame& q, std::uint64_t peer) {
       break;
     }
     case Type::kPost:
-      if (Window* w = local_window(q.a); w && !q.flag && q.b != WM_COPYDATA && may_arrive_from_peer(*w, UINT(q.b))) {
+      if (Window* w = local_window(q.a); w && !q.flag && q.b != WM_COPYDATA && crosses_processes(UINT(q.b))) {
         ws.post(reinterpret_cast<HWND>(q.a), UINT(q.b), WPARAM(q.c), LPARAM(q.d));
         r.a = 1;
       }
@@ -318,6 +358,17 @@ Frame Endpoint::handle(const Frame& q, std::uint64_t peer) {
     case Type::kChars:
       platform::driver::type_text(q.text);
       r.a = 1;
+      break;
+    case Type::kHoldKey:
+      platform::driver::hold_key(unsigned(q.a), q.b != 0);
+      r.a = 1;
+      break;
+    case Type::kPointer:
+      if (q.a <= std::uint64_t(platform::driver::Pointer::kRightUp)) {
+        platform::driver::pointer_on_screen(platform::driver::Pointer(q.a), int(std::int32_t(q.b)),
+                                            int(std::int32_t(q.c)));
+        r.a = 1;
+      }
       break;
     case Type::kDescribe: r.bytes = platform::driver::describe_windows(); break;
     case Type::kCapture: {
@@ -389,13 +440,13 @@ std::u16string remote_class(HWND h) {
   return r ? r->text : u"";
 }
 
-LRESULT remote_send(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg != WM_COPYDATA && !carries_only_numbers(msg)) return 0;
+std::optional<LRESULT> remote_send(HWND h, UINT msg, WPARAM wp, LPARAM lp, int limit_ms) {
+  if (!crosses_processes(msg)) return std::nullopt;
   Frame f = message_frame(Type::kSend, h, msg, wp, lp);
   if (msg == WM_COPYDATA) {
     // The block travels by value; the sender's handle goes as wParam.
     const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lp);
-    if (!cds) return 0;
+    if (!cds) return std::nullopt;
     f.flag = true;
     f.f = cds->dwData;
     if (cds->lpData && cds->cbData) f.bytes.assign(static_cast<const char*>(cds->lpData), cds->cbData);
@@ -404,13 +455,15 @@ LRESULT remote_send(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     f.c = 0;
     f.d = 0;
   }
-  auto r = Endpoint::instance().call(pid_of(h), f);
-  return r ? LRESULT(r->a) : 0;
+  Wait wait = limit_ms > 0 ? Wait::up_to(limit_ms) : Wait::while_peer_lives();
+  auto r = Endpoint::instance().call(pid_of(h), f, wait);
+  if (!r) return std::nullopt;
+  return LRESULT(r->a);
 }
 
 bool remote_post(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_COPYDATA) return false;  // a copy-data block must be sent
-  if (!carries_only_numbers(msg)) return false;
+  if (!crosses_processes(msg)) return false;
   auto r = Endpoint::instance().call(pid_of(h), message_frame(Type::kPost, h, msg, wp, lp));
   return r && r->a;
 }
@@ -425,6 +478,7 @@ bool remote_to_front(HWND h) {
 namespace platform::driver::remote {
 
 using platform::gui::Endpoint;
+using platform::gui::Wait;
 using platform::gui::ipc::Frame;
 using platform::gui::ipc::Type;
 
@@ -434,7 +488,7 @@ bool press_key(int pid, unsigned vk) {
   Frame f;
   f.type = Type::kKey;
   f.a = vk;
-  auto r = Endpoint::instance().call(std::uint64_t(pid), f);
+  auto r = Endpoint::instance().call(std::uint64_t(pid), f, Wait::up_to(platform::gui::kDriverLimitMs));
   return r && r->a;
 }
 
@@ -442,6 +496,25 @@ bool type_text(int pid, const std::u16string& text) {
   Frame f;
   f.type = Type::kChars;
   f.text = text;
+  auto r = Endpoint::instance().call(std::uint64_t(pid), f, Wait::up_to(platform::gui::kDriverLimitMs));
+  return r && r->a;
+}
+
+bool hold_key(int pid, unsigned vk, bool down) {
+  Frame f;
+  f.type = Type::kHoldKey;
+  f.a = vk;
+  f.b = down ? 1 : 0;
+  auto r = Endpoint::instance().call(std::uint64_t(pid), f);
+  return r && r->a;
+}
+
+bool pointer(int pid, Pointer what, int x, int y) {
+  Frame f;
+  f.type = Type::kPointer;
+  f.a = std::uint64_t(what);
+  f.b = std::uint64_t(std::uint32_t(x));
+  f.c = std::uint64_t(std::uint32_t(y));
   auto r = Endpoint::instance().call(std::uint64_t(pid), f);
   return r && r->a;
 }
@@ -449,7 +522,7 @@ bool type_text(int pid, const std::u16string& text) {
 std::optional<std::string> describe_windows(int pid) {
   Frame f;
   f.type = Type::kDescribe;
-  auto r = Endpoint::instance().call(std::uint64_t(pid), f);
+  auto r = Endpoint::instance().call(std::uint64_t(pid), f, Wait::up_to(platform::gui::kDriverLimitMs));
   if (!r) return std::nullopt;
   return r->bytes;
 }
@@ -459,7 +532,7 @@ bool save_png(int pid, HWND window, const std::string& path) {
   f.type = Type::kCapture;
   f.a = window ? platform::gui::id_of(window) : 0;
   f.text = platform::utf16FromUtf8(path);
-  auto r = Endpoint::instance().call(std::uint64_t(pid), f);
+  auto r = Endpoint::instance().call(std::uint64_t(pid), f, Wait::up_to(platform::gui::kDriverLimitMs));
   return r && r->a;
 }
 

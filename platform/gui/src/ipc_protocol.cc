@@ -70,7 +70,8 @@ std::optional<Frame> decode(const std::uint8_t* data, std::size_t size) {
   if (size < 1 || size > kMaxFrame) return std::nullopt;
   Frame f;
   std::uint8_t t = data[0];
-  bool known = (t >= 1 && t <= 9) || t == std::uint8_t(Type::kReply);
+  bool known = (t >= 1 && t <= 9) || t == std::uint8_t(Type::kHoldKey) || t == std::uint8_t(Type::kPointer) ||
+               t == std::uint8_t(Type::kReply);
   if (!known) return std::nullopt;
   f.type = Type(t);
   Reader r(data + 1, size - 1);

@@ -28,6 +28,8 @@ enum class Type : std::uint8_t {
   kChars = 7,       // text: UTF-16 characters -> reply: a = 1
   kDescribe = 8,    // -> reply: bytes = UTF-8 window tree
   kCapture = 9,     // a: window id (0 = the active frame's screen), text: host path of a PNG -> reply: a = written
+  kHoldKey = 20,    // a: virtual key, b: 1 down / 0 up -> reply: a = 1
+  kPointer = 21,    // a: driver::Pointer, b: x, c: y on the active frame's phone screen -> reply: a = 1
   kReply = 100,
 };
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -136,6 +137,88 @@ TEST(CrossProcess, MessagesWhosePointersCannotCrossAreRefused) {
   EXPECT_EQ(wait_exit(pid), 3);
 }
 
+// Milliseconds since start, unscaled.
+long long elapsed_ms(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(CrossProcess, AHungPeerFreezesNoCaller) {
+  pid_t pid = launch(WS_IPC_PEER);
+  ASSERT_GT(pid, 0);
+  Reaper reaper{pid};
+  HWND peer = wait_for_window(u"IpcPeer");
+  ASSERT_NE(peer, nullptr);
+  UINT twice = RegisterWindowMessage(u"WM_TEST_DOUBLE");
+  UINT hang = RegisterWindowMessage(u"WM_TEST_HANG");
+  std::uintptr_t result = 99;
+  EXPECT_TRUE(SendMessageTimeout(peer, twice, 4, 0, SMTO_ABORTIFHUNG, 1000, &result));
+  EXPECT_EQ(result, 8u);
+
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(SendMessageTimeout(peer, hang, 0, 0, SMTO_ABORTIFHUNG, 300, &result));
+  EXPECT_EQ(result, 0u);
+  EXPECT_LT(elapsed_ms(start), 1500) << "ended at its limit";
+
+  // The peer is stuck in its handler now: whatever else asks it gets no
+  // answer, within the short limits of finding, asking and posting.
+  start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(SendMessageTimeout(peer, twice, 1, 0, SMTO_NORMAL, 200, &result));
+  EXPECT_EQ(FindWindow(u"IpcPeer", nullptr), nullptr);
+  EXPECT_FALSE(PostMessage(peer, WM_CLOSE, 0, 0));
+  EXPECT_LT(elapsed_ms(start), 8000);
+  kill(pid, SIGKILL);
+}
+
+TEST(CrossProcess, ASendEndsWhenThePeerIsKilled) {
+  pid_t pid = launch(WS_IPC_PEER);
+  ASSERT_GT(pid, 0);
+  Reaper reaper{pid};
+  HWND peer = wait_for_window(u"IpcPeer");
+  ASSERT_NE(peer, nullptr);
+  UINT hang = RegisterWindowMessage(u"WM_TEST_HANG");
+  std::thread killer([pid] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, SIGKILL);
+  });
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(SendMessage(peer, hang, 0, 0), 0);
+  EXPECT_LT(elapsed_ms(start), 5000);
+  killer.join();
+  EXPECT_FALSE(IsWindow(peer));
+}
+
+TEST(CrossProcess, ASendWaitsForThePeersDialog) {
+  pid_t pid = launch(WS_IPC_PEER);
+  ASSERT_GT(pid, 0);
+  Reaper reaper{pid};
+  HWND peer = wait_for_window(u"IpcPeer");
+  ASSERT_NE(peer, nullptr);
+  UINT dialog = RegisterWindowMessage(u"WM_TEST_DIALOG");
+  // Longer than every short limit: a plain send waits while the peer lives.
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(SendMessage(peer, dialog, 2500, 0), 5);
+  EXPECT_GE(elapsed_ms(start), 2000);
+  EXPECT_TRUE(PostMessage(peer, WM_CLOSE, 0, 0));
+  EXPECT_EQ(wait_exit(pid), 3);
+}
+
+TEST(CrossProcess, OnlyMessagesMeantToCrossAreCarried) {
+  pid_t pid = launch(WS_IPC_PEER);
+  ASSERT_GT(pid, 0);
+  Reaper reaper{pid};
+  HWND peer = wait_for_window(u"IpcPeer");
+  ASSERT_NE(peer, nullptr);
+  std::uintptr_t result = 0;
+  for (UINT msg : {WM_COMMAND, WM_KEYDOWN, WM_CHAR, WM_HOTKEY, WM_USER, WM_USER + 100, WM_TIMER, WM_DESTROY}) {
+    EXPECT_FALSE(SendMessageTimeout(peer, msg, 0, 0, SMTO_NORMAL, 1000, &result)) << msg;
+    EXPECT_FALSE(PostMessage(peer, msg, 0, 0)) << msg;
+  }
+  EXPECT_TRUE(SendMessageTimeout(peer, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result));
+  EXPECT_TRUE(IsWindow(peer)) << "nothing refused reached it";
+  EXPECT_TRUE(PostMessage(peer, WM_CLOSE, 0, 0));
+  EXPECT_EQ(wait_exit(pid), 3);
+}
+
 TEST(CrossProcess, DemoIsDrivenHeadlessFromAnotherProcess) {
   pid_t pid = launch(WS_DEMO);
   ASSERT_GT(pid, 0);
@@ -164,6 +247,19 @@ TEST(CrossProcess, DemoIsDrivenHeadlessFromAnotherProcess) {
   ASSERT_TRUE(remote::press_key(pid, VK_TSOFT1));
   tree = wait_for("row 0 \"word 字\"", true);
   EXPECT_NE(tree.find("EDIT \"\" visible focus"), std::string::npos) << tree;
+  // Taps at points of the phone screen move the focus to the list and back
+  // to the text box.
+  int left = 0, top = 0;
+  ASSERT_EQ(std::sscanf(tree.c_str() + tree.find("PlatformDemo \"Demo"), "PlatformDemo \"%*[^\"]\" visible (%d,%d",
+                        &left, &top), 2) << tree;
+  auto tap = [&](int x, int y) {
+    return remote::pointer(pid, platform::driver::Pointer::kLeftDown, left + x, top + y) &&
+           remote::pointer(pid, platform::driver::Pointer::kLeftUp, left + x, top + y);
+  };
+  ASSERT_TRUE(tap(40, 100));
+  wait_for("ListView \"\" visible focus", true);
+  ASSERT_TRUE(tap(40, 12));
+  tree = wait_for("EDIT \"\" visible focus", true);
 
   std::string shot = (platform::gui::testing::test_folder() / "demo.png").string();
   ASSERT_TRUE(remote::save_png(pid, nullptr, shot));

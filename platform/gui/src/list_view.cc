@@ -244,6 +244,18 @@ LRESULT get_item(const ListView& v, LVITEM* item) {
   return TRUE;
 }
 
+LRESULT on_get_column(const ListView& v, WPARAM index, LVCOLUMN* col) {
+  if (!col || index >= v.columns.size()) return FALSE;
+  const Column& c = v.columns[index];
+  if (col->mask & LVCF_WIDTH) col->cx = c.width;
+  if ((col->mask & LVCF_TEXT) && col->pszText && col->cchTextMax > 0) {
+    int n = std::min(int(c.title.size()), col->cchTextMax - 1);
+    std::copy_n(c.title.data(), n, col->pszText);
+    col->pszText[n] = 0;
+  }
+  return TRUE;
+}
+
 LRESULT on_insert_column(HWND h, ListView& v, WPARAM at_index, const LVCOLUMN* col) {
   if (!col) return -1;
   std::size_t at = std::min<std::size_t>(at_index, v.columns.size());
@@ -422,6 +434,7 @@ LRESULT list_view_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case LVM_SETIMAGELIST: return on_set_image_list(h, *v, wp, reinterpret_cast<HIMAGELIST>(lp));
     case LVM_SETEXTENDEDLISTVIEWSTYLE: return on_set_extended_style(*v, wp, lp);
     case LVM_INSERTCOLUMN: return on_insert_column(h, *v, wp, reinterpret_cast<const LVCOLUMN*>(lp));
+    case LVM_GETCOLUMN: return on_get_column(*v, wp, reinterpret_cast<LVCOLUMN*>(lp));
     case LVM_SETCOLUMNWIDTH: return on_set_column_width(h, *v, wp, int(lp));
     case LVM_GETITEMCOUNT: return LRESULT(v->items.size());
     case LVM_INSERTITEM: return on_insert_item(h, *v, item);
@@ -449,14 +462,5 @@ LRESULT list_view_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 void register_list_view() { register_control_class(WC_LISTVIEW, list_view_proc); }
 
-void register_controls() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  register_edit();
-  register_static_and_button();
-  register_list_box_and_up_down();
-  register_list_view();
-}
 
 }  // namespace platform::gui

@@ -138,7 +138,7 @@ bool WindowSystem::next_message(MSG* out, HWND filter, bool block, bool remove) 
   }
 }
 
-void WindowSystem::modal_loop(const std::function<bool()>& done) {
+void WindowSystem::modal_loop(const std::function<bool()>& done, const std::function<bool(const MSG&)>& take_first) {
   MSG m;
   while (!done()) {
     next_message(&m, nullptr, true, true);
@@ -146,6 +146,7 @@ void WindowSystem::modal_loop(const std::function<bool()>& done) {
       post_quit(int(m.wParam));
       return;
     }
+    if (take_first && take_first(m)) continue;
     DispatchMessage(&m);
   }
 }
@@ -190,6 +191,10 @@ void WindowSystem::character(char16_t c) { post(nullptr, kRawChar, c, 0); }
 bool WindowSystem::route_input(MSG* m) {
   if (m->hwnd || (m->message != kRawKeyDown && m->message != kRawKeyUp && m->message != kRawChar)) return true;
   bool down = m->message == kRawKeyDown;
+  if (m->message != kRawChar) {
+    if (down) keys_down_.insert(unsigned(m->wParam));
+    else keys_down_.erase(unsigned(m->wParam));
+  }
   if (m->message != kRawChar && key_filter && key_filter(unsigned(m->wParam), down)) return false;
   if (m->message == kRawChar && char_filter && char_filter(char16_t(m->wParam))) return false;
   Window* target = focus_ ? focus_ : active_top_level();

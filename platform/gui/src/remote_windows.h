@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/win_types.h"
@@ -16,7 +17,9 @@ HWND remote_find(const WCHAR* class_name, const WCHAR* title);
 bool remote_is_window(HWND h);
 std::u16string remote_text(HWND h);
 std::u16string remote_class(HWND h);
-LRESULT remote_send(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+// The answer, or none when the message may not cross, the peer is gone or
+// it did not answer within limit_ms (0: as long as the peer process lives).
+std::optional<LRESULT> remote_send(HWND h, UINT msg, WPARAM wp, LPARAM lp, int limit_ms);
 bool remote_post(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 bool remote_to_front(HWND h);
 

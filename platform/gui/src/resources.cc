@@ -102,6 +102,13 @@ const DialogTemplate* find_dialog(HINSTANCE m, UINT id) {
   return it == mod->dialogs.end() ? nullptr : &it->second;
 }
 
+const std::u16string* find_string(HINSTANCE m, UINT id) {
+  Module* mod = get(m);
+  if (!mod) return nullptr;
+  auto it = mod->strings.find(id);
+  return it == mod->strings.end() ? nullptr : &it->second;
+}
+
 }  // namespace platform::resources
 
 using namespace platform::resources;

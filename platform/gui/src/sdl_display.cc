@@ -2,6 +2,7 @@
 // at the zoom of WORDSEEK_ZOOM, with the keypad on desktop keys (README).
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 
 #include "display.h"
@@ -38,19 +39,16 @@ class SdlDisplay : public Display {
           break;
         }
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-          if (Window* root = root_of(e.button.windowID, ws)) {
-            int zoom = display_zoom();
-            int x = e.button.x / zoom, y = e.button.y / zoom;
-            // The top-level window under the point, highest first.
-            auto tops = ws.top_levels();
-            for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-              if ((*it)->visible_flag() && ws.screen_root(*it) == root && (*it)->rect.contains(x, y)) {
-                ws.mouse(*it, e.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP, x - (*it)->rect.left,
-                         y - (*it)->rect.top, e.type == SDL_MOUSEBUTTONDOWN ? 1 : 0);
-                break;
-              }
-          }
+        case SDL_MOUSEBUTTONUP: {
+          const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+          UINT msg = 0;
+          if (e.button.button == SDL_BUTTON_LEFT) msg = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+          if (e.button.button == SDL_BUTTON_RIGHT) msg = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+          if (msg) mouse(ws, e.button.windowID, e.button.x, e.button.y, msg);
+          break;
+        }
+        case SDL_MOUSEMOTION:
+          mouse(ws, e.motion.windowID, e.motion.x, e.motion.y, WM_MOUSEMOVE);
           break;
         case SDL_MOUSEWHEEL:
           if (Window* target = ws.focus() ? ws.focus() : ws.active_top_level())
@@ -80,9 +78,10 @@ class SdlDisplay : public Display {
         if (w.window) SDL_HideWindow(w.window);
         continue;
       }
-      if (!w.window && !open(w, t)) continue;
-      SDL_ShowWindow(w.window);
       Surface screen = ws.compose_screen(t);
+      if (w.window && (w.width != screen.width() || w.height != screen.height())) close(w);  // resized
+      if (!w.window && !open(w, t, screen.width(), screen.height())) continue;
+      SDL_ShowWindow(w.window);
       SDL_UpdateTexture(w.texture, nullptr, screen.data(), screen.width() * 4);
       SDL_RenderClear(w.renderer);
       SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
@@ -96,8 +95,21 @@ class SdlDisplay : public Display {
     static SDL_Cursor* wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     static SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    static SDL_Cursor* beam = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+    static SDL_Cursor* no = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_NO);
     // A program's own cursor resources (link pointers) show as the hand.
-    SDL_SetCursor(c == IDC_WAIT ? wait : (c == IDC_ARROW || !c) ? arrow : hand);
+    SDL_Cursor* shown = hand;
+    if (c == IDC_WAIT) shown = wait;
+    else if (c == IDC_ARROW || !c) shown = arrow;
+    else if (c == IDC_IBEAM) shown = beam;
+    else if (c == IDC_NO) shown = no;
+    SDL_SetCursor(shown);
+  }
+
+  void pointer_moved(Window* root, int x, int y) override {
+    auto it = windows_.find(root);
+    if (it == windows_.end() || !it->second.window) return;
+    SDL_WarpMouseInWindow(it->second.window, x * display_zoom(), y * display_zoom());
   }
 
   void window_destroyed(Window* w) override {
@@ -118,24 +130,47 @@ class SdlDisplay : public Display {
   }
 
  private:
+  // Pixels of the desktop window per pixel of ours: the phone screen is
+  // zoomed, a desktop window of its own is shown as it is.
+  static int zoom_of(const Window* root) { return root->is_desktop_window() ? 1 : display_zoom(); }
+
+  // A mouse event at a point of a desktop window, to the window of that
+  // screen under it (in our pixels: the phone screen is zoomed, a desktop
+  // window of its own is placed on the screen at its own position).
+  void mouse(WindowSystem& ws, Uint32 windowId, int px, int py, UINT msg) {
+    Window* root = root_of(windowId, ws);
+    if (!root) return;
+    int zoom = zoom_of(root);
+    int x = px / zoom, y = py / zoom;
+    if (root->is_desktop_window()) {
+      x += root->rect.left;
+      y += root->rect.top;
+    }
+    ws.mouse_on_screen(root, msg, x, y);
+  }
+
   struct Desk {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // of the screen it shows
   };
 
-  bool open(Desk& d, Window* t) {
-    const ScreenMetrics& m = screen_metrics();
-    int zoom = display_zoom();
-    d.window = SDL_CreateWindow("WordSeek", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, m.width * zoom,
-                                m.height * zoom, 0);
+  // A desktop window showing a screen of width x height.
+  bool open(Desk& d, Window* t, int width, int height) {
+    bool desktop = t->is_desktop_window();
+    d.width = width;
+    d.height = height;
+    int zoom = zoom_of(t);
+    Uint32 flags = desktop && !(t->style & WS_CAPTION) ? SDL_WINDOW_BORDERLESS : 0;
+    d.window = SDL_CreateWindow("WordSeek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * zoom,
+                                height * zoom, flags);
     if (!d.window) return false;
     d.renderer = SDL_CreateRenderer(d.window, -1, 0);
     if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
     d.texture = d.renderer ? SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                               m.width, m.height)
+                                               width, height)
                            : nullptr;
-    (void)t;
     SDL_StartTextInput();
     return d.texture != nullptr;
   }

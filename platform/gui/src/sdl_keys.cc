@@ -26,6 +26,9 @@ unsigned handset_key(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_F1: return VK_TSOFT1;
     case SDLK_F2: return VK_TSOFT2;
     case SDLK_DELETE: return VK_DELETE;
+    case SDLK_INSERT: return VK_INSERT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return VK_CONTROL;
     case SDLK_HOME: return VK_HOME;
     case SDLK_END: return VK_END;
     case SDLK_PAGEUP: return VK_PRIOR;

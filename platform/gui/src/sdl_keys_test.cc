@@ -27,6 +27,9 @@ TEST(DesktopKeys, MapToTheHandsetKeypad) {
       {SDLK_KP_MULTIPLY, KMOD_NONE, VK_TSTAR},
       {SDLK_q, KMOD_NONE, 'Q'},
       {SDLK_q, KMOD_LSHIFT, 'Q'},
+      {SDLK_INSERT, KMOD_NONE, VK_INSERT},
+      {SDLK_LCTRL, KMOD_LCTRL, VK_CONTROL},
+      {SDLK_c, KMOD_LCTRL, 'C'},
       // A typed '*' or '#' is the star or pound key, not the digit under it.
       {SDLK_8, KMOD_LSHIFT, VK_TSTAR},
       {SDLK_3, KMOD_RSHIFT, VK_TPOUND},

@@ -1,35 +1,18 @@
-// Test-only: every GUI test process runs headless with its own runtime folder.
+// Test-only: every GUI test process runs headless with folders of its own
+// (see platform/test_folders.h).
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include "platform/test_folders.h"
 
 namespace platform::gui::testing {
 
-inline std::filesystem::path test_folder() {
-  static const std::filesystem::path folder = [] {
-    const char* base = std::getenv("WORDSEEK_TEST_TMP");
-    std::filesystem::path root = base ? base : std::filesystem::temp_directory_path();
-    std::filesystem::path f = root / ("platform-gui-" + std::to_string(getpid()));
-    std::filesystem::create_directories(f);
-    std::filesystem::permissions(f, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
-    return f;
-  }();
-  return folder;
+inline const platform::testing::ProcessFolders& processFolders() {
+  static const platform::testing::ProcessFolders folders("platform-gui");
+  return folders;
 }
+inline std::filesystem::path test_folder() { return processFolders().root; }
 
-struct HeadlessSetup {
-  HeadlessSetup() {
-    setenv("WORDSEEK_DISPLAY", "headless", 1);
-    std::filesystem::path run = test_folder() / "run";
-    std::filesystem::create_directories(run);
-    std::filesystem::permissions(run, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
-    setenv("WORDSEEK_RUNTIME_DIR", run.c_str(), 1);
-  }
-};
-inline HeadlessSetup headless_setup;
+// Set before main, so the display and the runtime folder are chosen before any window.
+inline const platform::testing::ProcessFolders& headless_setup = processFolders();
 
 }  // namespace platform::gui::testing

@@ -1,6 +1,7 @@
 // The window functions: thin wrappers over WindowSystem.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "device_context.h"
 #include "display.h"
@@ -224,6 +225,26 @@ int GetClassName(HWND hwnd, WCHAR* buffer, int maxCount) {
   return w ? copy_text(w->cls->name, buffer, maxCount) : 0;
 }
 
+namespace {
+
+bool extra_fits(const Window& w, int offset) {
+  return offset >= 0 && std::size_t(offset) + sizeof(std::intptr_t) <= w.extra.size();
+}
+
+std::intptr_t read_extra(const Window& w, int offset) {
+  std::intptr_t v = 0;
+  if (extra_fits(w, offset)) std::memcpy(&v, w.extra.data() + offset, sizeof v);
+  return v;
+}
+
+bool write_extra(Window& w, int offset, std::intptr_t value) {
+  if (!extra_fits(w, offset)) return false;
+  std::memcpy(w.extra.data() + offset, &value, sizeof value);
+  return true;
+}
+
+}  // namespace
+
 std::intptr_t GetWindowLong(HWND hwnd, int index) {
   Window* w = win(hwnd);
   if (!w) return 0;
@@ -233,7 +254,7 @@ std::intptr_t GetWindowLong(HWND hwnd, int index) {
     case GWL_ID: return w->control_id;
     case GWL_USERDATA: return w->user_data;
     case GWL_WNDPROC: return reinterpret_cast<std::intptr_t>(w->proc);
-    default: return 0;
+    default: return read_extra(*w, index);
   }
 }
 
@@ -256,14 +277,27 @@ std::intptr_t SetWindowLong(HWND hwnd, int index, std::intptr_t value) {
     case GWL_ID: w->control_id = int(value); break;
     case GWL_USERDATA: w->user_data = value; break;
     case GWL_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
-    default: return 0;
+    default: return write_extra(*w, index, value) ? old : 0;
   }
   return old;
 }
 
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (is_remote(hwnd)) return remote_send(hwnd, msg, wParam, lParam);
+  if (is_remote(hwnd)) return remote_send(hwnd, msg, wParam, lParam, 0).value_or(0);
   return ws().send(win(hwnd), msg, wParam, lParam);
+}
+
+LRESULT SendMessageTimeout(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeout,
+                           std::uintptr_t* result) {
+  std::optional<LRESULT> answer;
+  if (is_remote(hwnd)) {
+    double scaled = std::max(1.0, double(timeout) / time_scale());
+    answer = remote_send(hwnd, msg, wParam, lParam, int(std::min(scaled, double(1 << 30))));
+  } else if (win(hwnd)) {
+    answer = ws().send(win(hwnd), msg, wParam, lParam);
+  }
+  if (result) *result = std::uintptr_t(answer.value_or(0));
+  return answer ? 1 : 0;
 }
 
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -437,6 +471,8 @@ HWND SetCapture(HWND hwnd) {
   ws().set_capture(win(hwnd));
   return old;
 }
+
+HWND GetCapture() { return handle_of(ws().capture()); }
 
 BOOL ReleaseCapture() {
   ws().set_capture(nullptr);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "display.h"
+#include "platform/win_controls.h"
 #include "remote_windows.h"
 #include "platform/clock.h"
 #include "screen_metrics.h"
@@ -43,6 +44,7 @@ void WindowSystem::set_cursor(HCURSOR c) {
 
 bool WindowSystem::register_class(const WNDCLASS& wc) {
   if (!wc.lpszClassName || !wc.lpfnWndProc) return false;
+  if (wc.cbWndExtra < 0 || wc.cbWndExtra > kMaxWindowExtra || wc.cbClsExtra != 0) return false;
   std::u16string name(wc.lpszClassName);
   if (auto it = classes_.find(name); it != classes_.end())
     return it->second.wc.lpfnWndProc == wc.lpfnWndProc;
@@ -79,6 +81,7 @@ Window* WindowSystem::create(DWORD ex_style, const std::u16string& cls_name, con
   w->text = title;
   w->instance = instance;
   w->control_id = control_id;
+  w->extra.assign(std::size_t(cls->wc.cbWndExtra), 0);
   w->rect = rect;
   if (style & WS_CHILD) {
     w->parent = parent;
@@ -351,16 +354,19 @@ void WindowSystem::draw_scroll_bar(Window* w) {
 
 Surface WindowSystem::compose_screen(Window* root) {
   const ScreenMetrics& m = screen_metrics();
-  Surface screen(m.width, m.height);
+  // A desktop window is its own screen, at its own place and size.
+  bool desktop = root && root->is_desktop_window();
+  Rect area = desktop ? root->rect : m.screen();
+  Surface screen(std::max(area.width(), 1), std::max(area.height(), 1));
   Region all(screen.bounds());
   screen.fill(all, screen.bounds(), 0xFFFFFF);
   for (Window* t : top_levels_) {
     if (!t->visible_flag() || screen_root(t) != root || !t->backing) continue;
     for (int y = 0; y < t->backing->height(); ++y)
       for (int x = 0; x < t->backing->width(); ++x)
-        screen.put(all, t->rect.left + x, t->rect.top + y, t->backing->pixel(x, y));
+        screen.put(all, t->rect.left - area.left + x, t->rect.top - area.top + y, t->backing->pixel(x, y));
   }
-  if (draw_softkeys) draw_softkeys(root, screen);
+  if (draw_softkeys && !desktop) draw_softkeys(root, screen);
   return screen;
 }
 
@@ -379,28 +385,6 @@ Window* WindowSystem::active_top_level() const {
   for (auto it = top_levels_.rbegin(); it != top_levels_.rend(); ++it)
     if ((*it)->visible_flag()) return *it;
   return nullptr;
-}
-
-void WindowSystem::mouse(Window* top, UINT msg, int x, int y, WPARAM keys) {
-  Window* target = capture_;
-  if (!target) {
-    // The deepest visible child under the point.
-    target = top;
-    bool descended = true;
-    while (descended) {
-      descended = false;
-      for (auto it = target->children.rbegin(); it != target->children.rend(); ++it) {
-        Rect r = rect_in_top(*it);
-        if ((*it)->visible_flag() && r.contains(x, y)) {
-          target = *it;
-          descended = true;
-          break;
-        }
-      }
-    }
-  }
-  Rect r = rect_in_top(target);
-  post(target->handle, msg, keys, MAKELPARAM(x - r.left, y - r.top));
 }
 
 }  // namespace platform::gui

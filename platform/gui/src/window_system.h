@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,6 +41,7 @@ struct Window {
   DWORD ex_style = 0;
   int control_id = 0;
   std::intptr_t user_data = 0;
+  std::vector<std::uint8_t> extra;  // the class's window-extra bytes, zeroed
   std::u16string text;
   HINSTANCE instance = nullptr;
   HGDIOBJ font = nullptr;
@@ -47,12 +49,15 @@ struct Window {
   bool erase = false;
   bool destroying = false;
   std::unique_ptr<Surface> backing;  // top-level windows only
+  std::map<std::u16string, void*> properties;  // SetProp; gone with the window
   struct Scroll {
     int min = 0, max = 0, pos = 0, track = 0;
     unsigned page = 0;
   } vscroll, hscroll;
 
   bool is_child() const { return (style & WS_CHILD) != 0; }
+  // A desktop window of its own (WS_EX_APPWINDOW), not a phone screen.
+  bool is_desktop_window() const { return !is_child() && !owner && (ex_style & WS_EX_APPWINDOW) != 0; }
   bool visible_flag() const { return (style & WS_VISIBLE) != 0; }
   int width() const { return rect.width(); }
   int height() const { return rect.height(); }
@@ -110,9 +115,11 @@ class WindowSystem {
   // One step of the loop: the next message, waiting when wait is set.
   // Returns false when nothing came (only without wait).
   bool next_message(MSG* out, HWND filter, bool wait, bool remove);
-  // Runs a nested loop until done() is true or WM_QUIT arrives (the quit is
-  // then posted again for the outer loop).
-  void modal_loop(const std::function<bool()>& done);
+  // The one nested loop of dialogs, message boxes and popup menus: runs
+  // until done() is true or WM_QUIT arrives (the quit is then posted again
+  // for the outer loop). take_first, when given, sees each message before it
+  // is dispatched and returns true for one it dealt with itself.
+  void modal_loop(const std::function<bool()>& done, const std::function<bool(const MSG&)>& take_first = {});
 
   // Timers.
   unsigned set_timer(HWND h, unsigned id, unsigned ms, TIMERPROC proc);
@@ -128,7 +135,18 @@ class WindowSystem {
   // Input from a display or a test driver, delivered as the device would.
   void key(unsigned vk, bool down);
   void character(char16_t c);
-  void mouse(Window* top, UINT msg, int x, int y, WPARAM keys);  // x, y: in top's rect
+  // A pointer message at (x, y) in top's rect (pointer_input.cc): goes to the
+  // capture or the deepest visible child under the point, after
+  // WM_SETCURSOR; wParam carries the buttons and keys held, and a quick second
+  // left press becomes WM_LBUTTONDBLCLK for classes with CS_DBLCLKS.
+  void mouse(Window* top, UINT msg, int x, int y);
+  // The same at a point of the phone screen shown by root: the highest
+  // visible top-level window there takes it. False when none does.
+  bool mouse_on_screen(Window* root, UINT msg, int x, int y);
+  // Pointer position on the phone screen.
+  POINT pointer() const { return {pointer_.x, pointer_.y}; }
+  void set_pointer(int x, int y) { pointer_.x = x, pointer_.y = y; }
+  bool key_down(unsigned vk) const { return keys_down_.count(vk) != 0; }
 
   // Hooks of the shell: a filter offered each key first (true = consumed).
   std::function<bool(unsigned vk, bool down)> key_filter;
@@ -182,6 +200,17 @@ class WindowSystem {
   Window* focus_ = nullptr;
   Window* capture_ = nullptr;
   HCURSOR cursor_ = nullptr;
+  struct PointerState {
+    int x = 0, y = 0;  // on the phone screen
+    WPARAM buttons = 0;
+    // The last left press that could start a double click.
+    HWND press_window = nullptr;
+    std::uint32_t press_tick = 0;
+    int press_x = 0, press_y = 0;
+  } pointer_;
+  std::set<unsigned> keys_down_;  // as of the input routed last
+  Window* pointer_target(Window* top, int x, int y) const;
+  UINT double_click_of(Window* target, UINT msg, int x, int y);
 
   std::mutex queue_mutex_;
   std::deque<MSG> posted_;

@@ -29,6 +29,30 @@ bool run_for(int ms);
 void press_key(unsigned vk);
 void type_text(const std::u16string& text);  // WM_CHAR each, as an input method gives them
 void click(HWND hwnd, int x, int y);         // left button down and up at a client point
+// The pointer's parts one at a time, at a client point of hwnd, routed as
+// the desktop's would be (to the window under the point; a static picture
+// without SS_NOTIFY lets them through to its parent).
+void mouse_move(HWND hwnd, int x, int y, bool left_down = false);
+void mouse_down(HWND hwnd, int x, int y);
+void mouse_up(HWND hwnd, int x, int y);
+
+// Holds a key down (true) or lets it go (false), e.g. VK_CONTROL around
+// press_key('C') for Ctrl+C. Mouse messages carry MK_CONTROL meanwhile.
+void hold_key(unsigned vk, bool down);
+
+// The pointer, at client points of hwnd. Each goes through the window
+// system as the desktop's pointer would: WM_SETCURSOR first, then the
+// message to the capture or the window under the point; a press soon after a
+// press at the same place is a double click for CS_DBLCLKS classes. Call
+// pump() to deliver.
+enum class Pointer { kLeftDown, kLeftUp, kMove, kRightDown, kRightUp };
+void pointer(HWND hwnd, Pointer what, int x, int y);
+// Left press at (x0, y0), `steps` moves to (x1, y1), release there.
+void drag(HWND hwnd, int x0, int y0, int x1, int y1, int steps = 4);
+void double_click(HWND hwnd, int x, int y);
+void right_click(HWND hwnd, int x, int y);
+// The same at a point of the phone screen of the active frame.
+void pointer_on_screen(Pointer what, int x, int y);
 
 struct Image {
   int width = 0;
@@ -50,8 +74,12 @@ Image capture_screen(HWND hwnd);
 bool save_png(const Image& image, const std::string& path);
 
 // The window tree of this process as text, one window a line, indented by
-// depth: class, "text", visible/hidden, focus, rectangle, control id; then
-// the soft-key bar of each frame with its items and their states.
+// depth: class, "text", visible/hidden, focus, disabled, checked, rectangle,
+// control id. Under a list view, one line per row: `row N "cell" "cell" ...`
+// then selected / focused / `state K` (its state image); under a list box
+// `row N "text" [selected]`; under a window that publishes the text it
+// shows (WM_GETPLAINTEXT, win_messages.h), one `text "..."` line per line of
+// it. Then the soft-key bar of each frame with its items and their states.
 std::string describe_windows();
 
 }  // namespace platform::driver
@@ -66,6 +94,9 @@ namespace platform::driver::remote {
 int process_of(HWND window);
 bool press_key(int pid, unsigned vk);
 bool type_text(int pid, const std::u16string& text);
+bool hold_key(int pid, unsigned vk, bool down);
+// At a point of the phone screen of the program's active frame.
+bool pointer(int pid, Pointer what, int x, int y);
 std::optional<std::string> describe_windows(int pid);
 // window null: the phone screen of its active frame.
 bool save_png(int pid, HWND window, const std::string& path);

@@ -48,7 +48,9 @@ constexpr DWORD SS_RIGHT = 0x0002;
 constexpr DWORD SS_BITMAP = 0x000E;
 constexpr DWORD SS_CENTERIMAGE = 0x0200;
 constexpr DWORD SS_NOTIFY = 0x0100;
-constexpr UINT STM_SETIMAGE = 0x0172;  // wParam IMAGE_BITMAP, lParam HBITMAP (not owned)
+// wParam IMAGE_BITMAP, lParam HBITMAP (not owned); an SS_BITMAP static then
+// takes the picture's size unless it has SS_CENTERIMAGE.
+constexpr UINT STM_SETIMAGE = 0x0172;
 constexpr UINT STM_GETIMAGE = 0x0173;
 constexpr WPARAM IMAGE_BITMAP = 0;
 
@@ -136,6 +138,7 @@ constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
 constexpr UINT LVM_GETNEXTITEM = LVM_FIRST + 12;  // wParam: start (-1), lParam: LVNI_
 constexpr UINT LVM_GETITEMRECT = LVM_FIRST + 14;
 constexpr UINT LVM_ENSUREVISIBLE = LVM_FIRST + 19;
+constexpr UINT LVM_GETCOLUMN = LVM_FIRST + 25;     // wParam: column, lParam: LVCOLUMN*; FALSE past the last
 constexpr UINT LVM_INSERTCOLUMN = LVM_FIRST + 27;
 constexpr UINT LVM_SETCOLUMNWIDTH = LVM_FIRST + 30;
 constexpr UINT LVM_GETTOPINDEX = LVM_FIRST + 39;

@@ -45,7 +45,10 @@ constexpr UINT WM_INITMENUPOPUP = 0x0117;
 constexpr UINT WM_CTLCOLOREDIT = 0x0133;    // wParam: HDC, lParam: control; result: HBRUSH
 constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 
-// Mouse; lParam: MAKELPARAM(x, y) in client coordinates.
+// Mouse; lParam: MAKELPARAM(x, y) in client coordinates, wParam: the MK_
+// flags of the buttons and keys held. A second left press on the same window
+// soon after the first and near it comes as WM_LBUTTONDBLCLK when the window's
+// class has CS_DBLCLKS.
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
@@ -53,6 +56,18 @@ constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;      // wParam: MAKEWPARAM(keys, delta), delta 120 per notch
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
+constexpr WPARAM MK_SHIFT = 0x0004;
+constexpr WPARAM MK_CONTROL = 0x0008;
+
+// What a window shows, as plain text (a view that draws its own content
+// answers with the text it shows, without its markup); wParam: buffer size
+// in characters, lParam: WCHAR* buffer (null: only the length). Result: the
+// whole text's length; at most wParam-1 characters and a NUL are copied.
+// Windows that do not answer (0) show no text of this kind. The headless
+// driver's window description lists the text under the window.
+constexpr UINT WM_GETPLAINTEXT = 0x03F0;
 
 // First private message number of a program or control.
 constexpr UINT WM_USER = 0x0400;
@@ -90,6 +105,7 @@ constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
+constexpr UINT VK_INSERT = 0x2D;
 constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_TSOFT1 = 0x70;   // left soft key
 constexpr UINT VK_TSOFT2 = 0x71;   // right soft key

@@ -3,7 +3,7 @@
 //
 // A module (the program or a library) registers its resources once at
 // start-up under its own name, usually from a generated source file (see
-// ws_embed_resources in platform/gui/EmbedResources.cmake) or by hand with
+// ws_embed_bitmaps in platform/gui/EmbedResources.cmake) or by hand with
 // the add_* functions; the HINSTANCE of a module is the handle its lookups
 // use. GetModuleHandle(nullptr) is the program's own module "".
 #pragma once
@@ -46,6 +46,7 @@ struct DialogItem {
 
 struct DialogTemplate {
   DWORD style = 0;
+  DWORD ex_style = 0;  // WS_EX_APPWINDOW: a desktop window of its own
   std::u16string title;
   int point_size = 9;
   std::u16string face = u"System";
@@ -66,5 +67,8 @@ bool add_bitmap(HINSTANCE m, UINT id, std::vector<std::uint8_t> bmp_file);
 bool add_icon(HINSTANCE m, UINT id, std::vector<std::vector<std::uint8_t>> bmp_files, bool key_top_left);
 
 const DialogTemplate* find_dialog(HINSTANCE m, UINT id);
+// The whole string of a string resource (LoadString cuts at its buffer), or
+// null when there is none.
+const std::u16string* find_string(HINSTANCE m, UINT id);
 
 }  // namespace platform::resources

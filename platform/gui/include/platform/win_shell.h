@@ -8,6 +8,8 @@
 // the bottom of the screen; destroying it (or its owner) removes it.
 #pragma once
 
+#include <string>
+
 #include "platform/win_menu.h"
 #include "platform/win_messages.h"
 #include "platform/win_types.h"
@@ -95,11 +97,23 @@ int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type);
 inline constexpr const WCHAR* kMessageBoxClass = u"MessageBox";
 
 // Dialogs from templates (win_resources.h). The dialog procedure returns
-// TRUE for a message it handled; WM_INITDIALOG's lParam is the param.
-using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
+// non-zero for a message it handled; WM_INITDIALOG's lParam is the param.
+// For WM_CTLCOLOREDIT / WM_CTLCOLORSTATIC the result is the brush itself
+// (hence a pointer-wide result). A handled WM_NOTIFY answers its sender with
+// the value the procedure stored by SetWindowLong(dialog, DWL_MSGRESULT, v)
+// (0 unless stored), and so does every other handled message except
+// WM_INITDIALOG, whose result says whether to set the default focus.
+using DLGPROC = std::intptr_t (*)(HWND, UINT, WPARAM, LPARAM);
+constexpr int DWL_MSGRESULT = 0;
+constexpr int DWL_USER = 2 * int(sizeof(std::intptr_t));  // free for the dialog procedure
+constexpr int DLGWINDOWEXTRA = 3 * int(sizeof(std::intptr_t));
 std::intptr_t DialogBoxParam(HINSTANCE instance, UINT templateId, HWND owner, DLGPROC proc, LPARAM param);
 HWND CreateDialogParam(HINSTANCE instance, UINT templateId, HWND owner, DLGPROC proc, LPARAM param);
 BOOL EndDialog(HWND dialog, std::intptr_t result);
+// Keyboard navigation of a modeless dialog (Up and Down between its tab
+// stops): TRUE when msg was such a key and has been dealt with. A program's
+// message loop asks this of each open modeless dialog before dispatching.
+BOOL IsDialogMessage(HWND dialog, MSG* msg);
 LRESULT SendDlgItemMessage(HWND dialog, int id, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL SetDlgItemText(HWND dialog, int id, const WCHAR* text);
 UINT GetDlgItemText(HWND dialog, int id, WCHAR* buffer, int maxCount);
@@ -110,6 +124,19 @@ UINT IsDlgButtonChecked(HWND dialog, int id);
 // Dialog units -> pixels with the dialog's font.
 BOOL MapDialogRect(HWND dialog, RECT* rect);
 inline constexpr const WCHAR* kDialogClass = u"Dialog";
+
+// Opens a file as the desktop does; "open" (or null) is the only verb, and
+// no parameters are taken. A program (an executable file) is started
+// detached with no arguments; any other file goes to the desktop's handler
+// for its kind (xdg-open, or the program the WORDSEEK_OPEN_COMMAND setting
+// names, given the file's path: how tests see what would be opened). A
+// relative file is taken from directory when given, else from the current
+// folder. The result is greater than 32 on success, SE_ERR_FNF when there is
+// no such file, SE_ERR_NOASSOC when nothing could open or start it.
+constexpr std::intptr_t SE_ERR_FNF = 2;
+constexpr std::intptr_t SE_ERR_NOASSOC = 31;
+std::intptr_t ShellExecute(HWND owner, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters,
+                           const WCHAR* directory, int show);
 
 // Window properties (named values on a window).
 BOOL SetProp(HWND hwnd, const WCHAR* name, void* value);

@@ -5,7 +5,7 @@
 // to a window of this process, which any thread may call. Windows are owned by the
 // window system; a handle stays valid until DestroyWindow (which destroys
 // children first and sends WM_DESTROY to each). Handles of windows of other
-// processes (from FindWindow) may be given to SendMessage, PostMessage,
+// processes (from FindWindow) may be given to SendMessage(Timeout), PostMessage,
 // IsWindow, SetForegroundWindow and GetClassName/GetWindowText only.
 #pragma once
 
@@ -25,6 +25,14 @@ constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_OVERLAPPED = 0x00000000;
+
+// Extended styles. A top-level window with WS_EX_APPWINDOW is a desktop
+// window of its own rather than a phone screen: the desktop display shows it
+// at its own size (no zoom), centred, without a frame or title bar (unless
+// WS_CAPTION), and without the status strip and soft-key band. Windows it
+// owns (its message boxes) are shown inside it. Mouse moves over it arrive
+// as WM_MOUSEMOVE with MK_LBUTTON in wParam while the left button is down.
+constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
 
 // Class styles.
 constexpr UINT CS_VREDRAW = 0x0001;
@@ -48,6 +56,10 @@ struct WNDCLASS {
 
 // Registering a class name twice in a process fails (returns 0) unless the
 // procedure is the same, in which case the class is kept and 1 returned.
+// Each window of the class gets cbWndExtra zeroed bytes (at most
+// kMaxWindowExtra), read and written by byte offset with Get/SetWindowLong;
+// class-extra bytes are not kept, so a class asking for them is refused.
+constexpr int kMaxWindowExtra = 256;
 ATOM RegisterClass(const WNDCLASS* wc);
 BOOL UnregisterClass(const WCHAR* className, HINSTANCE instance);
 
@@ -107,7 +119,9 @@ int GetWindowText(HWND hwnd, WCHAR* buffer, int maxCount);
 int GetWindowTextLength(HWND hwnd);
 int GetClassName(HWND hwnd, WCHAR* buffer, int maxCount);
 
-// Per-window values.
+// Per-window values: the negative indexes below, or a byte offset into the
+// window-extra bytes of its class (a value that does not fit inside them
+// reads as 0 and is not written).
 constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
 constexpr int GWL_ID = -12;
@@ -122,6 +136,19 @@ inline std::intptr_t SetWindowLongPtr(HWND h, int i, std::intptr_t v) { return S
 // process it waits for the answer while still answering messages sent to
 // this process). PostMessage queues; a null hwnd posts to this thread.
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// The same with a time limit for a window of another process: non-zero when
+// the answer came (in *result), 0 when the window or its process is gone,
+// the message may not cross, or no answer came within timeout milliseconds
+// (scaled like timers). A plain SendMessage to another process waits as long
+// as that process lives (its dialog may be open) and returns 0 when it ends.
+// Only registered messages, WM_COPYDATA, WM_CLOSE and WM_NULL cross
+// processes; a program's windows never receive anything else from outside.
+// The flags are accepted and change nothing: every call ends at its limit.
+constexpr UINT SMTO_NORMAL = 0x0000;
+constexpr UINT SMTO_BLOCK = 0x0001;
+constexpr UINT SMTO_ABORTIFHUNG = 0x0002;
+LRESULT SendMessageTimeout(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeout,
+                           std::uintptr_t* result);
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -169,6 +196,7 @@ HWND GetActiveWindow();
 HWND GetForegroundWindow();
 BOOL SetForegroundWindow(HWND hwnd);  // also for a window of another process
 HWND SetCapture(HWND hwnd);
+HWND GetCapture();
 BOOL ReleaseCapture();
 
 // Finds a visible or hidden top-level window, of this or another process of
@@ -190,10 +218,25 @@ RECT GetWorkArea();
 // Cursors. The wait cursor is shown while set (on the desktop it is the
 // desktop's busy cursor; headless it is only recorded).
 inline HCURSOR const IDC_ARROW = reinterpret_cast<HCURSOR>(std::uintptr_t(32512));
+inline HCURSOR const IDC_IBEAM = reinterpret_cast<HCURSOR>(std::uintptr_t(32513));
 inline HCURSOR const IDC_WAIT = reinterpret_cast<HCURSOR>(std::uintptr_t(32514));
+inline HCURSOR const IDC_NO = reinterpret_cast<HCURSOR>(std::uintptr_t(32648));
 HCURSOR LoadCursor(HINSTANCE instance, HCURSOR id);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
+
+// The pointer. Before every pointer message the window under the pointer
+// (or the capture) gets WM_SETCURSOR (wParam: that window, lParam:
+// MAKELPARAM(HTCLIENT, the mouse message)); DefWindowProc asks the parent
+// first and then shows the class cursor. Positions are on the phone screen.
+constexpr int HTCLIENT = 1;
+BOOL GetCursorPos(POINT* point);
+BOOL SetCursorPos(int x, int y);  // moves the pointer only; no message is sent
+UINT GetDoubleClickTime();        // milliseconds, scaled like timers
+
+// Key state as of the input message being handled: the high bit is set
+// while the key is down (VK_CONTROL, VK_SHIFT, or any other key).
+SHORT GetKeyState(int virtualKey);
 
 DWORD GetTickCount();  // milliseconds, scaled like timers
 

@@ -38,6 +38,19 @@ inline constexpr uint32_t kCodePageUtf8 = 65001;
 // setting names one of them).
 bool isSupportedCodePage(uint32_t codePage);
 
+// The language codes the engines and files use: 1 English, 2 Simplified
+// Chinese, 3 Traditional Chinese, 4 Japanese, 5 Korean.
+bool isLanguageCode(uint32_t language);
+
+// The code page text of a language is held in: 1252, 936, 950, 932, 949.
+// Any other value is treated as English (1252), which is what the device did
+// for languages it did not know.
+uint32_t codePageOfLanguage(uint32_t language);
+
+// The language whose text `codePage` holds, or 0 for a code page no
+// language uses (UTF-8, unsupported pages).
+uint32_t languageOfCodePage(uint32_t codePage);
+
 // True when `byte` starts a two-byte character in `codePage` (932, 936, 949,
 // 950); false for single-byte code pages and UTF-8.
 bool isLeadByte(uint32_t codePage, unsigned char byte);

@@ -14,7 +14,17 @@ namespace platform::testing {
 enum class WriteFault {
   kFailCleanly,  // the call writes nothing and fails with Fault::kInjected
   kTornWrite,    // a write puts the first half of its bytes down, then fails
+  // The write puts down its bytes up to the last 4 KiB file page boundary
+  // inside it (none when it lies within one page), as a kill in the middle
+  // of a large write leaves it; then it fails.
+  kTornAtPage,
+  // As kTornAtPage, then the process dies at once (SIGKILL), for crash tests
+  // that check what a killed writer leaves.
+  kTornAtPageThenDie,
 };
+
+// The size of a file page: a write is cut only at a multiple of it.
+constexpr uint64_t kFilePageSize = 4096;
 
 // Arms the hook: the `n`-th write-class call from now (1-based) fails, as does
 // every later one when `sticky` (a disk that stays full). n = 0 disarms.

@@ -33,7 +33,7 @@ class SharedMemory {
   // is grown with zeros to `size`. Names are any non-empty text.
   static Result<SharedMemory> createOrOpen(std::string_view name, size_t size);
 
-  SharedMemory() = default;
+  SharedMemory();  // holds nothing
   SharedMemory(SharedMemory&& other) noexcept;
   SharedMemory& operator=(SharedMemory&& other) noexcept;
   SharedMemory(const SharedMemory&) = delete;
