@@ -3,8 +3,9 @@
 // gives it (EntryModel fetches it); its keys send the frame the entry
 // commands (Enter returns, Left and Right step through the keywords).
 //
-// The user-word modes (viewing a user word, the add/edit form) of the user
-// dictionary use the same page; they come with the user dictionary.
+// The user dictionary uses the same page in two more modes: viewing a user
+// word (the view, bar 221) and the add/edit form (the word box writable
+// unless editing, the explanation box in the view's place, bar 222).
 #pragma once
 
 #include <optional>
@@ -23,6 +24,8 @@ class EntryPage : public app::Page {
   static constexpr int kWordBoxId = 61408;
   static constexpr int kExplanationBoxId = 61411;
 
+  enum class Mode { kEntry, kUserWord, kForm };
+
   explicit EntryPage(bool wide);
   ~EntryPage() override;
 
@@ -40,6 +43,16 @@ class EntryPage : public app::Page {
   std::u16string word() const { return wordBox_.text(); }
   HWND viewWindow() const { return viewGetWindow(view_); }
 
+  Mode mode() const { return mode_; }
+  // Entry or user-word mode: the view shown, the word box read-only.
+  void setViewMode(Mode mode);
+  // The form: the explanation box shown; the word box writable (at most 20
+  // characters) unless `editing`.
+  void setFormMode(bool editing);
+  void setWord(const std::u16string& word) { wordBox_.setText(word); }
+  std::u16string explanation() const { return explanationBox_.text(); }
+  void setExplanation(const std::u16string& text) { explanationBox_.setText(text); }
+
  protected:
   bool onCreate() override;
   void onDestroy() override;
@@ -51,6 +64,7 @@ class EntryPage : public app::Page {
 
  private:
   EntryLayout layout_;
+  Mode mode_ = Mode::kEntry;
   HVIEW view_ = nullptr;
   app::EditBox wordBox_;
   app::EditBox explanationBox_;

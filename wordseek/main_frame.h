@@ -16,6 +16,7 @@
 #include "history_list.h"
 #include "notebook_adder.h"
 #include "peer_programs.h"
+#include "user_dictionary.h"
 
 namespace wordseek {
 
@@ -70,6 +71,23 @@ class MainFrame : public app::Frame {
   void returnFromHistory();
   void removeHistoryItem(bool all);
 
+  // User dictionary commands (main_frame_user_words.cc).
+  bool onUserWordCommand(UINT id);
+  void openUserWords(int selected = 0);
+  void viewUserWord(int index);
+  void returnFromUserWord();
+  void addUserWord();
+  void editUserWord();
+  void storeUserWord();
+  void deleteUserWord();
+  void deleteAllUserWords();
+  void switchDictionary(int table);
+  void returnFromUserWords();
+  void applyUserWordsBar();
+  void fillDictionaryMenu();
+  bool ask(UINT textId);
+  void inform(UINT textId);
+
   void showAbout();
   void startWordBook();
 
@@ -85,9 +103,10 @@ class MainFrame : public app::Frame {
   std::u16string title_;
   bool wide_;
   HEBDBOOK book_ = nullptr;
-  uint32_t dictionaryClass_ = 0;
-  HDICT mainDictionary_ = nullptr;
-  HDICT userDictionary_ = nullptr;
+  int dictionaryTable_ = 0;  // the table whose user words are managed
+  std::unique_ptr<UserDictionary> userWords_;
+  bool editingUserWord_ = false;
+  std::vector<std::string> keptLines_;  // of the user word being edited
   std::unique_ptr<HistoryList> history_;
   std::unique_ptr<EntryModel> entries_;
   PeerPrograms peers_;
