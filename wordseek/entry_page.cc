@@ -56,6 +56,7 @@ UINT EntryPage::softKeyMenu() const {
 
 void EntryPage::setViewMode(Mode mode) {
   mode_ = mode;
+  if (explanationBox_.hasFocus()) wordBox_.setFocus();
   explanationBox_.show(false);
   ShowWindow(viewGetWindow(view_), SW_SHOW);
   wordBox_.setReadOnly(true);
@@ -115,7 +116,12 @@ bool EntryPage::onControlKey(HWND, UINT vk) { return onKey(vk); }
 
 bool EntryPage::onKey(UINT vk) {
   if (mode_ == Mode::kForm) {
-    // Up and Down move between the boxes; the boxes take every other key.
+    // Enter starts a new explanation line; Up and Down move between the
+    // boxes; the boxes take every other key.
+    if (vk == VK_RETURN && explanationBox_.hasFocus()) {
+      explanationBox_.replaceSelection(u"\r\n");
+      return true;
+    }
     if (vk != VK_UP && vk != VK_DOWN) return false;
     if (vk == VK_DOWN && wordBox_.hasFocus()) explanationBox_.setFocus();
     else if (vk == VK_UP && explanationBox_.hasFocus() && explanationBox_.caret() == 0) wordBox_.setFocus();
@@ -149,6 +155,10 @@ HBRUSH EntryPage::onControlColor(HDC dc, HWND control) {
   SetBkColor(dc, kKeywordBoxColour);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   return boxBrush_;
+}
+
+void EntryPage::onShow() {
+  if (mode_ != Mode::kForm && explanationBox_.hasFocus()) wordBox_.setFocus();
 }
 
 void EntryPage::onSetFocus(HWND) {

@@ -52,6 +52,9 @@ class EntryPage : public app::Page {
   void setWord(const std::u16string& word) { wordBox_.setText(word); }
   std::u16string explanation() const { return explanationBox_.text(); }
   void setExplanation(const std::u16string& text) { explanationBox_.setText(text); }
+  // The form's first box to type in: the word box, or the explanation when
+  // the word cannot be changed.
+  void focusForm() { onSetFocus(nullptr); }
 
  protected:
   bool onCreate() override;
@@ -61,6 +64,8 @@ class EntryPage : public app::Page {
   void onPaint(app::Painter& painter) override;
   HBRUSH onControlColor(HDC dc, HWND control) override;
   void onSetFocus(HWND previous) override;
+  // Out of the form, the hidden explanation box never keeps the focus.
+  void onShow() override;
 
  private:
   EntryLayout layout_;

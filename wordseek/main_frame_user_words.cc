@@ -102,6 +102,7 @@ void MainFrame::addUserWord() {
   entry_->setWord(u"");
   entry_->setExplanation(u"");
   showPage(kEntryPage);
+  entry_->focusForm();
 }
 
 void MainFrame::editUserWord() {
@@ -125,6 +126,7 @@ void MainFrame::editUserWord() {
   entry_->setWord(word);
   entry_->setExplanation(editable->explanation);
   showPage(kEntryPage);
+  entry_->focusForm();
 }
 
 void MainFrame::storeUserWord() {
