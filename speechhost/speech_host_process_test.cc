@@ -116,12 +116,25 @@ class SpeechHostProcessTest : public ::testing::Test {
   }
   static std::string windowsOf(pid_t pid) { return platform::driver::remote::describe_windows(pid).value_or(""); }
   static bool dialogOpen(pid_t pid) { return windowsOf(pid).find("語音設置") != std::string::npos; }
-  // Keys to the host; each waits until the host has taken it.
-  static void press(pid_t pid, std::initializer_list<unsigned> keys) {
-    for (unsigned key : keys) {
-      platform::driver::remote::press_key(pid, key);
-      (void)platform::driver::remote::describe_windows(pid);
+  // True once `condition` holds (bounded wait). Keys reach the host through
+  // its queue, after any request of ours, so a test waits for what they do.
+  template <typename Condition>
+  static bool eventually(Condition condition) {
+    for (int i = 0; i < 500; ++i) {
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    return false;
+  }
+  static bool dialogClosed(pid_t pid) {
+    return eventually([pid] { return !dialogOpen(pid); });
+  }
+  static bool shows(pid_t pid, const std::string& line) {
+    return eventually([&] { return windowsOf(pid).find(line) != std::string::npos; });
+  }
+  // Keys to the host, in order.
+  static void press(pid_t pid, std::initializer_list<unsigned> keys) {
+    for (unsigned key : keys) platform::driver::remote::press_key(pid, key);
   }
   // The menu's items, by their place under the right soft key.
   static void chooseFromMenu(pid_t pid, int place) {
@@ -227,8 +240,9 @@ TEST_F(SpeechHostProcessTest, TheVoiceDialogShowsTheSavedChoiceAndKeepsANewOne) 
   EXPECT_NE(shown.find("row 40 \"40\" selected"), std::string::npos);
   EXPECT_NE(shown.find("row 3 \"成年男聲2\""), std::string::npos);
   press(host, {VK_RIGHT, VK_RIGHT});  // wraps round to the second voice
+  ASSERT_TRUE(shows(host, "row 1 \"成年女聲\" selected"));
   press(host, {VK_TSOFT1});
-  EXPECT_FALSE(dialogOpen(host));
+  ASSERT_TRUE(dialogClosed(host));
   std::optional<SpeechSettings> saved = loadSpeechSettings(quibo::kSpeakEnglish);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->voice, 2);
@@ -246,6 +260,7 @@ TEST_F(SpeechHostProcessTest, ListeningLeavesTheEngineAsItWasAndBackKeepsNothing
   ASSERT_NE(openVoiceSettings(window, host), "");
   press(host, {VK_RIGHT, VK_RIGHT});  // the child's voice
   chooseFromMenu(host, kListen);
+  ASSERT_TRUE(eventually([this] { return lastSpoken().field("text") == "This is a test"; }));
   SpokenUtterance sample = lastSpoken();
   EXPECT_EQ(sample.field("text"), "This is a test");
   EXPECT_EQ(sample.field("voice"), "en+f5");
@@ -256,7 +271,7 @@ TEST_F(SpeechHostProcessTest, ListeningLeavesTheEngineAsItWasAndBackKeepsNothing
   EXPECT_EQ(lastSpoken().field("voice"), "en+m1");
   EXPECT_EQ(lastSpoken().field("pitch"), "50");
   chooseFromMenu(host, kBack);
-  EXPECT_FALSE(dialogOpen(host));
+  ASSERT_TRUE(dialogClosed(host));
   EXPECT_FALSE(loadSpeechSettings(quibo::kSpeakEnglish));
   EXPECT_EQ(speakText(window, "pear"), 1);
   EXPECT_EQ(lastSpoken().field("voice"), "en+m1");
@@ -269,11 +284,11 @@ TEST_F(SpeechHostProcessTest, TheDefaultVoiceIsHeardAtOnceAndBackRestoresTheSave
   ASSERT_NE(window, nullptr);
   ASSERT_NE(openVoiceSettings(window, host), "");
   chooseFromMenu(host, kDefault);
-  EXPECT_NE(windowsOf(host).find("row 0 \"成年男聲\" selected"), std::string::npos);
+  ASSERT_TRUE(shows(host, "row 0 \"成年男聲\" selected"));
   EXPECT_EQ(speakText(window, "apple"), 1);
   EXPECT_EQ(lastSpoken().field("voice"), "en+m1");
   press(host, {VK_TBACK});
-  EXPECT_FALSE(dialogOpen(host));
+  ASSERT_TRUE(dialogClosed(host));
   EXPECT_EQ(speakText(window, "apple"), 1);
   EXPECT_EQ(lastSpoken().field("voice"), "en+grandpa");
   EXPECT_EQ(lastSpoken().field("volume"), "60");
@@ -291,7 +306,7 @@ TEST_F(SpeechHostProcessTest, TheSettingsRequestWaitsForTheDialog) {
   EXPECT_EQ(SendMessageTimeout(window, options, 0, 0, SMTO_NORMAL, 300, &answer), 0);
   EXPECT_TRUE(dialogOpen(host));
   press(host, {VK_TSOFT1});
-  EXPECT_FALSE(dialogOpen(host));
+  EXPECT_TRUE(dialogClosed(host));
   EXPECT_EQ(speakText(window, "apple"), 1);
 }
 
@@ -313,6 +328,7 @@ TEST_F(SpeechHostProcessTest, TheVoiceDialogFillsBothScreens) {
     EXPECT_TRUE(platform::driver::remote::save_png(host, nullptr, picture.string()));
     EXPECT_GT(fs::file_size(picture), 1000u);
     chooseFromMenu(host, kBack);
+    EXPECT_TRUE(dialogClosed(host));
     PostMessage(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(exitCode(host), 0);
   }
