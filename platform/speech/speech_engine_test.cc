@@ -159,18 +159,25 @@ class ScopedSetting {
   std::optional<std::string> old_;
 };
 
+// Opens the audio layer as the settings choose, speaks "apple", stops what
+// is still heard and closes the layer again.
+::testing::AssertionResult speakAppleAndClose() {
+  if (openAudioLayer(0x2000) != 0) return ::testing::AssertionFailure() << "no output";
+  bool spoken = false;
+  if (std::unique_ptr<SpeechEngine> engine = SpeechEngine::create(kEnglish)) {
+    spoken = engine->addText("apple") && engine->synthesize();
+    engine->reset();
+  }
+  closeAudioLayer();
+  if (!spoken) return ::testing::AssertionFailure() << "nothing was spoken";
+  return ::testing::AssertionSuccess();
+}
+
 TEST(SpeechOutputTest, HeadlessWithoutAFolderSpeechGoesToTheTemporaryFolder) {
   platform::test::IsolatedFolders folders;
   ScopedSetting noFolder("WORDSEEK_SPEECH_WAV_DIR", nullptr);
   ScopedSetting headless("WORDSEEK_DISPLAY", "headless");
-  ASSERT_EQ(openAudioLayer(0x2000), 0);
-  {
-    std::unique_ptr<SpeechEngine> engine = SpeechEngine::create(kEnglish);
-    ASSERT_NE(engine, nullptr);
-    engine->addText("apple");
-    EXPECT_TRUE(engine->synthesize());
-  }
-  closeAudioLayer();
+  ASSERT_TRUE(speakAppleAndClose());
   std::vector<SpokenUtterance> spoken = utterancesIn(folders.root() / "runtime" / "temp" / "speech");
   ASSERT_EQ(spoken.size(), 1u);
   EXPECT_EQ(spoken[0].field("text"), "apple");
@@ -183,15 +190,7 @@ TEST(SpeechOutputTest, OnTheDesktopSpeechIsPlayedNotWritten) {
   ScopedSetting noFolder("WORDSEEK_SPEECH_WAV_DIR", nullptr);
   ScopedSetting desktop("WORDSEEK_DISPLAY", "sdl");
   ScopedSetting silent("SDL_AUDIODRIVER", "dummy");
-  ASSERT_EQ(openAudioLayer(0x2000), 0);
-  {
-    std::unique_ptr<SpeechEngine> engine = SpeechEngine::create(kEnglish);
-    ASSERT_NE(engine, nullptr);
-    engine->addText("apple");
-    EXPECT_TRUE(engine->synthesize());
-    engine->reset();  // stops what is still heard
-  }
-  closeAudioLayer();
+  ASSERT_TRUE(speakAppleAndClose());
   EXPECT_FALSE(fs::exists(folders.root() / "runtime" / "temp" / "speech"));
 }
 
