@@ -41,6 +41,7 @@ class SpeechHostProcessTest : public ::testing::Test {
   static void SetUpTestSuite() {
     ::setenv("WORDSEEK_DISPLAY", "headless", 1);
     g_folders = new platform::test::IsolatedFolders();
+    ::setenv("HOME", (g_folders->root() / "home").c_str(), 1);
   }
   static void TearDownTestSuite() {
     delete g_folders;
@@ -162,6 +163,7 @@ TEST_F(SpeechHostProcessTest, ASpeakRequestIsAnsweredAndTheWordIsHeard) {
   EXPECT_EQ(words[0].field("voice"), "en+m1");
   EXPECT_GT(words[0].peak(), 2000);
   EXPECT_GT(words[0].seconds(), 0.2);
+  EXPECT_FALSE(fs::exists(g_folders->root() / "home" / ".config" / "pulse")) << "no sound server was reached";
 }
 
 TEST_F(SpeechHostProcessTest, RequestsWithoutTextOrBadOnesSpeakNothing) {
