@@ -120,9 +120,10 @@ TEST_F(BuiltinBookTest, CatalogueNamesTwoTablesForTheLookupProgram) {
     EXPECT_EQ(tableName(kEnglish, 1), "English-Chinese");
     EXPECT_EQ(tableName(kChinese, 1), "Chinese-English");
 
-    EXPECT_EQ(EBDGetSubCount(book_, kEnglish), 4);
-    const uint32_t expected[] = {1, 2, 4, 0x7F};
-    for (int i = 0; i < 4; ++i) {
+    // Item 0 stands for the entry itself (the lookup program's main page).
+    EXPECT_EQ(EBDGetSubCount(book_, kEnglish), 5);
+    const uint32_t expected[] = {0, 1, 2, 4, 0x7F};
+    for (int i = 0; i < 5; ++i) {
         uint32_t number = 0;
         char name[64] = {};
         EXPECT_EQ(EBDGetSubName(book_, kEnglish, i, &number, 1, name, sizeof name), 1);
@@ -131,11 +132,15 @@ TEST_F(BuiltinBookTest, CatalogueNamesTwoTablesForTheLookupProgram) {
         EXPECT_EQ(EBDGetSubName(book_, kEnglish, i, &number, 3, name, sizeof name), 3);
         EXPECT_EQ(EBDGetSubName(book_, kEnglish, i, &number, 2, name, sizeof name), 2);
     }
-    EXPECT_EQ(EBDGetSubCount(book_, kChinese), 1);
+    EXPECT_EQ(EBDGetSubCount(book_, kChinese), 2);
+    uint32_t first = 99;
+    char name[64] = {};
+    EXPECT_EQ(EBDGetSubName(book_, kChinese, 0, &first, 3, name, sizeof name), 3);
+    EXPECT_EQ(first, 0u);
 }
 
 TEST_F(BuiltinBookTest, HeadwordCounts) {
-    EXPECT_EQ(EBDGetKeyCount(book_, kEnglish), 68108);
+    EXPECT_EQ(EBDGetKeyCount(book_, kEnglish), 68118);
     EXPECT_EQ(EBDGetKeyCount(book_, kChinese), 118895);
 }
 
@@ -237,4 +242,10 @@ TEST_F(BuiltinBookTest, EverydayWordsLandOnTheirEntries) {
         const int number = EBDGetKeyPageNo(book_, kEnglish, found);
         EXPECT_TRUE(has(page(kEnglish, number), word.entry_holds));
     }
+}
+
+TEST_F(BuiltinBookTest, AFormsBaseFormPageNamesItsBaseWord) {
+    const int went = find(kEnglish, "went");
+    EXPECT_TRUE(has(subPage(2, went), "\xAD\xEC\xA7\xCE go"));  // 原形 go
+    EXPECT_EQ(EBDIsExistSubPage(book_, kEnglish, 1, went), 0);  // a form lists no forms
 }

@@ -6,6 +6,7 @@
 
 #include "plain_record_text.h"
 #include "record_reader.h"
+#include "shared_decoding_tables.h"
 
 namespace lexcore {
 
@@ -18,10 +19,10 @@ std::unique_ptr<Dictionary> Dictionary::create(DictionaryId id) {
   std::unique_ptr<Dictionary> dict(new (std::nothrow) Dictionary(id, std::move(scratch)));
   if (!dict) return nullptr;
   if (!isChunkedSet(id)) {
-    if (auto tables = DecodingTables::load(fileSetPath(withFileSet(id, kMainSet), FileKind::kTables))) {
+    if (auto tables = loadSharedDecodingTables(fileSetPath(withFileSet(id, kMainSet), FileKind::kTables))) {
       dict->mainTables_ = std::move(tables).value();
     }
-    if (auto tables = DecodingTables::load(fileSetPath(withFileSet(id, kUpdateSet), FileKind::kTables))) {
+    if (auto tables = loadSharedDecodingTables(fileSetPath(withFileSet(id, kUpdateSet), FileKind::kTables))) {
       dict->updateTables_ = std::move(tables).value();
     }
   }

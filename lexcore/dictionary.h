@@ -60,8 +60,8 @@ class Dictionary {
   DictionaryId id_;
   const Collation* collation_;
   std::unique_ptr<unsigned char[]> scratch_;
-  std::unique_ptr<DecodingTables> mainTables_;
-  std::unique_ptr<DecodingTables> updateTables_;
+  std::shared_ptr<const DecodingTables> mainTables_;  // shared_decoding_tables.h
+  std::shared_ptr<const DecodingTables> updateTables_;
   KeptFiles keptFiles_;
 };
 

@@ -5,9 +5,11 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <mutex>
 
 namespace lexcore {
 
@@ -39,45 +41,107 @@ bool noticesEveryChange(const std::string& folder) {
 
 }  // namespace
 
+// What one watch has been told since it last looked.
+struct FolderWatch::Subscription {
+  int descriptor = -1;  // the kernel's watch of the folder
+  bool ended = false;   // the folder went, or notices were lost: `everything`
+  Changes changes;
+};
+
+namespace {
+
+// The process's one inotify instance, never closed, and the watches on it.
+class Notices {
+ public:
+  static Notices& instance() {
+    static auto* notices = new Notices;  // lives to the end: handles may outlive static destruction
+    return *notices;
+  }
+
+  std::shared_ptr<FolderWatch::Subscription> subscribe(const std::string& folder) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (fd_ < 0) fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ < 0) return nullptr;
+    // Notices already queued belong to the watches before this one.
+    distribute();
+    int descriptor = ::inotify_add_watch(fd_, folder.c_str(), kWatchedEvents);
+    if (descriptor < 0) return nullptr;
+    auto subscription = std::make_shared<FolderWatch::Subscription>();
+    subscription->descriptor = descriptor;
+    subscriptions_.push_back(subscription);
+    return subscription;
+  }
+
+  void unsubscribe(const std::shared_ptr<FolderWatch::Subscription>& subscription) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    std::erase_if(subscriptions_, [&](const auto& s) { return s == subscription; });
+  }
+
+  FolderWatch::Changes take(FolderWatch::Subscription& subscription) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    distribute();
+    FolderWatch::Changes changes = std::move(subscription.changes);
+    subscription.changes = {};
+    if (subscription.ended) changes.everything = true;
+    return changes;
+  }
+
+ private:
+  // Reads every queued notice and hands it to the watches it concerns.
+  void distribute() {
+    alignas(inotify_event) char buffer[4096];
+    while (fd_ >= 0) {
+      ssize_t got = ::read(fd_, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;  // EAGAIN: nothing (more) happened
+      for (ssize_t at = 0; at < got;) {
+        inotify_event event;
+        std::memcpy(&event, buffer + at, sizeof event);
+        if (event.mask & IN_Q_OVERFLOW) {
+          for (auto& s : subscriptions_) s->changes.everything = true;
+        } else {
+          deliver(event, buffer + at + offsetof(inotify_event, name));
+        }
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
+      }
+    }
+  }
+
+  void deliver(const inotify_event& event, const char* name) {
+    bool folderGone = event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT);
+    for (auto& s : subscriptions_) {
+      if (s->descriptor != event.wd || s->ended) continue;
+      if (folderGone) {
+        s->ended = true;
+      } else if (event.len > 0) {
+        s->changes.names.emplace_back(name, ::strnlen(name, event.len));
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  int fd_ = -1;
+  std::vector<std::shared_ptr<FolderWatch::Subscription>> subscriptions_;
+};
+
+}  // namespace
+
 bool FolderWatch::start(const std::string& folder) {
   stop();
   if (!noticesEveryChange(folder)) return false;
-  fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (fd_ < 0) return false;
-  if (::inotify_add_watch(fd_, folder.c_str(), kWatchedEvents) < 0) {
-    stop();
-    return false;
-  }
-  return true;
+  subscription_ = Notices::instance().subscribe(folder);
+  return subscription_ != nullptr;
 }
 
 void FolderWatch::stop() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  if (subscription_) Notices::instance().unsubscribe(subscription_);
+  subscription_.reset();
 }
 
 FolderWatch::Changes FolderWatch::takeChanges() {
-  Changes changes;
-  alignas(inotify_event) char buffer[4096];
-  while (fd_ >= 0) {
-    ssize_t got = ::read(fd_, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;  // EAGAIN: nothing (more) happened
-    for (ssize_t at = 0; at < got;) {
-      inotify_event event;
-      std::memcpy(&event, buffer + at, sizeof event);
-      if (event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
-        changes.everything = true;
-        stop();
-      } else if (event.mask & IN_Q_OVERFLOW) {
-        changes.everything = true;
-      } else if (event.len > 0) {
-        const char* name = buffer + at + offsetof(inotify_event, name);
-        changes.names.emplace_back(name, ::strnlen(name, event.len));
-      }
-      at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
-    }
-  }
+  if (!subscription_) return {};
+  Changes changes = Notices::instance().take(*subscription_);
+  if (subscription_->ended) stop();
   return changes;
 }
 

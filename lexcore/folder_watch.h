@@ -2,8 +2,17 @@
 // created, deleted or renamed since the last look. One non-blocking read
 // answers for every file of the folder, where looking each file's path up
 // would cost a system call per file.
+//
+// Every watch of the process shares one inotify instance, and a folder once
+// watched stays watched: closing an instance (or removing a watch) makes
+// the kernel wait for readers of its notices, some 20 ms, and handles come
+// and go many times a second (BookCore makes one per call). The notices
+// read for one watch are handed to every watch of the same folder. The
+// instance is shared under a lock, so watches may live on different
+// threads.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +31,7 @@ class FolderWatch {
   // from elsewhere unnoticed.
   bool start(const std::string& folder);
   void stop();
-  bool active() const { return fd_ >= 0; }
+  bool active() const { return subscription_ != nullptr; }
 
   struct Changes {
     bool everything = false;          // notices lost, or the folder itself moved
@@ -32,8 +41,10 @@ class FolderWatch {
   // folder itself was moved or deleted, the watch has stopped.
   Changes takeChanges();
 
+  struct Subscription;
+
  private:
-  int fd_ = -1;
+  std::shared_ptr<Subscription> subscription_;
 };
 
 }  // namespace lexcore

@@ -115,7 +115,7 @@ Result<std::unique_ptr<DecodingTables>> DecodingTables::parse(const unsigned cha
   return tables;
 }
 
-Result<std::unique_ptr<DecodingTables>> DecodingTables::load(const std::filesystem::path& path) {
+Result<std::vector<unsigned char>> DecodingTables::readFileBytes(const std::filesystem::path& path) {
   Result<ReadFile> file = ReadFile::open(path);
   if (!file) return file.status();
   unsigned char header[6];
@@ -128,7 +128,13 @@ Result<std::unique_ptr<DecodingTables>> DecodingTables::load(const std::filesyst
   if (!file->readExactlyAt(sizeof header, bytes.data() + sizeof header, tableBytes).ok()) {
     return Status(Fault::kDamaged, "decoding tables past the file");
   }
-  return parse(bytes.data(), bytes.size());
+  return bytes;
+}
+
+Result<std::unique_ptr<DecodingTables>> DecodingTables::load(const std::filesystem::path& path) {
+  Result<std::vector<unsigned char>> bytes = readFileBytes(path);
+  if (!bytes) return bytes.status();
+  return parse(bytes->data(), bytes->size());
 }
 
 namespace {

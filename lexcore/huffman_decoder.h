@@ -131,6 +131,9 @@ class HuffmanTable {
 class DecodingTables {
  public:
   static Result<std::unique_ptr<DecodingTables>> load(const std::filesystem::path& path);
+  // The bytes of a ".dec" file that parse() reads: its header and its three
+  // tables (whatever follows them is not read).
+  static Result<std::vector<unsigned char>> readFileBytes(const std::filesystem::path& path);
   // From the bytes of a whole ".dec" file; a truncated header or a table
   // running past the bytes is damage.
   static Result<std::unique_ptr<DecodingTables>> parse(const unsigned char* bytes, size_t length);

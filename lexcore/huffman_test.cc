@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 #include "dictionary_id.h"
 #include "huffman_decoder.h"
 #include "huffman_encoder.h"
+#include "platform/test_folders.h"
 #include "record_encoder.h"
+#include "shared_decoding_tables.h"
 
 namespace lexcore {
 namespace {
@@ -128,6 +131,33 @@ TEST(DecodingTables, TruncatedFilesAreDamage) {
     EXPECT_FALSE(DecodingTables::parse(dec.data(), length).ok()) << length;
   }
   EXPECT_TRUE(DecodingTables::parse(dec.data(), dec.size()).ok());
+}
+
+TEST(SharedDecodingTables, TheSameBytesShareTablesAndChangedBytesDoNot) {
+  platform::testing::TestFolder folder("lexcore-shared-tables");
+  auto write = [&](const std::string& name, const std::vector<unsigned char>& bytes) {
+    std::ofstream(folder.path() / name, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return folder.path() / name;
+  };
+  std::vector<unsigned char> one = decFile({kLeafFlag | 'a'}, {kLeafFlag}, {kLeafFlag});
+  std::vector<unsigned char> two = decFile({2, kLeafFlag | 'a', kLeafFlag | 'b'}, {kLeafFlag}, {kLeafFlag});
+  auto first = loadSharedDecodingTables(write("a.dec", one));
+  auto again = loadSharedDecodingTables(folder.path() / "a.dec");
+  auto copy = loadSharedDecodingTables(write("b.dec", one));  // another file, the same bytes
+  ASSERT_TRUE(first.ok() && again.ok() && copy.ok());
+  EXPECT_EQ(first->get(), again->get());
+  EXPECT_EQ(first->get(), copy->get());
+
+  auto replaced = loadSharedDecodingTables(write("a.dec", two));
+  ASSERT_TRUE(replaced.ok());
+  EXPECT_NE(replaced->get(), first->get());
+  std::vector<unsigned char> bits{0x00};  // a 0 bit is 'b' in the new table, 'a' in the old
+  BitReader fresh(bits.data(), bits.size());
+  EXPECT_EQ((*replaced)->single().decode(fresh), 'b');
+
+  EXPECT_FALSE(loadSharedDecodingTables(write("cut.dec", std::vector<unsigned char>(one.begin(), one.end() - 1))).ok());
+  EXPECT_FALSE(loadSharedDecodingTables(folder.path() / "missing.dec").ok());
 }
 
 // T0 with 4 leaves: 1 -> 'a' (node1), 01 -> 0xFF, 001 -> '~'... built by hand

@@ -261,11 +261,14 @@ TEST_F(WordSearch, WithoutAFolderWatchFilesAreCheckedByPath) {
 }
 
 // The files a handle keeps are few, not one more per call, and are closed
-// with the handle.
+// with the handle. (The process's one folder-watch instance, shared by every
+// handle, stays open: the fixture's handle has made it already.)
 TEST_F(WordSearch, HandleKeepsAFewFilesAndClosesThem) {
   auto openFiles = [] {
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
   };
+  EXPECT_EQ(dicIsExistWord(dict_, "bank"), 1);
+  EXPECT_EQ(dicIsExistWord(dict_, "bank"), 1);
   HDICT dict = dicCreateHDICT(kDict);
   auto before = openFiles();
   HWORD word = dicSearchWord(dict, "apple");
@@ -278,6 +281,36 @@ TEST_F(WordSearch, HandleKeepsAFewFilesAndClosesThem) {
   dicFreeHWORD(word);
   dicFreeHDICT(dict);
   EXPECT_EQ(openFiles(), before);
+}
+
+// Handles share the process's folder watch: every handle watching the
+// folder is told of a file replaced, also after another handle let go, and
+// handles made and freed one after another (as BookCore does for every
+// call) each see the files as they are.
+TEST_F(WordSearch, HandlesShareTheFolderWatch) {
+  std::vector<unsigned char> full = fullIndex(), shorter = indexWithoutCat();
+  auto replaceIndex = [&](const std::vector<unsigned char>& bytes) {
+    writeFile(folder_.dictionaryFolder() / "staged", bytes);
+    std::filesystem::rename(folder_.dictionaryFolder() / "staged", folder_.path(kDict, FileKind::kIndex));
+  };
+  HDICT first = dicCreateHDICT(kDict), second = dicCreateHDICT(kDict);
+  for (HDICT dict : {first, second})
+    for (int call = 0; call < 3; ++call) EXPECT_EQ(dicIsExistWord(dict, "cat"), 1);  // watching now
+  replaceIndex(shorter);
+  EXPECT_EQ(dicIsExistWord(first, "cat"), 0);
+  EXPECT_EQ(dicIsExistWord(second, "cat"), 0);
+  dicFreeHDICT(first);
+  replaceIndex(full);
+  EXPECT_EQ(dicIsExistWord(second, "cat"), 1);
+  dicFreeHDICT(second);
+  for (int round = 0; round < 20; ++round) {
+    HDICT dict = dicCreateHDICT(kDict);
+    EXPECT_EQ(dicIsExistWord(dict, "bank"), 1);
+    EXPECT_EQ(dicIsExistWord(dict, "cat"), round % 2 ? 0 : 1) << round;
+    replaceIndex(round % 2 ? full : shorter);
+    EXPECT_EQ(dicIsExistWord(dict, "cat"), round % 2 ? 1 : 0) << round;
+    dicFreeHDICT(dict);
+  }
 }
 
 TEST_F(WordSearch, RecordOutOfRangePositionsAtTheFirstWord) {

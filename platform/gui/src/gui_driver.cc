@@ -123,6 +123,12 @@ void right_click(HWND hwnd, int x, int y) {
   pointer(hwnd, Pointer::kRightUp, x, y);
 }
 
+void mouse_move(HWND hwnd, int x, int y, bool /*left_down: the window system keeps the button state*/) {
+  pointer(hwnd, Pointer::kMove, x, y);
+}
+void mouse_down(HWND hwnd, int x, int y) { pointer(hwnd, Pointer::kLeftDown, x, y); }
+void mouse_up(HWND hwnd, int x, int y) { pointer(hwnd, Pointer::kLeftUp, x, y); }
+
 void hold_key(unsigned vk, bool down) { WindowSystem::instance().key(vk, down); }
 
 int Image::count(std::uint32_t rgb) const {
@@ -224,6 +230,11 @@ void describe_rows(WindowSystem& ws, Window* w, int depth, std::ostringstream& o
       text.resize(std::char_traits<char16_t>::length(text.c_str()));
       out << indent << "row " << i << " " << quoted(text) << (i == sel ? " selected" : "") << "\n";
     }
+  } else if (DrawnRows drawn; ws.send(w, RegisterWindowMessage(kDescribeRowsMessage), 0,
+                                      reinterpret_cast<LPARAM>(&drawn)) == 1) {
+    for (std::size_t i = 0; i < drawn.rows.size() && i < std::size_t(kMaxRows); ++i)
+      out << indent << "row " << i << " \"" << platform::utf8FromUtf16(drawn.rows[i]) << "\""
+          << (int(i) == drawn.selected ? " selected" : "") << "\n";
   }
 }
 

@@ -29,6 +29,12 @@ bool run_for(int ms);
 void press_key(unsigned vk);
 void type_text(const std::u16string& text);  // WM_CHAR each, as an input method gives them
 void click(HWND hwnd, int x, int y);         // left button down and up at a client point
+// The pointer's parts one at a time, at a client point of hwnd, routed as
+// the desktop's would be (to the window under the point; a static picture
+// without SS_NOTIFY lets them through to its parent).
+void mouse_move(HWND hwnd, int x, int y, bool left_down = false);
+void mouse_down(HWND hwnd, int x, int y);
+void mouse_up(HWND hwnd, int x, int y);
 
 // Holds a key down (true) or lets it go (false), e.g. VK_CONTROL around
 // press_key('C') for Ctrl+C. Mouse messages carry MK_CONTROL meanwhile.
@@ -75,6 +81,16 @@ bool save_png(const Image& image, const std::string& path);
 // shows (WM_GETPLAINTEXT, win_messages.h), one `text "..."` line per line of
 // it. Then the soft-key bar of each frame with its items and their states.
 std::string describe_windows();
+
+// A window that draws a list of its own (not a list control) shows its rows
+// in describe_windows by answering the registered message named
+// kDescribeRowsMessage: lParam points to a DrawnRows to fill, and the
+// answer is 1 when it was filled. The rows are listed like a list view's.
+inline constexpr const char16_t* kDescribeRowsMessage = u"WS_DRIVER_DESCRIBE_ROWS";
+struct DrawnRows {
+  std::vector<std::u16string> rows;  // as drawn, top first
+  int selected = -1;                 // the selected row, -1 for none
+};
 
 }  // namespace platform::driver
 

@@ -1,0 +1,121 @@
+#include "entry_page.h"
+
+#include "app/frame.h"
+#include "app/message_box.h"
+#include "app/painter.h"
+#include "app/resources.h"
+#include "frame_messages.h"
+#include "picture_ids.h"
+#include "search_page.h"
+#include "wordseek_resources.h"
+
+namespace wordseek {
+
+namespace {
+
+constexpr DWORD kWordBoxStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY;
+constexpr DWORD kExplanationBoxStyle =
+    WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL;
+constexpr int kExplanationLimit = 40;
+constexpr COLORREF kLabelColour = RGB(255, 255, 255);
+
+HWND createBox(HWND parent, int id, DWORD style, const RECT& r) {
+  return CreateWindow(WC_EDIT, u"", style, r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
+                      reinterpret_cast<HMENU>(std::intptr_t(id)), nullptr, nullptr);
+}
+
+HFONT labelFont(bool wide) {
+  LOGFONT font;
+  font.lfHeight = wide ? -14 : -12;
+  font.lfWeight = FW_BOLD;
+  font.lfCharSet = CHINESEBIG5_CHARSET;
+  return CreateFontIndirect(&font);
+}
+
+}  // namespace
+
+EntryPage::EntryPage(bool wide)
+    : layout_(entryLayout(wide)),
+      boxBrush_(CreateSolidBrush(kKeywordBoxColour)),
+      labelFont_(labelFont(wide)),
+      picture_(kEntryBackground, wide) {}
+
+EntryPage::~EntryPage() {
+  DeleteObject(boxBrush_);
+  DeleteObject(labelFont_);
+}
+
+UINT EntryPage::softKeyMenu() const { return res::IDR_ENTRY; }
+
+bool EntryPage::onCreate() {
+  label_ = app::loadString(res::IDS_KEYWORD_LABEL);
+  wordBox_ = app::EditBox(createBox(handle(), kWordBoxId, kWordBoxStyle, layout_.wordBox));
+  explanationBox_ = app::EditBox(createBox(handle(), kExplanationBoxId, kExplanationBoxStyle, layout_.view));
+  explanationBox_.setLimit(kExplanationLimit);
+  const RECT& r = layout_.view;
+  view_ = viewCreate(handle(), r.left, r.top, r.right - r.left, r.bottom - r.top);
+  if (!view_) {
+    app::messageBox(handle(), app::loadString(res::IDS_VIEW_FAILED), app::loadString(res::IDS_TITLE),
+                    MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  ShowWindow(viewGetWindow(view_), SW_SHOW);
+  setDirection(1, 3);
+  resetView();
+  watchKeys(wordBox_.handle());
+  watchKeys(viewGetWindow(view_));
+  return true;
+}
+
+void EntryPage::onDestroy() {
+  viewDestroy(view_);
+  view_ = nullptr;
+}
+
+void EntryPage::resetView() {
+  viewSetData(view_, nullptr, 0);
+  viewSetOffset(view_, 0);
+}
+
+void EntryPage::setDirection(int source, int target) {
+  viewSetType(view_, nullptr, VIEW_KIND_ENTRY, BYTE(source), BYTE(target));
+}
+
+void EntryPage::show(const std::u16string& word, const std::optional<std::string>& text, bool withZero) {
+  wordBox_.setText(word);
+  if (!text) return;
+  ViewContent content{text->c_str(), int(text->size()) + (withZero ? 1 : 0), 0};
+  viewSetData(view_, &content, sizeof content);
+}
+
+bool EntryPage::onControlKey(HWND, UINT vk) { return onKey(vk); }
+
+bool EntryPage::onKey(UINT vk) {
+  switch (vk) {
+    case VK_UP: SendMessage(viewGetWindow(view_), WM_VSCROLL, SB_LINEUP, 0); return true;
+    case VK_DOWN: SendMessage(viewGetWindow(view_), WM_VSCROLL, SB_LINEDOWN, 0); return true;
+    case VK_RETURN: frame()->send(PM_ENTRY_RETURN); return true;
+    case VK_LEFT: frame()->send(PM_PREVIOUS_KEY); return true;
+    case VK_RIGHT: frame()->send(PM_NEXT_KEY); return true;
+    default: return false;
+  }
+}
+
+void EntryPage::onPaint(app::Painter& painter) {
+  HDC dc = painter.dc();
+  picture_.draw(dc, clientRect());
+  HGDIOBJ old = SelectObject(dc, labelFont_);
+  painter.drawText(label_, layout_.label, DT_SINGLELINE | DT_CENTER | DT_VCENTER, kLabelColour);
+  SelectObject(dc, old);
+}
+
+HBRUSH EntryPage::onControlColor(HDC dc, HWND control) {
+  if (control != wordBox_.handle()) return nullptr;
+  SetBkColor(dc, kKeywordBoxColour);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  return boxBrush_;
+}
+
+void EntryPage::onSetFocus(HWND) { wordBox_.setFocus(); }
+
+}  // namespace wordseek

@@ -1,0 +1,63 @@
+// EntryPage: one entry. The keyword in a read-only word box at the top and
+// the entry's text in an EntryView below it. The page shows what the frame
+// gives it (EntryModel fetches it); its keys send the frame the entry
+// commands (Enter returns, Left and Right step through the keywords).
+//
+// The user-word modes (viewing a user word, the add/edit form) of the user
+// dictionary use the same page; they come with the user dictionary.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "EntryView.h"
+#include "app/controls.h"
+#include "app/page.h"
+#include "layout.h"
+#include "page_picture.h"
+
+namespace wordseek {
+
+class EntryPage : public app::Page {
+ public:
+  static constexpr int kWordBoxId = 61408;
+  static constexpr int kExplanationBoxId = 61411;
+
+  explicit EntryPage(bool wide);
+  ~EntryPage() override;
+
+  UINT softKeyMenu() const override;
+  HWND initialFocus() const override { return wordBox_.handle(); }
+
+  // Empties the view and scrolls it back to the top.
+  void resetView();
+  // The view's languages: (1, 3) for an English entry, (3, 1) for a Chinese one.
+  void setDirection(int source, int target);
+  // Shows `word` in the word box and `text` (entry markup) in the view.
+  // `withZero`: the length handed to the view counts the text's terminating
+  // zero (sub pages and user words) or not (book pages).
+  void show(const std::u16string& word, const std::optional<std::string>& text, bool withZero);
+  std::u16string word() const { return wordBox_.text(); }
+  HWND viewWindow() const { return viewGetWindow(view_); }
+
+ protected:
+  bool onCreate() override;
+  void onDestroy() override;
+  bool onKey(UINT vk) override;
+  bool onControlKey(HWND control, UINT vk) override;
+  void onPaint(app::Painter& painter) override;
+  HBRUSH onControlColor(HDC dc, HWND control) override;
+  void onSetFocus(HWND previous) override;
+
+ private:
+  EntryLayout layout_;
+  HVIEW view_ = nullptr;
+  app::EditBox wordBox_;
+  app::EditBox explanationBox_;
+  HBRUSH boxBrush_;
+  HFONT labelFont_;
+  PagePicture picture_;
+  std::u16string label_;
+};
+
+}  // namespace wordseek

@@ -1,0 +1,112 @@
+#include "word_list_page.h"
+
+#include <algorithm>
+
+#include "app/frame.h"
+#include "app/painter.h"
+#include "app/resources.h"
+#include "platform/gui_driver.h"
+#include "frame_messages.h"
+#include "picture_ids.h"
+#include "wordseek_resources.h"
+
+namespace wordseek {
+
+namespace {
+
+HFONT captionFont(bool wide) {
+  LOGFONT font;
+  font.lfHeight = wide ? -14 : -12;
+  font.lfWeight = FW_BOLD;
+  font.lfCharSet = CHINESEBIG5_CHARSET;
+  return CreateFontIndirect(&font);
+}
+
+}  // namespace
+
+WordListPage::WordListPage(bool wide)
+    : column_(wordListRows(wide)),
+      caption_(wordListCaption(wide)),
+      captionFont_(captionFont(wide)),
+      picture_(kWordListBackground, wide),
+      fonts_(wide) {}
+
+WordListPage::~WordListPage() { DeleteObject(captionFont_); }
+
+bool WordListPage::onCreate() {
+  captionText_ = app::loadString(res::IDS_HISTORY_CAPTION);
+  return true;
+}
+
+UINT WordListPage::softKeyMenu() const { return res::IDR_HISTORY; }
+
+void WordListPage::fillWithHistory(std::vector<std::u16string> rows) {
+  rows_ = std::move(rows);
+  top_ = 0;
+  selected_ = 0;
+  invalidate();
+}
+
+bool WordListPage::onKey(UINT vk) {
+  int count = int(rows_.size());
+  int old = selected_;
+  switch (vk) {
+    case VK_UP:
+      if (selected_ < 1) return true;
+      if (selected_ == top_) --top_;
+      --selected_;
+      repaintRows(old);
+      return true;
+    case VK_DOWN:
+      if (selected_ >= count - 1) return true;
+      if (selected_ == top_ + column_.rows - 1) ++top_;
+      ++selected_;
+      repaintRows(old);
+      return true;
+    case VK_RETURN: frame()->send(PM_OPEN_HISTORY_ITEM, WPARAM(selected_)); return true;
+    default: return false;
+  }
+}
+
+void WordListPage::repaintRows(int oldSelected) {
+  // A scrolled list repaints the whole column, a moved selection two rows.
+  bool scrolled = oldSelected - top_ < 0 || oldSelected - top_ >= column_.rows || selected_ == top_ ||
+                  selected_ == top_ + column_.rows - 1;
+  if (scrolled) {
+    RECT area = column_.area();
+    InvalidateRect(handle(), &area, FALSE);
+    return;
+  }
+  for (int index : {oldSelected, selected_}) {
+    RECT r = column_.row(index - top_);
+    InvalidateRect(handle(), &r, FALSE);
+  }
+}
+
+void WordListPage::onPaint(app::Painter& painter) {
+  HDC dc = painter.dc();
+  picture_.draw(dc, clientRect());
+  HGDIOBJ old = SelectObject(dc, captionFont_);
+  painter.drawText(captionText_, caption_, DT_SINGLELINE | DT_CENTER | DT_VCENTER, RGB(255, 255, 255));
+  SelectObject(dc, old);
+  int shown = std::min(int(rows_.size()) - top_, column_.rows);
+  for (int n = 0; n < shown; ++n) {
+    int index = top_ + n;
+    drawKeywordRow(dc, fonts_, {column_.row(n), rows_[std::size_t(index)], index == selected_, true});
+  }
+}
+
+}  // namespace wordseek
+
+namespace wordseek {
+
+std::optional<LRESULT> WordListPage::onMessage(UINT msg, WPARAM, LPARAM lp) {
+  if (msg != RegisterWindowMessage(platform::driver::kDescribeRowsMessage)) return std::nullopt;
+  auto* drawn = reinterpret_cast<platform::driver::DrawnRows*>(lp);
+  int shown = std::min(int(rows_.size()) - top_, column_.rows);
+  for (int n = 0; n < shown; ++n) drawn->rows.push_back(rows_[std::size_t(top_ + n)]);
+  drawn->selected = rows_.empty() ? -1 : selected_ - top_;
+  return 1;
+}
+
+}  // namespace wordseek
