@@ -17,10 +17,10 @@
 #include <common/program_messages.h>
 #include <platform/gui_driver.h>
 #include <platform/registry.h>
+#include <platform/test_folders.h>
 #include <platform/win_user.h>
 
 #include "speech_settings.h"
-#include "test_env.h"
 #include "wav_test_reader.h"
 
 extern char** environ;
@@ -32,24 +32,19 @@ namespace fs = std::filesystem;
 using platform::speech::test::SpokenUtterance;
 using platform::speech::test::utterancesIn;
 
-// One set of folders for the whole suite: this process's window system
+// One set of folders for the whole program: this process's window system
 // keeps the runtime folder it started with.
-platform::test::IsolatedFolders* g_folders = nullptr;
+const platform::testing::ProcessFolders& folders() {
+  static const platform::testing::ProcessFolders made("speechhost");
+  return made;
+}
 
 class SpeechHostProcessTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("WORDSEEK_DISPLAY", "headless", 1);
-    g_folders = new platform::test::IsolatedFolders();
-    ::setenv("HOME", (g_folders->root() / "home").c_str(), 1);
-  }
-  static void TearDownTestSuite() {
-    delete g_folders;
-    g_folders = nullptr;
-  }
+  static void SetUpTestSuite() { ::setenv("HOME", (folders().root / "home").c_str(), 1); }
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    wavFolder_ = g_folders->root() / "wav" / info->name();
+    wavFolder_ = folders().root / "wav" / info->name();
     ::setenv("WORDSEEK_SPEECH_WAV_DIR", wavFolder_.c_str(), 1);
     (void)platform::deleteRegistryKey(platform::RegistryRoot::kLocalMachine, "Software\\Marvolen\\QuiboKELO");
   }
@@ -163,7 +158,7 @@ TEST_F(SpeechHostProcessTest, ASpeakRequestIsAnsweredAndTheWordIsHeard) {
   EXPECT_EQ(words[0].field("voice"), "en+m1");
   EXPECT_GT(words[0].peak(), 2000);
   EXPECT_GT(words[0].seconds(), 0.2);
-  EXPECT_FALSE(fs::exists(g_folders->root() / "home" / ".config" / "pulse")) << "no sound server was reached";
+  EXPECT_FALSE(fs::exists(folders().root / "home" / ".config" / "pulse")) << "no sound server was reached";
 }
 
 TEST_F(SpeechHostProcessTest, RequestsWithoutTextOrBadOnesSpeakNothing) {
@@ -316,7 +311,7 @@ TEST_F(SpeechHostProcessTest, TheSettingsRequestWaitsForTheDialog) {
 // names the folder; otherwise the test's own).
 TEST_F(SpeechHostProcessTest, TheVoiceDialogFillsBothScreens) {
   const char* chosen = std::getenv("SPEECHHOST_SCREENSHOTS");
-  const fs::path folder = chosen != nullptr ? fs::path(chosen) : g_folders->root() / "screens";
+  const fs::path folder = chosen != nullptr ? fs::path(chosen) : folders().root / "screens";
   fs::create_directories(folder);
   for (const char* screen : {"240", "176"}) {
     SCOPED_TRACE(screen);

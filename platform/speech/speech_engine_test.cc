@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -135,30 +134,6 @@ TEST_F(SpeechEngineTest, TextIsQueuedUntilSynthesisAndResetEmptiesIt) {
   EXPECT_EQ(spoken().size(), 1u);
 }
 
-// Sets an environment setting for one scope (unset: nullptr).
-class ScopedSetting {
- public:
-  ScopedSetting(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedSetting() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // Opens the audio layer as the settings choose, speaks "apple", stops what
 // is still heard and closes the layer again.
 ::testing::AssertionResult speakAppleAndClose() {
@@ -175,8 +150,8 @@ class ScopedSetting {
 
 TEST(SpeechOutputTest, HeadlessWithoutAFolderSpeechGoesToTheTemporaryFolder) {
   platform::test::IsolatedFolders folders;
-  ScopedSetting noFolder("WORDSEEK_SPEECH_WAV_DIR", nullptr);
-  ScopedSetting headless("WORDSEEK_DISPLAY", "headless");
+  ::unsetenv("WORDSEEK_SPEECH_WAV_DIR");
+  platform::testing::ScopedSetting headless("WORDSEEK_DISPLAY", "headless");
   ASSERT_TRUE(speakAppleAndClose());
   std::vector<SpokenUtterance> spoken = utterancesIn(folders.root() / "runtime" / "temp" / "speech");
   ASSERT_EQ(spoken.size(), 1u);
@@ -187,9 +162,9 @@ TEST(SpeechOutputTest, HeadlessWithoutAFolderSpeechGoesToTheTemporaryFolder) {
 // no file is written.
 TEST(SpeechOutputTest, OnTheDesktopSpeechIsPlayedNotWritten) {
   platform::test::IsolatedFolders folders;
-  ScopedSetting noFolder("WORDSEEK_SPEECH_WAV_DIR", nullptr);
-  ScopedSetting desktop("WORDSEEK_DISPLAY", "sdl");
-  ScopedSetting silent("SDL_AUDIODRIVER", "dummy");
+  ::unsetenv("WORDSEEK_SPEECH_WAV_DIR");
+  platform::testing::ScopedSetting desktop("WORDSEEK_DISPLAY", "sdl");
+  platform::testing::ScopedSetting silent("SDL_AUDIODRIVER", "dummy");
   ASSERT_TRUE(speakAppleAndClose());
   EXPECT_FALSE(fs::exists(folders.root() / "runtime" / "temp" / "speech"));
 }
