@@ -140,7 +140,7 @@ TEST_F(BuiltinBookTest, CatalogueNamesTwoTablesForTheLookupProgram) {
 }
 
 TEST_F(BuiltinBookTest, HeadwordCounts) {
-    EXPECT_EQ(EBDGetKeyCount(book_, kEnglish), 68108);
+    EXPECT_EQ(EBDGetKeyCount(book_, kEnglish), 68118);
     EXPECT_EQ(EBDGetKeyCount(book_, kChinese), 118895);
 }
 
@@ -242,4 +242,10 @@ TEST_F(BuiltinBookTest, EverydayWordsLandOnTheirEntries) {
         const int number = EBDGetKeyPageNo(book_, kEnglish, found);
         EXPECT_TRUE(has(page(kEnglish, number), word.entry_holds));
     }
+}
+
+TEST_F(BuiltinBookTest, AFormsBaseFormPageNamesItsBaseWord) {
+    const int went = find(kEnglish, "went");
+    EXPECT_TRUE(has(subPage(2, went), "\xAD\xEC\xA7\xCE go"));  // 原形 go
+    EXPECT_EQ(EBDIsExistSubPage(book_, kEnglish, 1, went), 0);  // a form lists no forms
 }

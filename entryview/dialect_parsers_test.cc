@@ -101,6 +101,10 @@ TEST(DialectTest, T2AccentedLettersAndPhoneticPairs) {
   Recorder japanese = parsed(2, "~F\x82\xA0~!");
   EXPECT_EQ(faceOf(japanese.calls[0].font), "MS GOTHIC");
   EXPECT_EQ(japanese.calls[0].font.lfCharSet, SHIFTJIS_CHARSET);
+  // A line break pending in the same "C" style, and a run pending before a
+  // "~&" that follows a line break, are dropped rather than shown.
+  EXPECT_EQ(parsed(2, "~Cone~C\r\n~Ctwo~!").summary(), "t:one|t:two");
+  EXPECT_EQ(parsed(2, "~Fa\r\n~&b~&c~!").summary(), "t:b|t:c");
   // "@" before a non-letter draws that character alone, small.
   Recorder small = parsed(2, "~Fa@1b~!");
   EXPECT_EQ(small.summary(), "t:a|t:1|t:b");

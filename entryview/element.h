@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/win_types.h"
@@ -63,6 +64,12 @@ struct Element {
   int state = 0;
   int bitmapCollapsed = kBitmapToggleCollapsed;
   int bitmapExpanded = kBitmapToggleExpanded;
+
+  // kLinkText, kIconLink, kBitmapLink: the link record (code byte, then data).
+  std::string linkRecord;
+  // kBitmap, kBitmapLink: the decoded picture (an HBITMAP, released with the
+  // element); null shows the library bitmap numbered `state`.
+  std::shared_ptr<void> picture;
 
   // Boxes: the laid-out size (bitmaps and toggles include 3 pixels of margin).
   int boxWidth = 0;

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string>
 
+#include "packed_bitmap.h"
+
 namespace entryview {
 namespace {
 
 constexpr std::size_t kRequestSize = 372;
 constexpr std::size_t kNameOffset = 4;
 constexpr std::size_t kNameRoom = 356 - kNameOffset;
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;
 
 void putInt(unsigned char* at, std::int32_t value) { std::memcpy(at, &value, 4); }
 std::int32_t getInt(const unsigned char* at) {
@@ -39,12 +39,13 @@ void* ImageStoreAdapter::pickImage(std::string_view imageSet, int index, int* wi
 }
 
 void* ImageStoreAdapter::thumbnail(std::string_view bitmapFile, int* width, int* height) {
-  if (!calls_.thumbImage || bitmapFile.size() < kFileHeaderSize + kInfoHeaderSize || bitmapFile.substr(0, 2) != "BM")
-    return nullptr;
-  const std::size_t packedSize = bitmapFile.size() - kFileHeaderSize;
-  void* packed = std::malloc(packedSize);
+  if (!calls_.thumbImage) return nullptr;
+  const std::optional<std::string> packedBitmap = packBitmapFile(bitmapFile);
+  if (!packedBitmap) return nullptr;
+  // The store takes the packed bitmap as one heap block of its own.
+  void* packed = std::malloc(packedBitmap->size());
   if (!packed) return nullptr;
-  std::memcpy(packed, bitmapFile.data() + kFileHeaderSize, packedSize);
+  std::memcpy(packed, packedBitmap->data(), packedBitmap->size());
   unsigned char request[16] = {};
   putInt(request, 200);
   putInt(request + 4, 150);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bitmap_maker.h"
 #include "element_builder.h"
 #include "fake_measurer.h"
 #include "t1_parser.h"
@@ -122,6 +123,34 @@ TEST_F(ImageStoreAdapterTest, DiagramsGetThumbnails) {
   EXPECT_EQ(height, 50);
   store.release(handle);
   EXPECT_EQ(store.thumbnail(picture.substr(0, 40), &width, &height), nullptr);
+}
+
+TEST_F(ImageStoreAdapterTest, ACoreHeaderDiagramIsShownAndADamagedOneIsNot) {
+  model.setClient(240, 300);
+  mediagen::BitmapSpec spec;
+  spec.width = 100;
+  spec.height = 300;
+  spec.bits = 8;
+  spec.coreHeader = true;
+  for (bool damaged : {false, true}) {
+    spec.compression = 0;
+    spec.keepBytes = damaged ? 2000 : 0;
+    const std::string picture = mediagen::makeBitmap(spec);
+    parse("~B\xB3\xBE~\x02<diagram len="s + std::to_string(picture.size()) + ">" + picture + "\r\n~!\0"s);
+    int diagrams = 0;
+    for (const Element& element : model.elements()) diagrams += element.kind == ElementKind::kDiagram;
+    EXPECT_EQ(diagrams, damaged ? 0 : 1) << damaged;
+    for (const Element& element : model.elements())
+      if (element.imageHandle) store.release(element.imageHandle);
+    model.clear();
+  }
+  int width = 0, height = 0;
+  spec.keepBytes = 0;
+  void* handle = store.thumbnail(mediagen::makeBitmap(spec), &width, &height);
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(width, 50);
+  EXPECT_EQ(height, 150);
+  store.release(handle);
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ void Painter::drawPart(const PaintRequest& request, const Element& element, cons
       break;
     case ElementKind::kBitmap:
     case ElementKind::kBitmapLink:
-      drawBitmap(dc, element.state, x + 2, top);
+      if (element.picture) drawPicture(dc, element, x + 2, top);
+      else drawBitmap(dc, element.state, x + 2, top);
       break;
     case ElementKind::kIconLink:
     case ElementKind::kIconLinkReserved:
@@ -117,6 +118,14 @@ void Painter::drawText(HDC dc, const Element& element, const Line& line, int x, 
   SetBkMode(dc, oldMode);
   SetTextColor(dc, oldColour);
   SelectObject(dc, oldFont);
+}
+
+void Painter::drawPicture(HDC dc, const Element& element, int x, int top) {
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(memory, static_cast<HBITMAP>(element.picture.get()));
+  BitBlt(dc, x, top, element.boxWidth - 3, element.boxHeight, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
 }
 
 void Painter::drawBitmap(HDC dc, int number, int x, int top) {

@@ -40,6 +40,8 @@ class Painter {
   void drawPart(const PaintRequest& request, const Element& element, const Line& line, int x, int top,
                 int start, int length);
   void drawText(HDC dc, const Element& element, const Line& line, int x, int top, int start, int length);
+  // A page picture (kBitmap, kBitmapLink) at its own size.
+  void drawPicture(HDC dc, const Element& element, int x, int top);
   void drawBitmap(HDC dc, int number, int x, int top);
 
   const ElementModel& model_;

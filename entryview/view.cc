@@ -4,12 +4,13 @@
 #include <new>
 
 #include "EntryView.h"
+#include "dialect_parsers.h"
 #include "gdi_text.h"
 #include "marks.h"
+#include "measuring_dc.h"
 #include "painter.h"
 #include "platform/win_gdi.h"
 #include "platform/win_user.h"
-#include "measuring_dc.h"
 #include "dialect_parsers.h"
 
 namespace entryview {
@@ -94,7 +95,10 @@ LRESULT View::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR: onSetCursor(); return 1;
     case WM_GETTEXTLENGTH:
     case WM_GETTEXT: return publishText(msg, wParam, lParam);
-    case WM_KILLFOCUS: onKillFocus(); return 0;
+    case WM_KILLFOCUS:
+      onKillFocus();
+      stopOwnSound();
+      return 0;
     case WM_KEYDOWN:
       if (!leftButtonDown_) onKeyDown(wParam);
       return 0;
@@ -213,8 +217,10 @@ void View::setData(const void* data, int size) {
   } else if (data && contentKind_ >= 1 && contentKind_ <= 6) {
     const auto* content = static_cast<const ViewContent*>(data);
     if (content->text && content->length > 0) parse(content->text, content->length);
+  } else if (data && contentKind_ == 255 && size > 0) {
+    parsePage(static_cast<const char*>(data), size);
   }
-  // Book pages (255) have a dialect of their own; other kinds are ignored.
+  // Other kinds are ignored.
   SetCursor(nullptr);
   (void)previous;
 }
@@ -239,6 +245,7 @@ void View::parse(const char* text, int length) {
 }
 
 void View::clear(bool repaint) {
+  stopOwnSound();
   if (ImageStore* store = processImageStore())
     for (const Element& element : model_.elements())
       if (element.imageHandle) store->release(element.imageHandle);

@@ -96,6 +96,8 @@ class View {
   int linesPainted() const { return linesPainted_; }
   const ScrollBarState& scrollBar() const { return bar_; }
   bool samplesExpanded() const { return samplesExpanded_; }
+  bool soundPlaying() const { return soundPlaying_; }
+  bool paintSuspended() const { return paintSuspended_; }
 
   int sampleShowState = 1;
   int phoneShowState = 1;
@@ -144,7 +146,24 @@ class View {
   // WM_GETTEXT and WM_GETTEXTLENGTH: the entry's shown text (marks.h).
   LRESULT publishText(UINT msg, WPARAM wParam, LPARAM lParam) const;
 
+  // Book pages (view_page.cc): parsing, and following the link of an
+  // element the pointer was released on.
+  void parsePage(const char* page, int size);
+  void activatePageLink(int element);
+  void activateLink(const Element& element);
+  bool postLink(UINT msg, WPARAM wParam, LPARAM lParam);
+  void followPageLink(std::uint32_t target, std::uint32_t offset);
+  void followBookLink(std::uint32_t target, std::uint32_t offset, bool clearFirst);
+  void playLinkedSound(const std::string& record);
+  void playEmbeddedSound(const std::string& record);
+  // The view's own sound (view_sound.cc): one at a time, stopped when the
+  // view is cleared, loses the focus or is destroyed.
+  void playSound(const std::string& wavImage, const std::string& label);
+  void stopOwnSound();
+
   HWND window_ = nullptr;
+  bool soundPlaying_ = false;
+  std::uint64_t sound_ = 0;  // the player's number of the view's sound
   bool samplesExpanded_ = true;
   int clientWidth_ = 0;
   int clientHeight_ = 0;

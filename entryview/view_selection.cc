@@ -184,10 +184,14 @@ void View::onLeftUp(POINT point) {
 }
 
 void View::activateElement(int element) {
-  // Links of book pages are followed by the book-page reader; here a toggle
-  // folds its block.
+  // Links of book pages are followed by the book-page reader (view_page.cc),
+  // while painting is not suspended; elsewhere a toggle folds its block.
   const Element* item = model_.elements().at(element);
   if (!item) return;
+  if (contentKind_ == 255) {
+    if (!paintSuspended_) activatePageLink(element);
+    return;
+  }
   if (item->kind == ElementKind::kSampleToggle && anchor_ == end_ &&
       (contentKind_ == 1 || contentKind_ == 2 || contentKind_ == 5 || contentKind_ == 6))
     toggleSample(element);

@@ -177,6 +177,13 @@ TEST_F(SelectionTest, AMarkNeverSplitsACharacterOrOverrunsItsBuffer) {
   }
 }
 
+TEST_F(SelectionTest, APronunciationsGlyphPairsAreSpacesInThePlainMark) {
+  show("~M[\xFA\x40]\r\n~!");
+  view->selectAll();
+  EXPECT_EQ(view->markSize(), 10);  // the label, the brackets, the pair, the line break
+  EXPECT_EQ(mark(), "KK: [ ]\r\n");
+}
+
 TEST_F(SelectionTest, TheFragmentOfAbIsExactlyItsEscapedBytes) {
   show("~Fab~!");
   view->selectAll();

@@ -53,8 +53,17 @@ Status checkMainSet(DictionaryId id) {
     uint32_t& last = lastOffset[fileSetOf(*entry)];
     last = std::max(last, entryOffset(*entry));
   }
-  for (const auto& [set, offset] : lastOffset)
+  uint64_t largestFile = 0;
+  for (const auto& [set, offset] : lastOffset) {
     if (Status s = checkLastRecord(session, withFileSet(id, set), offset); !s.ok()) return s;
+    Status ignored;
+    if (const ReadFile* data = session.file(withFileSet(id, set), FileKind::kData, &ignored))
+      if (Result<uint64_t> size = data->size()) largestFile = std::max(largestFile, *size);
+  }
+  // Every record is in one of those files, so none is longer than the largest.
+  if (index->header().largestLength > largestFile)
+    return Status(Fault::kDamaged, fileSetFileName(main, FileKind::kIndex) +
+                                       ": largest record length beyond the data files");
   return Status();
 }
 

@@ -9,8 +9,9 @@
 namespace lexcore {
 
 // Fails (kNotFound, kDamaged or kIo, the message naming the file) when the
-// main set of `id` cannot answer lookups: an index that is missing, empty or
-// shorter than its count; a data file that is missing, no plain file, or
+// main set of `id` cannot answer lookups: an index that is missing, empty,
+// shorter than its count or stating a largest record length beyond the data
+// files; a data file that is missing, no plain file, or
 // shorter than a record an entry names; missing or unreadable decoding tables.
 Status checkMainSet(DictionaryId id);
 

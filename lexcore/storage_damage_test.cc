@@ -99,14 +99,19 @@ TEST_F(StorageDamage, IndexShorterThanItsCountIsRefused) {
   dicFreeHDICT(dict);
 }
 
-// A largest record length beyond anything the data files hold sizes no
-// buffer: the answers stay the same and the record buffer stays within the
-// data file.
-TEST_F(StorageDamage, LargestLengthIsBoundedByTheDataFiles) {
+// A largest record length past any record's (24 bits) is damage: nothing is
+// looked up through it. One within that but beyond the data files sizes no
+// buffer past them, and the answers stay the same.
+TEST_F(StorageDamage, LargestLengthIsCheckedAgainstRecordsAndFiles) {
   std::vector<unsigned char> damaged = index_;
   putU32(damaged, 4, 0xFFFFFFFF);
   folder_.replace(kDict, FileKind::kIndex, damaged);
   HDICT dict = dicCreateHDICT(kDict);
+  EXPECT_EQ(dicSearchWord(dict, "banker"), nullptr);
+  EXPECT_EQ(dicGetWordCount(dict), 6u);  // the count itself fits the file
+
+  putU32(damaged, 4, 0x00100000);  // 1 MiB, over data files of a few hundred bytes
+  folder_.replace(kDict, FileKind::kIndex, damaged);
   HWORD word = dicSearchWord(dict, "banker");
   ASSERT_NE(word, nullptr);
   char buffer[128];

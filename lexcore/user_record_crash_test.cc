@@ -11,7 +11,10 @@
 // its writes short at a page boundary and killing it there.
 //
 // WORDSEEK_CRASH_SECONDS sets how long it runs (default 15); the figures
-// are printed at the end (docs/crash-test.md has the long runs).
+// are printed at the end (docs/killed-writers.md has the long runs).
+// WORDSEEK_CRASH_DICTIONARY names a dictionary folder ("011300d2") whose
+// dictionary 00010301 is used instead of the generated one (the installed
+// one in build/bin, for instance).
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -19,6 +22,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -76,23 +80,47 @@ struct Figures {
 class CrashTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::vector<SourceEntry> entries;
-    for (int i = 0; i < kDictionaryWords; ++i) {
-      dictionaryWords_.push_back(dictionaryWord(i));
-      entries.push_back({dictionaryWords_.back(), {"~Cmeaning " + std::to_string(i)}, 1, i + 1});
+    if (const char* installed = std::getenv("WORDSEEK_CRASH_DICTIONARY"); installed && *installed) {
+      copyInstalled(installed);
+    } else {
+      std::vector<SourceEntry> entries;
+      for (int i = 0; i < kDictionaryWords; ++i) {
+        dictionaryWords_.push_back(dictionaryWord(i));
+        entries.push_back({dictionaryWords_.back(), {"~Cmeaning " + std::to_string(i)}, 1, i + 1});
+      }
+      folder_.write(kDict, entries);
     }
-    folder_.write(kDict, entries);
+    words_ = static_cast<int>(dictionaryWords_.size());
+    ASSERT_GE(words_, 2000);
     buildPackages();
     buildOwnerWordFile_();
   }
 
+  void copyInstalled(const std::filesystem::path& from) {
+    for (uint8_t set : {0x00, 0x02, 0x7F, 0xFF})
+      for (FileKind kind : {FileKind::kIndex, FileKind::kData, FileKind::kTables}) {
+        const auto source = from / fileSetFileName(withFileSet(kDict, set), kind);
+        if (std::filesystem::exists(source))
+          std::filesystem::copy_file(source, folder_.path(withFileSet(kDict, set), kind),
+                                     std::filesystem::copy_options::overwrite_existing);
+      }
+    HDICT dict = dicCreateHDICT(kDict);
+    const uint32_t count = dicGetWordCount(dict);
+    std::vector<char> list(1 << 24);
+    uint32_t written = 0;
+    dicGetWordList(dict, 0, count, list.data(), static_cast<uint32_t>(list.size()), &written);
+    for (const char* p = list.data(); dictionaryWords_.size() < written; p += std::strlen(p + 1) + 2)
+      dictionaryWords_.emplace_back(p + 1);
+    dicFreeHDICT(dict);
+  }
+
   void buildPackages() {
-    std::vector<unsigned char> tables;
+    std::vector<unsigned char> tables = folder_.read(kUpdate, FileKind::kTables);
     for (int p = 0; p < kPackages; ++p) {
       std::vector<SourceEntry> staged;
       for (int k = 0; k < 12; ++k) {
         // New words at the front, inside and at the end, and new versions of dictionary words.
-        std::string word = k % 3 == 0 ? dictionaryWords_[(p * 37 + k * 101) % kDictionaryWords]
+        std::string word = k % 3 == 0 ? dictionaryWords_[(p * 37 + k * 101) % words_]
                                       : (k % 3 == 1 ? "b" : "n") + letters(p * 100 + k, 4);
         packageWords_[p].push_back(word);
         staged.push_back({word, {"~Cmerged " + std::to_string(p)}, 1, k + 1});
@@ -100,10 +128,12 @@ class CrashTest : public ::testing::Test {
       std::vector<std::string> problems;
       auto built = compileNewWordPackage(kDict, staged, &problems, tables.empty() ? nullptr : &tables);
       ASSERT_TRUE(built.ok()) << (problems.empty() ? "" : problems.front());
-      if (tables.empty()) tables = built->tables;
+      if (tables.empty()) {
+        tables = built->tables;
+        folder_.replace(kUpdate, FileKind::kTables, tables);
+      }
       std::ofstream(packagePath(p), std::ios::binary) << built->file;
     }
-    folder_.replace(kUpdate, FileKind::kTables, tables);
   }
 
   void buildOwnerWordFile_() {
@@ -113,7 +143,7 @@ class CrashTest : public ::testing::Test {
       importWords_.push_back(w);
       words.push_back({false, false, w, "~A" + w + "\r\n~J[User-defined]\r\n~Cimported\r\n~!\r\n"});
       // Memos of dictionary words no writer puts memos on (odd positions).
-      const std::string m = dictionaryWords_[2 * k * 97 % kDictionaryWords + 1];
+      const std::string m = dictionaryWords_[2 * k * 97 % (words_ - 1) + 1];
       memos.push_back({false, true, m, "~A" + m + "\r\n~Iimported memo\r\n~!\r\n"});
     }
     std::ofstream(folder_.programFolder() / "words.dbl", std::ios::binary)
@@ -169,7 +199,7 @@ class CrashTest : public ::testing::Test {
         case kAddMemo:
         case kDelMemo: {
           // Even positions, three writers apart, so no two writers share a word.
-          const int i = 2 * (static_cast<int>(random() % (kDictionaryWords / 6)) * kWriters + id);
+          const int i = 2 * (static_cast<int>(random() % (words_ / 6)) * kWriters + id);
           begin(dictionaryWords_[i]);
           HWORD w = dicSearchWord(dict, word.c_str());
           if (w && wordOf(w) == word)
@@ -367,6 +397,7 @@ class CrashTest : public ::testing::Test {
 
   TestDictionaryFolder folder_;
   std::vector<std::string> dictionaryWords_, importWords_;
+  int words_ = 0;
   std::map<int, std::vector<std::string>> packageWords_;
   std::set<int> inFlightPackages_;
   bool importInFlight_ = false;

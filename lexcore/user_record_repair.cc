@@ -43,18 +43,15 @@ class UserWordRepair {
     for (uint32_t i = 0; i < user_.count(); ++i) userEntries_.insert(user_.entry(i));
     bool mainChanged = false;
     if (scanMain()) {
-      mainChanged = dropAdjacentRepeats();
-      if (Result<bool> r = keepPlacedCopies(); !r) return r.status(); else mainChanged |= *r;
-      mainChanged |= dropUnnamedUserEntries();
+      Result<bool> repaired = repairMainEntries();
+      if (!repaired) return repaired.status();
+      mainChanged = *repaired;
     }
     for (uint32_t i = 0; i < user_.count();) {
       Result<bool> removed = enterMissingUserWord(i, mainChanged);
       if (!removed) return removed.status();
-      if (*removed) {
-        userChanged = true;
-      } else {
-        ++i;
-      }
+      userChanged |= *removed;
+      if (!*removed) ++i;
     }
     if (mainChanged)
       if (Status s = store_.saveIndex(store_.mainSet(), main_); !s.ok()) return s;
@@ -81,6 +78,16 @@ class UserWordRepair {
     mainEntriesKnown_ = !damaged;
     if (damaged) mainEntries_.clear();
     return damaged;
+  }
+
+  // The slower repairs of the main index; true when it changed.
+  Result<bool> repairMainEntries() {
+    bool changed = dropAdjacentRepeats();
+    Result<bool> copies = keepPlacedCopies();
+    if (!copies) return copies.status();
+    changed |= *copies;
+    changed |= dropUnnamedUserEntries();
+    return changed;
   }
 
   // Entries of every set next to an equal one: what an in-place shift cut

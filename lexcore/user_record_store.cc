@@ -201,10 +201,11 @@ Status UserRecordStore::deleteUserWord(uint32_t position) {
   if (!entry || *entry != *named) {
     Result<IndexImage> main = loadIndex(mainSet());
     if (!main) return main.status();
-    entry = Status(Fault::kNotFound, "the word is no longer in the main index");
-    for (uint32_t i = 0; i < main->count(); ++i)
-      if (main->entry(i) == *named) position = i, entry = *named;
-    if (!entry) return entry.status();
+    uint32_t i = 0;
+    while (i < main->count() && main->entry(i) != *named) ++i;
+    if (i == main->count()) return Status(Fault::kNotFound, "the word is no longer in the main index");
+    position = i;
+    entry = *named;
   }
   if (fileSetOf(*entry) != kUserWordSet) return Status(Fault::kInvalid, "not a user-defined word");
   Result<std::string> text = readChunked(userSet(), *entry);

@@ -28,7 +28,8 @@ namespace {
 
 // The largest record length an index header states, bounded by the data
 // files its entries can name: no record is longer than the file holding it,
-// so a damaged header cannot make every positioning allocate megabytes.
+// so a header raised past its files cannot make every positioning allocate
+// more than they hold.
 uint32_t boundedLargest(FileSession& session, DictionaryId indexSet, uint32_t stated) {
   uint64_t bound = 0;
   auto consider = [&](uint8_t set) {
@@ -51,6 +52,9 @@ Status WordHandle::prepare(FileSession& session) {
   Result<IndexHeader> header = readIndexHeader(session, dict_->id());
   if (!header) return header.status();
   count_ = header->count;
+  // No record is longer than a 24-bit length: a header saying otherwise is damaged.
+  if (header->largestLength > kMaxRecordCapacity)
+    return Status(Fault::kDamaged, "largest record length past any record's");
   const uint32_t largest = boundedLargest(session, dict_->id(), header->largestLength);
   if (!growTo(record_, largest)) return Status(Fault::kNoMemory, "record buffer");
   memoLength_ = 0;

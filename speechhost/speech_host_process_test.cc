@@ -98,6 +98,40 @@ class SpeechHostProcessTest : public ::testing::Test {
     return sendSpeak(host, language, text.c_str(), static_cast<DWORD>(text.size() + 1));
   }
   std::vector<SpokenUtterance> spoken() const { return utterancesIn(wavFolder_); }
+  SpokenUtterance lastSpoken() const {
+    std::vector<SpokenUtterance> all = spoken();
+    return all.empty() ? SpokenUtterance() : all.back();
+  }
+
+  // Asks the host for its voice settings dialog (posted: the test must stay
+  // free to drive it) and waits until it shows; its window tree, or "".
+  static std::string openVoiceSettings(HWND host, pid_t pid) {
+    PostMessage(host, RegisterWindowMessage(quibo::kSpeechOptionsMessage), 0, 0);
+    for (int i = 0; i < 500; ++i) {
+      std::optional<std::string> windows = platform::driver::remote::describe_windows(pid);
+      if (windows && windows->find("語音設置") != std::string::npos) return *windows;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return "";
+  }
+  static std::string windowsOf(pid_t pid) { return platform::driver::remote::describe_windows(pid).value_or(""); }
+  static bool dialogOpen(pid_t pid) { return windowsOf(pid).find("語音設置") != std::string::npos; }
+  // Keys to the host; each waits until the host has taken it.
+  static void press(pid_t pid, std::initializer_list<unsigned> keys) {
+    for (unsigned key : keys) {
+      platform::driver::remote::press_key(pid, key);
+      (void)platform::driver::remote::describe_windows(pid);
+    }
+  }
+  // The menu's items, by their place under the right soft key.
+  static void chooseFromMenu(pid_t pid, int place) {
+    press(pid, {VK_TSOFT2});
+    for (int i = 0; i < place; ++i) press(pid, {VK_DOWN});
+    press(pid, {VK_RETURN});
+  }
+  static constexpr int kListen = 0;
+  static constexpr int kDefault = 1;
+  static constexpr int kBack = 2;
 
   fs::path wavFolder_;
   std::vector<pid_t> started_;
@@ -179,7 +213,109 @@ TEST_F(SpeechHostProcessTest, ASecondStartEndsAtOnceAndTheFirstGoesOn) {
   EXPECT_EQ(FindWindow(quibo::kSpeechHostWindowClass, nullptr), window);
   EXPECT_EQ(speakText(window, "still here"), 1);
   EXPECT_EQ(spoken().size(), 1u);
-  EXPECT_EQ(SendMessage(window, RegisterWindowMessage(quibo::kSpeechOptionsMessage), 0, 0), 0);
+}
+
+TEST_F(SpeechHostProcessTest, TheVoiceDialogShowsTheSavedChoiceAndKeepsANewOne) {
+  ASSERT_TRUE(saveSpeechSettings({quibo::kSpeakEnglish, 8, 60, 40}));
+  pid_t host = startHost();
+  HWND window = hostWindow();
+  ASSERT_NE(window, nullptr);
+  const std::string shown = openVoiceSettings(window, host);
+  ASSERT_NE(shown, "");
+  EXPECT_NE(shown.find("row 7 \"老年男聲\" selected"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("row 60 \"60\" selected"), std::string::npos);
+  EXPECT_NE(shown.find("row 40 \"40\" selected"), std::string::npos);
+  EXPECT_NE(shown.find("row 3 \"成年男聲2\""), std::string::npos);
+  press(host, {VK_RIGHT, VK_RIGHT});  // wraps round to the second voice
+  press(host, {VK_TSOFT1});
+  EXPECT_FALSE(dialogOpen(host));
+  std::optional<SpeechSettings> saved = loadSpeechSettings(quibo::kSpeakEnglish);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->voice, 2);
+  EXPECT_EQ(saved->volume, 60);
+  EXPECT_EQ(saved->speed, 40);
+  EXPECT_EQ(speakText(window, "apple"), 1);
+  EXPECT_EQ(lastSpoken().field("voice"), "en+f1");
+  EXPECT_EQ(lastSpoken().field("volume"), "120");
+}
+
+TEST_F(SpeechHostProcessTest, ListeningLeavesTheEngineAsItWasAndBackKeepsNothing) {
+  pid_t host = startHost();
+  HWND window = hostWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(openVoiceSettings(window, host), "");
+  press(host, {VK_RIGHT, VK_RIGHT});  // the child's voice
+  chooseFromMenu(host, kListen);
+  SpokenUtterance sample = lastSpoken();
+  EXPECT_EQ(sample.field("text"), "This is a test");
+  EXPECT_EQ(sample.field("voice"), "en+f5");
+  EXPECT_EQ(sample.field("pitch"), "99");
+  EXPECT_GT(sample.peak(), 2000);
+  ASSERT_TRUE(dialogOpen(host));
+  EXPECT_EQ(speakText(window, "apple"), 1) << "served while the dialog is open";
+  EXPECT_EQ(lastSpoken().field("voice"), "en+m1");
+  EXPECT_EQ(lastSpoken().field("pitch"), "50");
+  chooseFromMenu(host, kBack);
+  EXPECT_FALSE(dialogOpen(host));
+  EXPECT_FALSE(loadSpeechSettings(quibo::kSpeakEnglish));
+  EXPECT_EQ(speakText(window, "pear"), 1);
+  EXPECT_EQ(lastSpoken().field("voice"), "en+m1");
+}
+
+TEST_F(SpeechHostProcessTest, TheDefaultVoiceIsHeardAtOnceAndBackRestoresTheSavedOne) {
+  ASSERT_TRUE(saveSpeechSettings({quibo::kSpeakEnglish, 8, 30, 70}));
+  pid_t host = startHost();
+  HWND window = hostWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(openVoiceSettings(window, host), "");
+  chooseFromMenu(host, kDefault);
+  EXPECT_NE(windowsOf(host).find("row 0 \"成年男聲\" selected"), std::string::npos);
+  EXPECT_EQ(speakText(window, "apple"), 1);
+  EXPECT_EQ(lastSpoken().field("voice"), "en+m1");
+  press(host, {VK_TBACK});
+  EXPECT_FALSE(dialogOpen(host));
+  EXPECT_EQ(speakText(window, "apple"), 1);
+  EXPECT_EQ(lastSpoken().field("voice"), "en+grandpa");
+  EXPECT_EQ(lastSpoken().field("volume"), "60");
+  EXPECT_EQ(loadSpeechSettings(quibo::kSpeakEnglish)->voice, 8);
+}
+
+// The request is answered only when the dialog closes: a sender with a time
+// limit gets no answer while it is open.
+TEST_F(SpeechHostProcessTest, TheSettingsRequestWaitsForTheDialog) {
+  pid_t host = startHost();
+  HWND window = hostWindow();
+  ASSERT_NE(window, nullptr);
+  const UINT options = RegisterWindowMessage(quibo::kSpeechOptionsMessage);
+  std::uintptr_t answer = 99;
+  EXPECT_EQ(SendMessageTimeout(window, options, 0, 0, SMTO_NORMAL, 300, &answer), 0);
+  EXPECT_TRUE(dialogOpen(host));
+  press(host, {VK_TSOFT1});
+  EXPECT_FALSE(dialogOpen(host));
+  EXPECT_EQ(speakText(window, "apple"), 1);
+}
+
+// The dialog at both screen sizes, saved for a look (SPEECHHOST_SCREENSHOTS
+// names the folder; otherwise the test's own).
+TEST_F(SpeechHostProcessTest, TheVoiceDialogFillsBothScreens) {
+  const char* chosen = std::getenv("SPEECHHOST_SCREENSHOTS");
+  const fs::path folder = chosen != nullptr ? fs::path(chosen) : g_folders->root() / "screens";
+  fs::create_directories(folder);
+  for (const char* screen : {"240", "176"}) {
+    SCOPED_TRACE(screen);
+    ::setenv("WORDSEEK_SCREEN", screen, 1);
+    pid_t host = startHost();
+    ::unsetenv("WORDSEEK_SCREEN");
+    HWND window = hostWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(openVoiceSettings(window, host), "");
+    const fs::path picture = folder / (std::string("voice-settings-") + screen + ".png");
+    EXPECT_TRUE(platform::driver::remote::save_png(host, nullptr, picture.string()));
+    EXPECT_GT(fs::file_size(picture), 1000u);
+    chooseFromMenu(host, kBack);
+    PostMessage(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(exitCode(host), 0);
+  }
 }
 
 }  // namespace

@@ -2,71 +2,62 @@
 
 #include <unistd.h>
 
+#include <app/resources.h>
 #include <common/program_messages.h>
 #include <platform/win_gdi.h>
-#include <platform/win_resources.h>
-#include <platform/win_user.h>
 
 #include "speak_request.h"
-#include "speech_host_resources.h"
 #include "speech_settings.h"
+#include "voice_settings_dialog.h"
+#include "speechhost_resources.h"
 
 namespace speechhost {
-namespace {
 
-SpeechHostWindow* g_window = nullptr;  // the one window of the process
-
-}  // namespace
-
-bool SpeechHostWindow::create(HINSTANCE instance) {
+bool SpeechHostWindow::createHidden() {
   exitMessage_ = RegisterWindowMessage(quibo::kProcessExitMessage);
   optionsMessage_ = RegisterWindowMessage(quibo::kSpeechOptionsMessage);
-  WCHAR name[64] = {};
-  if (LoadString(instance, kStringWindowName, name, 64) == 0) return false;
-  WNDCLASS windowClass;
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = &SpeechHostWindow::procedure;
-  windowClass.hInstance = instance;
-  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  windowClass.lpszClassName = name;
-  if (RegisterClass(&windowClass) == 0) return false;
-  g_window = this;
-  return CreateWindow(name, name, WS_CAPTION, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr) != nullptr;
+  const std::u16string name = app::loadString(res::IDS_WINDOW_NAME);
+  if (name.empty()) return false;
+  app::WindowOptions options;
+  options.className = name;
+  options.title = name;
+  options.style = WS_CAPTION;
+  options.rect = RECT{0, 0, 0, 0};
+  options.background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  return create(options);
 }
 
-LRESULT SpeechHostWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (g_window == nullptr) return DefWindowProc(window, message, wParam, lParam);
-  return g_window->handle(window, message, wParam, lParam);
-}
-
-LRESULT SpeechHostWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == exitMessage_) onExitRequest();
-  if (message == optionsMessage_) return 0;  // the voice settings dialog answers 0 when it closes
-  switch (message) {
-    case WM_CREATE: onCreate(); return 0;
-    case WM_COPYDATA: return onSpeakRequest(window, wParam, lParam);
-    case WM_DESTROY: onDestroy(); return 0;
-    default: return DefWindowProc(window, message, wParam, lParam);
-  }
-}
-
-void SpeechHostWindow::onCreate() {
+bool SpeechHostWindow::onCreate() {
   holder_.ensure(quibo::kSpeakEnglish);
   applySavedSettings(holder_);
+  return true;
 }
 
-LRESULT SpeechHostWindow::onSpeakRequest(HWND window, WPARAM wParam, LPARAM lParam) {
-  const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-  if (data == nullptr) return 0;
-  std::optional<SpeakRequest> request = readSpeakRequest(*data);
-  if (!request) return 0;  // refused
+bool SpeechHostWindow::onCopyData(HWND, const COPYDATASTRUCT& data) {
+  std::optional<SpeakRequest> request = readSpeakRequest(data);
+  if (!request) return false;  // refused
   if (!holder_.hasEngineFor(request->language)) {
     holder_.ensure(request->language);
     applySavedSettings(holder_);
   }
-  if (!holder_.hasEngineFor(request->language)) return DefWindowProc(window, WM_COPYDATA, wParam, lParam);
+  if (!holder_.hasEngineFor(request->language)) return false;
   if (request->text) holder_.speak(*request->text);
-  return 1;
+  return true;
+}
+
+std::optional<LRESULT> SpeechHostWindow::onMessage(UINT message, WPARAM, LPARAM) {
+  if (message == exitMessage_) onExitRequest();
+  if (message == optionsMessage_) {
+    // The sender waits until the dialog closes; speak requests are served
+    // meanwhile. A second request while it is open is answered at once.
+    if (settingsOpen_) return 0;
+    settingsOpen_ = true;
+    VoiceSettingsDialog dialog(holder_);
+    dialog.runModal(nullptr);
+    settingsOpen_ = false;
+    return 0;
+  }
+  return std::nullopt;
 }
 
 void SpeechHostWindow::onExitRequest() {

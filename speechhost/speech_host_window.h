@@ -2,29 +2,34 @@
 // settings request and the exit request of the other programs.
 #pragma once
 
-#include <platform/win_types.h>
+#include <optional>
+
+#include <app/window.h>
 
 #include "engine_holder.h"
 
 namespace speechhost {
 
-class SpeechHostWindow {
+class SpeechHostWindow : public app::Window {
  public:
-  // Registers the class (named by string 40204) and creates the window,
-  // never shown. False when the window cannot be made.
-  bool create(HINSTANCE instance);
+  // Creates the window, never shown, with the class name and title of
+  // string 40204. False when the window cannot be made.
+  bool createHidden();
+
+ protected:
+  bool onCreate() override;
+  // The speak request: true (answer 1) when it was taken.
+  bool onCopyData(HWND sender, const COPYDATASTRUCT& data) override;
+  std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void onDestroy() override;
 
  private:
-  static LRESULT procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  void onCreate();
-  LRESULT onSpeakRequest(HWND window, WPARAM wParam, LPARAM lParam);
   [[noreturn]] void onExitRequest();
-  void onDestroy();
 
   EngineHolder holder_;
   UINT exitMessage_ = 0;
   UINT optionsMessage_ = 0;
+  bool settingsOpen_ = false;
 };
 
 }  // namespace speechhost

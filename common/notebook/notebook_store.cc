@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <platform/file.h>
+#include <platform/file_replacement.h>
 #include <platform/folders.h>
 
 #include "notebook_file.h"
@@ -135,26 +136,20 @@ NotebookSaveResult NotebookStore::Save() {
 
 NotebookSaveResult NotebookStore::writeFile() {
   const std::filesystem::path path = notebookFilePath(class_);
-  std::filesystem::path temporary = path;
-  temporary += ".new";
-  platform::Result<platform::File> file = platform::File::open(temporary, platform::FileAccess::kCreateOrTruncate);
-  if (!file.ok()) return NotebookSaveResult::kFileOpenError;
-  const std::string bytes = encodeNotebookFile(block(), count_);
-  const bool written = file->write(bytes.data(), bytes.size()).ok() && file->sync().ok();
-  file->close();
-  std::error_code error;
-  if (written && fileUnreadable_) {
+  platform::removeLeftoverReplacements(path);
+  if (fileUnreadable_) {
     // Never replace a file we could not read: it may hold words we could not see.
     std::filesystem::path aside = path;
     aside += ".unreadable";
+    std::error_code error;
     std::filesystem::rename(path, aside, error);
+    if (error) return NotebookSaveResult::kFileWriteError;
+    fileUnreadable_ = false;
   }
-  if (written && !error) std::filesystem::rename(temporary, path, error);
-  if (!written || error) {
-    (void)platform::removeFile(temporary);
-    return NotebookSaveResult::kFileWriteError;
-  }
-  return NotebookSaveResult::kSaved;
+  const platform::Status written = platform::replaceFileContent(path, encodeNotebookFile(block(), count_));
+  if (written.ok()) return NotebookSaveResult::kSaved;
+  const bool writeFailed = written.fault() == platform::Fault::kIo || written.fault() == platform::Fault::kInjected;
+  return writeFailed ? NotebookSaveResult::kFileWriteError : NotebookSaveResult::kFileOpenError;
 }
 
 void NotebookStore::Recount() { Hold hold(*this); }

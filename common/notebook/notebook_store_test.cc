@@ -242,8 +242,8 @@ TEST(NotebookStoreTest, ASecondHolderUsesTheBlockAndNotTheFile) {
   EXPECT_EQ(lookup.count(), 3u);
 }
 
-// Each write of a save failing in turn: the old file stays as it was, the
-// store stays open, and a later save succeeds.
+// Each write of a save (the new file, its rename) failing in turn: the old
+// file stays as it was, the store stays open, and a later save succeeds.
 TEST(NotebookStoreTest, AFailedSaveKeepsTheOldFileAndTheBlock) {
   platform::test::IsolatedFolders folders;
   platform::testing::ScopedWriteFaults faults;
@@ -252,18 +252,21 @@ TEST(NotebookStoreTest, AFailedSaveKeepsTheOldFileAndTheBlock) {
   NotebookStore store;
   ASSERT_TRUE(store.Open(kEnglish));
   store.AddWord("new", 0);
-  for (auto how : {platform::testing::WriteFault::kFailCleanly, platform::testing::WriteFault::kTornWrite}) {
-    platform::testing::failNthWrite(1, how);
-    EXPECT_EQ(store.Save(), NotebookSaveResult::kFileWriteError);
-    EXPECT_STREQ(notebookSaveFailureText(NotebookSaveResult::kFileWriteError), "File write error");
-    EXPECT_EQ(fileContent(notebookFilePath(kEnglish)), old);
-    EXPECT_TRUE(store.isOpen());
-    EXPECT_EQ(store.count(), 2u);
+  for (uint64_t n : {1, 2}) {
+    for (auto how : {platform::testing::WriteFault::kFailCleanly, platform::testing::WriteFault::kTornWrite}) {
+      platform::testing::failNthWrite(n, how);
+      EXPECT_EQ(store.Save(), NotebookSaveResult::kFileWriteError) << "write " << n;
+      EXPECT_EQ(fileContent(notebookFilePath(kEnglish)), old);
+      EXPECT_TRUE(store.isOpen());
+      EXPECT_EQ(store.count(), 2u);
+    }
   }
+  EXPECT_STREQ(notebookSaveFailureText(NotebookSaveResult::kFileWriteError), "File write error");
   platform::testing::clearWriteFaults();
   EXPECT_EQ(store.Save(), NotebookSaveResult::kSaved);
   EXPECT_EQ(fileContent(notebookFilePath(kEnglish)), fileBytes({makeRecord("new", 0), makeRecord("old", 1)}));
-  EXPECT_FALSE(fs::exists(fs::path(notebookFilePath(kEnglish)) += ".new"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(notebookFolder()), fs::directory_iterator()), 1)
+      << "no temporary file is left";
 }
 
 TEST(NotebookStoreTest, AFileThatCannotBeCreatedIsReported) {
@@ -271,13 +274,13 @@ TEST(NotebookStoreTest, AFileThatCannotBeCreatedIsReported) {
   NotebookStore store;
   ASSERT_TRUE(store.Open(kEnglish));
   store.AddWord("apple", 0);
-  fs::path temporary = notebookFilePath(kEnglish);
-  temporary += ".new";
-  fs::create_directories(temporary);  // the temporary name is taken by a folder
+  const fs::path folder = notebookFolder();
+  fs::remove_all(folder);
+  writeFile(folder, "");  // a file where the notebook folder should be
   EXPECT_EQ(store.Save(), NotebookSaveResult::kFileOpenError);
   EXPECT_STREQ(notebookSaveFailureText(NotebookSaveResult::kFileOpenError), "File open error");
   EXPECT_TRUE(store.isOpen());
-  fs::remove(temporary);
+  fs::remove(folder);
   EXPECT_EQ(store.Save(), NotebookSaveResult::kSaved);
 }
 

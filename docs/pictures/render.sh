@@ -27,5 +27,23 @@ export WORDSEEK_PROGRAM_DIR="$1/bin"
 "$tool" --word lead --dictionary 0x00010301 --height 0 --zoom 2 --out "$here/data-lead.png"
 "$tool" --word good --dictionary 0x00010301 --height 0 --collapsed --zoom 2 --out "$here/data-good-folded.png"
 "$tool" --word went --dictionary 0x00010301 --height 0 --zoom 2 --out "$here/data-went.png"
+"$tool" --word present --dictionary 0x00010301 --height 0 --collapsed --zoom 2 --out "$here/data-present.png"
 "$tool" --word 好 --dictionary 0x00010103 --source 3 --target 1 --height 0 --zoom 2 --out "$here/data-hao.png"
 "$tool" --word 星期 --dictionary 0x00010103 --source 3 --target 1 --height 0 --zoom 2 --out "$here/data-xingqi.png"
+
+# A page of a page book (docs/pictures/page-book.txt, every page code), with
+# pictures made by mediagen beside the book.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+"$1/bin/bookcompile" "$here/page-book.txt" "$scratch/Pages.ebd"
+"$1/bin/mediagen" bmp "$scratch/scene.bmp" 24 60 40
+"$1/bin/mediagen" bmp "$scratch/picture7.bmp" 8 40 24 core
+"$tool" --book "$scratch/Pages.ebd" --page 0 --height 0 --zoom 2 --out "$here/page-book.png"
+# An entry with store images, through our PicStore named by the registry.
+mkdir -p "$scratch/picstore" "$scratch/config"
+cp "$1/bin/libPicStore.so" "$scratch/picstore/"
+printf 'birds 3 320 240\n' > "$scratch/picstore/PicStore.sets"
+printf 'wordseek-registry 1\nkey "HKEY_LOCAL_MACHINE\\\\Software\\\\Marvolen\\\\QuiboImg\\\\1.0\\\\InstallInfo"\nstring "Path" "%s"\n' \
+  "$scratch/picstore" > "$scratch/config/registry"
+WORDSEEK_CONFIG_DIR="$scratch/config" "$tool" --markup "$here/store-images.entry" --height 0 --zoom 2 \
+  --out "$here/store-images.png"

@@ -17,8 +17,10 @@
  *
  * Content kinds 1-6 are shown: the tilde dialects T1 (kinds 1 and 6), T2
  * (2, Japanese), T4 (4, Big5 characters) and T5 (5), and the line-field
- * dialect L3 (3) (docs/entry-markup.md). The reader selects with the pointer
- * or the keypad (one-touch browsing), searches (viewSearch), copies
+ * dialect L3 (3) (docs/entry-markup.md), and book pages (kind 255,
+ * docs/book-page-markup.md; what their host exchanges with the view is in
+ * EntryViewPage.h). The reader selects with the pointer or the keypad
+ * (one-touch browsing), searches (viewSearch), copies
  * (viewCopy, Ctrl+C, Ctrl+Insert: 8-bit and UTF-16 text) and takes the
  * selection as text (viewGetMark) or as a rich-text fragment (viewGetMark1,
  * to be placed in a document with the header of entryview/rich_text.h). A

@@ -1,54 +1,70 @@
+set(WS_EMBED_RESOURCES_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "where the resource-embedding helpers are")
+include(${CMAKE_CURRENT_LIST_DIR}/BitmapRegistrar.cmake)
+
 # ws_embed_bitmaps(target MODULE <module name> BITMAPS <id> <file.bmp> [<id> <file.bmp> ...])
 #
 # Compiles ".bmp" files into target as bitmap resources of the named module
 # (GetModuleHandle(u"<module name>"), "" for the program itself): a source
 # file with the bytes and a registrar that runs at load time. The files are
 # read when CMake configures; a changed file re-runs the configuration.
-include(${CMAKE_CURRENT_LIST_DIR}/BitmapSource.cmake)
-set(WS_BITMAP_SOURCE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/BitmapSource.cmake CACHE INTERNAL "")
-
-function(ws_embed_bitmaps target)
-  cmake_parse_arguments(E "" "MODULE" "BITMAPS" ${ARGN})
-  set(pairs ${E_BITMAPS})
-  list(LENGTH pairs count)
-  set(index 1)
-  while(index LESS count)
-    list(GET pairs ${index} file)
-    get_filename_component(file ${file} ABSOLUTE)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-    list(REMOVE_AT pairs ${index})
-    list(INSERT pairs ${index} ${file})
-    math(EXPR index "${index} + 2")
-  endwhile()
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded_bitmaps.cc)
-  ws_write_bitmap_source(${out} "${E_MODULE}" ${pairs})
-  target_sources(${target} PRIVATE ${out})
-endfunction()
-
-# ws_embed_generated_bitmaps(target MODULE <module name> GENERATOR <tool> [ARGS ...]
-#                            BITMAPS <id> <file.bmp> [<id> <file.bmp> ...])
-#
-# The same for pictures drawn during the build: GENERATOR (a tool target)
-# runs with ARGS and must write every listed file (paths in the build
-# tree); the bytes are embedded once it has.
-function(ws_embed_generated_bitmaps target)
-  cmake_parse_arguments(E "" "MODULE;GENERATOR" "ARGS;BITMAPS" ${ARGN})
+# Sets out_pairs to the id / file pairs with each file made absolute
+# against folder, and out_files to the files alone.
+function(ws_bitmap_pairs out_pairs out_files folder)
+  list(LENGTH ARGN count)
+  math(EXPR odd "${count} % 2")
+  if(odd)
+    message(FATAL_ERROR "BITMAPS takes id and file pairs")
+  endif()
+  set(pairs "")
   set(files "")
-  list(LENGTH E_BITMAPS count)
-  set(index 1)
+  set(index 0)
   while(index LESS count)
-    list(GET E_BITMAPS ${index} file)
+    list(GET ARGN ${index} id)
+    math(EXPR next "${index} + 1")
+    list(GET ARGN ${next} file)
+    get_filename_component(file ${file} ABSOLUTE BASE_DIR ${folder})
+    list(APPEND pairs ${id} ${file})
     list(APPEND files ${file})
     math(EXPR index "${index} + 2")
   endwhile()
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_generated_bitmaps.cc)
-  string(REPLACE ";" "\\;" pairs "${E_BITMAPS}")
+  set(${out_pairs} "${pairs}" PARENT_SCOPE)
+  set(${out_files} "${files}" PARENT_SCOPE)
+endfunction()
+
+function(ws_embed_bitmaps target)
+  cmake_parse_arguments(E "" "MODULE" "BITMAPS" ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded_bitmaps.cc)
+  ws_bitmap_pairs(pairs files ${CMAKE_CURRENT_SOURCE_DIR} ${E_BITMAPS})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+  ws_write_bitmap_registrar(${out} "${E_MODULE}" "${pairs}")
+  target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# ws_embed_generated_bitmaps(target MODULE <module name> GENERATOR <tool target>
+#                            BITMAPS <id> <file name> [<id> <file name> ...])
+#
+# The same for ".bmp" files a program of the build draws: GENERATOR runs at
+# build time with an output folder as its one argument and must write the
+# named files there; the registrar is written from them afterwards.
+function(ws_embed_generated_bitmaps target)
+  cmake_parse_arguments(E "" "MODULE;GENERATOR" "BITMAPS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_generated_bitmaps)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded_bitmaps.cc)
+  ws_bitmap_pairs(pairs files ${dir} ${E_BITMAPS})
+  string(REPLACE ";" "|" pairs_arg "${pairs}")
   add_custom_command(
-    OUTPUT ${out} ${files}
-    COMMAND ${E_GENERATOR} ${E_ARGS}
-    COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DMODULE=${E_MODULE} "-DBITMAPS=${pairs}" -P ${WS_BITMAP_SOURCE_SCRIPT}
-    DEPENDS ${E_GENERATOR} ${WS_BITMAP_SOURCE_SCRIPT}
+    OUTPUT ${files}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${E_GENERATOR} ${dir}
+    DEPENDS ${E_GENERATOR}
     COMMENT "Drawing the pictures of ${target}"
+    VERBATIM)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DMODULE=${E_MODULE} -DPAIRS=${pairs_arg}
+            -P ${WS_EMBED_RESOURCES_DIR}/WriteBitmapRegistrar.cmake
+    DEPENDS ${files} ${WS_EMBED_RESOURCES_DIR}/WriteBitmapRegistrar.cmake ${WS_EMBED_RESOURCES_DIR}/BitmapRegistrar.cmake
+    COMMENT "Embedding the pictures of ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()

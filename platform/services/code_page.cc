@@ -136,6 +136,12 @@ std::u16string decode(uint32_t codePage, std::string_view bytes) {
     text += fromUtf16LeBytes(run);
     at += used;
     if (error == 0) break;
+    if (at >= bytes.size()) {
+      // glibc's UHC converter can report a bad pair at the end of the text
+      // after it has already stepped over it: the pair is still one bad character.
+      text.push_back(kReplacement);
+      break;
+    }
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     const auto byte = static_cast<unsigned char>(bytes[at]);
     if (codePage == 1252 && isUnassigned1252(byte)) {

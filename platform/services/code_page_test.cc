@@ -47,6 +47,9 @@ TEST(CodePageTest, UndecodableBytesBecomeOneReplacementEachWithoutSwallowingAsci
       {950, "\x81\x40x", u"\uFFFDx"},            // user-defined pair: one character
       {932, "\x82", u"\uFFFD"},
       {936, "\xFF" "a", u"\uFFFDa"},             // not a lead byte at all
+      {949, "jjjjjj\xA2\xE8", u"jjjjjj\uFFFD"},   // a bad pair that ends the text
+      {949, "\xA2\xE8", u"\uFFFD"},
+      {932, "\xA2\xE8", u"\uFF62\uFFFD"},        // a half-width katakana, then a lead byte at the end
       {kCodePageUtf8, "a\xC3(", u"a\uFFFD("},
       {kCodePageUtf8, std::string("\0z", 2), std::u16string(u"\0z", 2)},
   };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,66 @@ TEST_F(SpeechEngineTest, TextIsQueuedUntilSynthesisAndResetEmptiesIt) {
   EXPECT_FALSE(engine->synthesize());
   EXPECT_EQ(engine->voiceParameter(kPitchBaseline), 50);  // preset 1 again
   EXPECT_EQ(spoken().size(), 1u);
+}
+
+// Sets an environment setting for one scope (unset: nullptr).
+class ScopedSetting {
+ public:
+  ScopedSetting(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedSetting() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(SpeechOutputTest, HeadlessWithoutAFolderSpeechGoesToTheTemporaryFolder) {
+  platform::test::IsolatedFolders folders;
+  ScopedSetting noFolder("WORDSEEK_SPEECH_WAV_DIR", nullptr);
+  ScopedSetting headless("WORDSEEK_DISPLAY", "headless");
+  ASSERT_EQ(openAudioLayer(0x2000), 0);
+  {
+    std::unique_ptr<SpeechEngine> engine = SpeechEngine::create(kEnglish);
+    ASSERT_NE(engine, nullptr);
+    engine->addText("apple");
+    EXPECT_TRUE(engine->synthesize());
+  }
+  closeAudioLayer();
+  std::vector<SpokenUtterance> spoken = utterancesIn(folders.root() / "runtime" / "temp" / "speech");
+  ASSERT_EQ(spoken.size(), 1u);
+  EXPECT_EQ(spoken[0].field("text"), "apple");
+}
+
+// SDL's silent driver stands for the desktop's sound: speech is played, and
+// no file is written.
+TEST(SpeechOutputTest, OnTheDesktopSpeechIsPlayedNotWritten) {
+  platform::test::IsolatedFolders folders;
+  ScopedSetting noFolder("WORDSEEK_SPEECH_WAV_DIR", nullptr);
+  ScopedSetting desktop("WORDSEEK_DISPLAY", "sdl");
+  ScopedSetting silent("SDL_AUDIODRIVER", "dummy");
+  ASSERT_EQ(openAudioLayer(0x2000), 0);
+  {
+    std::unique_ptr<SpeechEngine> engine = SpeechEngine::create(kEnglish);
+    ASSERT_NE(engine, nullptr);
+    engine->addText("apple");
+    EXPECT_TRUE(engine->synthesize());
+    engine->reset();  // stops what is still heard
+  }
+  closeAudioLayer();
+  EXPECT_FALSE(fs::exists(folders.root() / "runtime" / "temp" / "speech"));
 }
 
 TEST(EspeakScalesTest, TheKitsScalesMapOntoEspeaks) {

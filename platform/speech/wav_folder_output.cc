@@ -6,9 +6,8 @@
 
 #include <cstdio>
 #include <string>
-#include <system_error>
 
-#include "platform/file.h"
+#include "platform/file_replacement.h"
 #include "platform/folders.h"
 #include "speech_output.h"
 #include "wav_file.h"
@@ -20,21 +19,7 @@ namespace fs = std::filesystem;
 
 unsigned g_written = 0;  // utterances of this process, across outputs
 
-bool writeReplacing(const fs::path& path, const std::string& bytes) {
-  fs::path partial = path;
-  partial += ".part";
-  Result<File> file = File::open(partial, FileAccess::kCreateOrTruncate);
-  if (!file.ok()) return false;
-  const bool written = file->write(bytes.data(), bytes.size()).ok();
-  file->close();
-  std::error_code error;
-  if (written) fs::rename(partial, path, error);
-  if (!written || error) {
-    (void)removeFile(partial);
-    return false;
-  }
-  return true;
-}
+bool writeReplacing(const fs::path& path, const std::string& bytes) { return replaceFileContent(path, bytes).ok(); }
 
 std::string description(const Utterance& utterance) {
   const EspeakVoice& voice = utterance.voice;

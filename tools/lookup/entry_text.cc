@@ -63,6 +63,39 @@ std::string stripCodes(std::string_view line) {
   return out;
 }
 
+// Stripped text as UTF-8, with each run of phonetic glyph pairs (a
+// transcription inside a line, "vt. [prɪˈzɛnt] 介紹") written as /IPA/.
+std::string readable(std::string_view text, uint32_t codePage) {
+  std::string out, plain, phonetic;
+  auto flushPlain = [&] {
+    if (!plain.empty()) out += toUtf8(plain, codePage);
+    plain.clear();
+  };
+  auto flushPhonetic = [&] {
+    if (phonetic.empty()) return;
+    std::string ipa = phoneticIpa(phonetic);
+    if (!ipa.empty() && ipa.front() == '[') ipa.erase(0, 1);
+    if (!ipa.empty() && ipa.back() == ']') ipa.pop_back();
+    out += "/" + ipa + "/";
+    phonetic.clear();
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == kPhoneticPrefix && i + 1 < text.size()) {
+      flushPlain();
+      phonetic.append(text.substr(i, 2));
+      ++i;
+      continue;
+    }
+    flushPhonetic();
+    plain.push_back(text[i]);
+    if (c >= 0x80 && i + 1 < text.size()) plain.push_back(text[++i]);
+  }
+  flushPlain();
+  flushPhonetic();
+  return out;
+}
+
 std::string trimmed(std::string s) {
   const size_t first = s.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
@@ -135,7 +168,7 @@ std::vector<std::string> renderEntry(std::string_view content, uint32_t dictiona
     // A header line that repeats the headword says nothing new here.
     if (line.substr(0, 2) == "~-" && text == headword) continue;
     const bool sample = line.size() >= 2 && line[0] == '~' && (line[1] == 'K' || line[1] == 'R');
-    out.push_back((sample ? "    " : "  ") + toUtf8(text, textPage));
+    out.push_back((sample ? "    " : "  ") + readable(text, textPage));
   }
   return out;
 }

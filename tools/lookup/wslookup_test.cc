@@ -40,6 +40,13 @@ TEST(EntryText, BothTranscriptionsAreLabelledAndARepeatedHeaderIsLeftOut) {
   EXPECT_EQ(lines, (std::vector<std::string>{"run", "  KK: /a/", "  DJ: /b/", "  running"}));
 }
 
+TEST(EntryText, ATranscriptionInsideALineIsWrittenInIpa) {
+  // "vt. [ˈab] 介紹": bracket glyphs 0x7E and 0x7F around the codes.
+  const auto lines = wslookup::renderEntry(
+      "w\r\n~#vt. ~C\xFA\x7E\xFA\x60\xFA" "a\xFA" "b\xFA\x7F \xA4\xB6\xB2\xD0\r\n~!", 0x00010301);
+  EXPECT_EQ(lines, (std::vector<std::string>{"w", "  vt. /\xCB\x88" "ab/ \xE4\xBB\x8B\xE7\xB4\xB9"}));
+}
+
 TEST(EntryText, EmptyTranscriptionsShowNothing) {
   EXPECT_EQ(wslookup::renderEntry("w\r\n~M[]\r\n~!", 0x00010301), std::vector<std::string>{"w"});
   EXPECT_EQ(wslookup::renderEntry("", 0x00010301), std::vector<std::string>{});
@@ -184,6 +191,7 @@ TEST_F(Lookup, DamagedFilesAreReportedNotAnsweredFromAnotherDictionary) {
       {"data cut short", [&] { folder_.replace(0x00010301, lexcore::FileKind::kData, {data.begin(), data.end() - 3}); }, "00010301.dat"},
       {"a folder for the data", [&] { std::filesystem::remove(dataPath); std::filesystem::create_directory(dataPath); }, "00010301.dat"},
       {"count past the file", [&] { auto d = index; d[1] = 0x40; folder_.replace(0x00010301, lexcore::FileKind::kIndex, d); }, "00010301.idx"},
+      {"largest length FFFFFFFF", [&] { auto d = index; d[4] = d[5] = d[6] = d[7] = 0xFF; folder_.replace(0x00010301, lexcore::FileKind::kIndex, d); }, "00010301.idx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

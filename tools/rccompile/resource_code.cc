@@ -34,6 +34,7 @@ std::string menuItems(const std::vector<MenuNode>& items, int indent) {
 void writeDialog(std::string& out, const DialogEntry& d) {
   out += "    {\n      DialogTemplate d;\n";
   out += "      d.style = " + d.style + ";\n";
+  out += "      d.ex_style = " + d.exStyle + ";\n";
   out += "      d.title = " + utf16Literal(d.title) + ";\n";
   out += "      d.point_size = " + std::to_string(d.pointSize) + ";\n";
   out += "      d.face = " + utf16Literal(d.face) + ";\n";

@@ -379,9 +379,10 @@ class Parser {
     dialog.cy = coordinate("height");
     for (;;) {
       if (t_.kind == Token::Kind::End) failHere("dialog without its 'end'");
-      std::string keyword = expectWord("style, font, control or end");
+      std::string keyword = expectWord("style, exstyle, font, control or end");
       if (keyword == "end") break;
       if (keyword == "style") dialog.style = parseStyle();
+      else if (keyword == "exstyle") dialog.exStyle = parseStyle();
       else if (keyword == "font") parseFont(dialog);
       else if (keyword == "control") dialog.controls.push_back(parseControl());
       else fail("unknown dialog entry '" + keyword + "'");

@@ -48,6 +48,7 @@ struct DialogEntry {
   std::u16string title;
   int x = 0, y = 0, cx = 0, cy = 0;
   std::string style = "0";
+  std::string exStyle = "0";
   int pointSize = 9;
   std::u16string face = u"System";
   std::vector<ControlEntry> controls;

@@ -24,6 +24,7 @@ menu IDR_OTHER = 101
 end
 dialog IDD_ABOUT = 200 "關於" 0 0 140 100
   style WS_VISIBLE | 0x10
+  exstyle WS_EX_APPWINDOW
   font 10 "Tahoma"
   control STATIC IDC_STATIC "WordSeek" 4 4 100 12 SS_CENTER
   control EDIT IDC_NAME = 1001 "" 4 20 100 12 WS_TABSTOP|WS_BORDER
@@ -51,6 +52,7 @@ TEST(ResourceScript, ReadsStringsMenusAndDialogs) {
   ASSERT_EQ(s.dialogs.size(), 1u);
   const DialogEntry& d = s.dialogs[0];
   EXPECT_EQ(d.style, "WS_VISIBLE | 16u");
+  EXPECT_EQ(d.exStyle, "WS_EX_APPWINDOW");
   EXPECT_EQ(d.pointSize, 10);
   EXPECT_EQ(d.face, u"Tahoma");
   ASSERT_EQ(d.controls.size(), 3u);

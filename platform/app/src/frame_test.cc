@@ -8,6 +8,7 @@
 #include "app/controls.h"
 #include "app_test_resources.h"
 #include "platform/gui_driver.h"
+#include "platform/win_menu.h"
 #include "test_env.h"
 
 namespace {
@@ -107,6 +108,9 @@ TEST_F(AppFrameTest, EachPageBringsItsBarAndTheFocusItHad) {
   platform::driver::press_key(VK_TSOFT1);  // "返回"
   platform::driver::pump();
   EXPECT_EQ(frame.currentPageId(), kFirst);
+  first->checkCommand(IDM_TWO, true);
+  EXPECT_EQ(GetMenuState(first->softKeyMenuHandle(), IDM_TWO, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+  EXPECT_EQ(second->softKeyMenuHandle(), nullptr) << "a hidden page has no bar";
   EXPECT_TRUE(first->list.hasFocus()) << "the focus the page had when left";
   // onShow runs before onPageChanged.
   std::vector<std::string> expected = {"show 1", "changed -1>1", "hide 1", "show 2",

@@ -16,8 +16,16 @@ void Page::enableCommand(UINT command, bool enabled) {
   info.fsState = enabled ? TBSTATE_ENABLED : 0;
   SendMessage(bar, TB_SETBUTTONINFO, command, reinterpret_cast<LPARAM>(&info));
   // The item may also (or only) be in the popup of a soft key.
-  if (HMENU menu = reinterpret_cast<HMENU>(SendMessage(bar, SHCMBM_GETMENU, 0, 0)))
-    EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  if (HMENU menu = softKeyMenuHandle()) EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+void Page::checkCommand(UINT command, bool checked) {
+  if (HMENU menu = softKeyMenuHandle()) CheckMenuItem(menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+HMENU Page::softKeyMenuHandle() const {
+  HWND bar = softKeyBar();
+  return bar ? reinterpret_cast<HMENU>(SendMessage(bar, SHCMBM_GETMENU, 0, 0)) : nullptr;
 }
 
 void Page::setSoftKeyText(UINT command, const std::u16string& text) {

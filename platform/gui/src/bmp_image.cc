@@ -1,5 +1,6 @@
 #include "bmp_image.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace platform::gui {
@@ -81,8 +82,9 @@ BmpResult read_info(const std::uint8_t* data, std::size_t size, std::size_t pixe
   std::size_t palette_count = 0;
   if (bits <= 8) {
     std::size_t max_colors = std::size_t(1) << bits;
-    palette_count = h.colors_used == 0 ? max_colors : h.colors_used;
-    if (palette_count > max_colors) return fail("palette is larger than the bit depth allows");
+    // A used-colour count beyond what the depth can index is capped: the
+    // pixels never name the extra entries.
+    palette_count = h.colors_used == 0 ? max_colors : std::min<std::size_t>(h.colors_used, max_colors);
   }
   std::size_t palette_bytes = palette_count * h.palette_entry;
   if (palette_at > size || palette_bytes > size - palette_at) return fail("palette is truncated");

@@ -55,7 +55,7 @@ TEST(BmpImage, DamagedImagesAreRefusedWithAReason) {
   };
   const Damage damages[] = {
       {0, 'X', "magic"}, {10, 0xFF, "pixel offset"}, {18, 0, "width"}, {28, 7, "bits"},
-      {30, 1, "compression"}, {48, 0x01, "palette count"},
+      {30, 1, "compression"},
   };
   for (const Damage& d : damages) {
     auto bad = good;
@@ -68,6 +68,14 @@ TEST(BmpImage, DamagedImagesAreRefusedWithAReason) {
     bad[i] ^= 0xFF;
     (void)read_bmp_file(bad.data(), bad.size());
   }
+}
+
+TEST(BmpImage, AUsedColourCountBeyondTheDepthIsCapped) {
+  auto image = make_bmp(8, false);
+  image[48] = 0x01;  // 65 536 colours in use, for an 8-bit image
+  auto r = read_bmp_file(image.data(), image.size());
+  ASSERT_TRUE(r.surface) << r.error;
+  EXPECT_EQ(r.surface->row(0)[0], 0xFF0000u);
 }
 
 TEST(BmpImage, DamagedCoreHeaderImagesAreRefused) {

@@ -328,6 +328,33 @@ TEST_F(ControlsTest, ListViewWheelScrollsRowsAndKeepsTheSelection) {
   EXPECT_EQ(SendMessage(lv, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED), 0);
 }
 
+TEST_F(ControlsTest, AFullRowSelectionShowsTheRowsImageOverItsHighlight) {
+  HWND lv = make(WC_LISTVIEW, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER, 9, 0, 0, 200, 60);
+  SendMessage(lv, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+  // One 16 x 16 image of a single colour.
+  std::vector<std::uint32_t> green(16 * 16, 0x00C000);
+  HBITMAP strip = CreateBitmap(16, 16, 1, 32, green.data());
+  HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR, 1, 0);
+  ImageList_Add(images, strip, nullptr);
+  DeleteObject(strip);
+  SendMessage(lv, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+  LVCOLUMN col;
+  col.mask = LVCF_WIDTH;
+  col.cx = 199;
+  SendMessage(lv, LVM_INSERTCOLUMN, 0, reinterpret_cast<LPARAM>(&col));
+  std::u16string t = u"word";
+  LVITEM it;
+  it.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_STATE;
+  it.pszText = t.data();
+  it.iImage = 0;
+  it.state = it.stateMask = LVIS_SELECTED;
+  ASSERT_EQ(SendMessage(lv, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&it)), 0);
+  auto img = platform::driver::capture(lv);
+  EXPECT_EQ(img.count(0x00C000), 16 * 16);
+  EXPECT_GT(img.count(0x0054A6), 100);
+  ImageList_Destroy(images);
+}
+
 TEST_F(ControlsTest, OwnerDrawnListAsksTheParentForVisibleRowsOnly) {
   HWND lv = make(WC_LISTVIEW, LVS_REPORT | LVS_OWNERDRAWFIXED, 8, 0, 0, 200, 85);
   HIMAGELIST rows = ImageList_Create(16, 17, ILC_COLOR, 0, 1);

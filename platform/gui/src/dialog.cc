@@ -124,8 +124,8 @@ HWND create_dialog(HINSTANCE instance, UINT id, HWND owner, DLGPROC proc, LPARAM
   Window* o = owner ? ws.get(owner) : nullptr;
   HWND top_owner = o ? ws.top_level_of(o)->handle : nullptr;
   g_creating = &s;
-  HWND dlg = CreateWindow(kDialogClass, t->title.c_str(), t->style & ~WS_VISIBLE, dlu_x(s, t->x), dlu_y(s, t->y),
-                          dlu_x(s, t->cx), dlu_y(s, t->cy), top_owner, nullptr, instance, nullptr);
+  HWND dlg = CreateWindowEx(t->ex_style, kDialogClass, t->title.c_str(), t->style & ~WS_VISIBLE, dlu_x(s, t->x),
+                            dlu_y(s, t->y), dlu_x(s, t->cx), dlu_y(s, t->cy), top_owner, nullptr, instance, nullptr);
   g_creating = nullptr;
   if (!dlg) return nullptr;
   DialogState* st = state_of(dlg);

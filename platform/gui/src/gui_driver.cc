@@ -123,6 +123,12 @@ void right_click(HWND hwnd, int x, int y) {
   pointer(hwnd, Pointer::kRightUp, x, y);
 }
 
+void mouse_move(HWND hwnd, int x, int y, bool /*left_down: the window system keeps the button state*/) {
+  pointer(hwnd, Pointer::kMove, x, y);
+}
+void mouse_down(HWND hwnd, int x, int y) { pointer(hwnd, Pointer::kLeftDown, x, y); }
+void mouse_up(HWND hwnd, int x, int y) { pointer(hwnd, Pointer::kLeftUp, x, y); }
+
 void hold_key(unsigned vk, bool down) { WindowSystem::instance().key(vk, down); }
 
 int Image::count(std::uint32_t rgb) const {

@@ -176,11 +176,15 @@ int draw_row_image(HIMAGELIST list, int image, HDC dc, int x, int y, int rh) {
 
 void draw_row(HDC dc, const ListView& v, const Item& it, RECT row, bool selected, bool focus) {
   int x = 2, y = row.top, rh = row.bottom - row.top;
+  const bool fullRow = (v.ex_style & LVS_EX_FULLROWSELECT) != 0;
+  // A full-row highlight lies under the row's images, not over them.
+  RECT hl{0, y, row.right, row.bottom};
+  if (selected && fullRow) FillRect(dc, &hl, GetSysColorBrush(COLOR_HIGHLIGHT));
   UINT state_image = (it.state & LVIS_STATEIMAGEMASK) >> 12;
   if (v.state && state_image > 0) x = draw_row_image(v.state, int(state_image) - 1, dc, x, y, rh);
   x = draw_row_image(v.small, it.image, dc, x, y, rh);
-  RECT hl{(v.ex_style & LVS_EX_FULLROWSELECT) ? 0 : x, y, row.right, row.bottom};
-  if (selected) FillRect(dc, &hl, GetSysColorBrush(COLOR_HIGHLIGHT));
+  if (!fullRow) hl.left = x;
+  if (selected && !fullRow) FillRect(dc, &hl, GetSysColorBrush(COLOR_HIGHLIGHT));
   SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
   std::size_t columns = std::max<std::size_t>(1, v.columns.size());
   for (std::size_t c = 0; c < columns; ++c) {

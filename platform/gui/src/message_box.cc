@@ -106,6 +106,16 @@ int default_result(const Box& box) {
   return two && (box.type & MB_DEFBUTTON2) ? IDCANCEL : IDOK;
 }
 
+// The box's message as what it shows (WM_GETPLAINTEXT), for test drivers.
+LRESULT publish_text(const std::u16string& text, WPARAM size, LPARAM buffer) {
+  if (buffer && size > 0) {
+    std::size_t n = std::min(text.size(), std::size_t(size) - 1);
+    std::copy_n(text.data(), n, reinterpret_cast<WCHAR*>(buffer));
+    reinterpret_cast<WCHAR*>(buffer)[n] = 0;
+  }
+  return LRESULT(text.size());
+}
+
 LRESULT box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto* box = reinterpret_cast<Box*>(GetWindowLongPtr(hwnd, GWL_USERDATA));
   switch (msg) {
@@ -127,6 +137,7 @@ LRESULT box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
       if (box) box->result = (box->type & 0xF) == MB_OKCANCEL ? IDCANCEL : IDOK;
       return 0;
+    case WM_GETPLAINTEXT: return box ? publish_text(box->text, wp, lp) : 0;
     default: return DefWindowProc(hwnd, msg, wp, lp);
   }
 }
@@ -135,6 +146,21 @@ LRESULT box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace platform::gui
 
 using namespace platform::gui;
+
+namespace {
+
+// A box the phone screen's width, centred on a desktop window, with room
+// for its soft keys under it.
+Rect box_area_on(const Window& desktop) {
+  const ScreenMetrics& m = screen_metrics();
+  int width = std::min(desktop.width(), m.width);
+  int height = std::min(desktop.height() - m.softkey_height, m.height / 2);
+  int left = desktop.rect.left + (desktop.width() - width) / 2;
+  int top = desktop.rect.top + (desktop.height() - height - m.softkey_height) / 2;
+  return Rect{left, top, left + width, top + height};
+}
+
+}  // namespace
 
 int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
   install_shell();
@@ -150,7 +176,9 @@ int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
   Window* o = owner ? ws.get(owner) : nullptr;
   HWND top_owner = o ? ws.top_level_of(o)->handle : nullptr;
   Box box{text ? text : u"", caption ? caption : u"", type, 0};
-  Rect work = screen_metrics().work_area();
+  Window* root = o ? ws.screen_root(o) : nullptr;
+  bool on_desktop_window = root && root->is_desktop_window();
+  Rect work = on_desktop_window ? box_area_on(*root) : screen_metrics().work_area();
   HWND prev_focus = GetFocus();
   HWND hwnd = CreateWindow(kMessageBoxClass, box.caption.c_str(), WS_VISIBLE, work.left, work.top, work.width(),
                            work.height(), top_owner, nullptr, nullptr, &box);
@@ -169,6 +197,9 @@ int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
   mb.nToolBarId = (type & 0xF) == MB_OKCANCEL ? 2 : 1;
   SHCreateMenuBar(&mb);
   SendMessage(mb.hwndMB, SHCMBM_OVERRIDEKEY, VK_TBACK, MAKELPARAM(SHMBOF_NODEFAULT | SHMBOF_NOTIFY, 0));
+  // On a desktop window the box has no band of the screen: its keys go under it.
+  if (on_desktop_window)
+    MoveWindow(mb.hwndMB, work.left, work.bottom, work.width(), screen_metrics().softkey_height, TRUE);
   SetFocus(hwnd);
   tell_headless_log(ws, box);
   ws.modal_loop([&] { return box.result != 0 || !IsWindow(hwnd); });

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "display.h"
+#include "platform/win_controls.h"
 #include "window_system.h"
 
 namespace platform::gui {
@@ -27,6 +28,11 @@ bool is_press(UINT msg) { return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN 
 
 }  // namespace
 
+// A static control that does not ask for clicks (SS_NOTIFY) lets the mouse
+// through to what is below it, as on the device: a picture on a dialog
+// leaves its clicks and moves to the dialog.
+static bool transparent_to_mouse(const Window& w) { return w.cls->name == WC_STATIC && !(w.style & SS_NOTIFY); }
+
 Window* WindowSystem::pointer_target(Window* top, int x, int y) const {
   if (capture_) return capture_;
   // The deepest visible child under the point.
@@ -36,7 +42,7 @@ Window* WindowSystem::pointer_target(Window* top, int x, int y) const {
     descended = false;
     for (auto it = target->children.rbegin(); it != target->children.rend(); ++it) {
       Rect r = rect_in_top(*it);
-      if ((*it)->visible_flag() && r.contains(x, y)) {
+      if ((*it)->visible_flag() && r.contains(x, y) && !transparent_to_mouse(**it)) {
         target = *it;
         descended = true;
         break;

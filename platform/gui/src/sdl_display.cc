@@ -2,6 +2,7 @@
 // at the zoom of WORDSEEK_ZOOM, with the keypad on desktop keys (README).
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 
 #include "display.h"
@@ -43,13 +44,11 @@ class SdlDisplay : public Display {
           UINT msg = 0;
           if (e.button.button == SDL_BUTTON_LEFT) msg = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
           if (e.button.button == SDL_BUTTON_RIGHT) msg = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-          if (Window* root = root_of(e.button.windowID, ws); root && msg)
-            ws.mouse_on_screen(root, msg, e.button.x / display_zoom(), e.button.y / display_zoom());
+          if (msg) mouse(ws, e.button.windowID, e.button.x, e.button.y, msg);
           break;
         }
         case SDL_MOUSEMOTION:
-          if (Window* root = root_of(e.motion.windowID, ws))
-            ws.mouse_on_screen(root, WM_MOUSEMOVE, e.motion.x / display_zoom(), e.motion.y / display_zoom());
+          mouse(ws, e.motion.windowID, e.motion.x, e.motion.y, WM_MOUSEMOVE);
           break;
         case SDL_MOUSEWHEEL:
           if (Window* target = ws.focus() ? ws.focus() : ws.active_top_level())
@@ -79,9 +78,10 @@ class SdlDisplay : public Display {
         if (w.window) SDL_HideWindow(w.window);
         continue;
       }
-      if (!w.window && !open(w, t)) continue;
-      SDL_ShowWindow(w.window);
       Surface screen = ws.compose_screen(t);
+      if (w.window && (w.width != screen.width() || w.height != screen.height())) close(w);  // resized
+      if (!w.window && !open(w, t, screen.width(), screen.height())) continue;
+      SDL_ShowWindow(w.window);
       SDL_UpdateTexture(w.texture, nullptr, screen.data(), screen.width() * 4);
       SDL_RenderClear(w.renderer);
       SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
@@ -130,24 +130,47 @@ class SdlDisplay : public Display {
   }
 
  private:
+  // Pixels of the desktop window per pixel of ours: the phone screen is
+  // zoomed, a desktop window of its own is shown as it is.
+  static int zoom_of(const Window* root) { return root->is_desktop_window() ? 1 : display_zoom(); }
+
+  // A mouse event at a point of a desktop window, to the window of that
+  // screen under it (in our pixels: the phone screen is zoomed, a desktop
+  // window of its own is placed on the screen at its own position).
+  void mouse(WindowSystem& ws, Uint32 windowId, int px, int py, UINT msg) {
+    Window* root = root_of(windowId, ws);
+    if (!root) return;
+    int zoom = zoom_of(root);
+    int x = px / zoom, y = py / zoom;
+    if (root->is_desktop_window()) {
+      x += root->rect.left;
+      y += root->rect.top;
+    }
+    ws.mouse_on_screen(root, msg, x, y);
+  }
+
   struct Desk {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // of the screen it shows
   };
 
-  bool open(Desk& d, Window* t) {
-    const ScreenMetrics& m = screen_metrics();
-    int zoom = display_zoom();
-    d.window = SDL_CreateWindow("WordSeek", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, m.width * zoom,
-                                m.height * zoom, 0);
+  // A desktop window showing a screen of width x height.
+  bool open(Desk& d, Window* t, int width, int height) {
+    bool desktop = t->is_desktop_window();
+    d.width = width;
+    d.height = height;
+    int zoom = zoom_of(t);
+    Uint32 flags = desktop && !(t->style & WS_CAPTION) ? SDL_WINDOW_BORDERLESS : 0;
+    d.window = SDL_CreateWindow("WordSeek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * zoom,
+                                height * zoom, flags);
     if (!d.window) return false;
     d.renderer = SDL_CreateRenderer(d.window, -1, 0);
     if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
     d.texture = d.renderer ? SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                               m.width, m.height)
+                                               width, height)
                            : nullptr;
-    (void)t;
     SDL_StartTextInput();
     return d.texture != nullptr;
   }

@@ -9,6 +9,15 @@ struct Static {
 };
 ControlStates<Static> g_statics;
 
+// A picture static takes the size of its picture, as on the device, unless
+// it centres the picture in itself (SS_CENTERIMAGE).
+void fit_to_image(HWND h, HBITMAP image) {
+  DWORD style = DWORD(GetWindowLong(h, GWL_STYLE));
+  BITMAP bm;
+  if ((style & 0x1F) != SS_BITMAP || (style & SS_CENTERIMAGE) || !image || !GetObject(image, sizeof bm, &bm)) return;
+  SetWindowPos(h, nullptr, 0, 0, bm.bmWidth, bm.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 LRESULT static_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE: g_statics.make(h); return 0;
@@ -19,6 +28,7 @@ LRESULT static_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (!s) return 0;
       HBITMAP old = s->image;
       s->image = reinterpret_cast<HBITMAP>(lp);
+      fit_to_image(h, s->image);
       InvalidateRect(h, nullptr, TRUE);
       return reinterpret_cast<LRESULT>(old);
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "display.h"
+#include "platform/win_controls.h"
 #include "remote_windows.h"
 #include "platform/clock.h"
 #include "screen_metrics.h"
@@ -353,16 +354,19 @@ void WindowSystem::draw_scroll_bar(Window* w) {
 
 Surface WindowSystem::compose_screen(Window* root) {
   const ScreenMetrics& m = screen_metrics();
-  Surface screen(m.width, m.height);
+  // A desktop window is its own screen, at its own place and size.
+  bool desktop = root && root->is_desktop_window();
+  Rect area = desktop ? root->rect : m.screen();
+  Surface screen(std::max(area.width(), 1), std::max(area.height(), 1));
   Region all(screen.bounds());
   screen.fill(all, screen.bounds(), 0xFFFFFF);
   for (Window* t : top_levels_) {
     if (!t->visible_flag() || screen_root(t) != root || !t->backing) continue;
     for (int y = 0; y < t->backing->height(); ++y)
       for (int x = 0; x < t->backing->width(); ++x)
-        screen.put(all, t->rect.left + x, t->rect.top + y, t->backing->pixel(x, y));
+        screen.put(all, t->rect.left - area.left + x, t->rect.top - area.top + y, t->backing->pixel(x, y));
   }
-  if (draw_softkeys) draw_softkeys(root, screen);
+  if (draw_softkeys && !desktop) draw_softkeys(root, screen);
   return screen;
 }
 

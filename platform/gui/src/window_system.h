@@ -55,6 +55,9 @@ struct Window {
     unsigned page = 0;
   } vscroll, hscroll;
 
+  bool is_child() const { return (style & WS_CHILD) != 0; }
+  // A desktop window of its own (WS_EX_APPWINDOW), not a phone screen.
+  bool is_desktop_window() const { return !is_child() && !owner && (ex_style & WS_EX_APPWINDOW) != 0; }
   bool visible_flag() const { return (style & WS_VISIBLE) != 0; }
   int width() const { return rect.width(); }
   int height() const { return rect.height(); }

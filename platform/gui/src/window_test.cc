@@ -210,6 +210,45 @@ TEST_F(WindowTest, WindowTextAndUserData) {
   EXPECT_EQ(FindWindow(u"LogWindow", u"other"), nullptr);
 }
 
+TEST(WindowExtra, ClassBytesAreKeptPerWindowOrTheClassIsRefused) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = u"WithExtra";
+  wc.cbWndExtra = 2 * int(sizeof(std::intptr_t));
+  ASSERT_TRUE(RegisterClass(&wc));
+  HWND a = CreateWindow(u"WithExtra", u"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  HWND b = CreateWindow(u"WithExtra", u"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  const int second = int(sizeof(std::intptr_t));
+  EXPECT_EQ(GetWindowLong(a, 0), 0) << "zeroed";
+  EXPECT_EQ(SetWindowLong(a, 0, 7), 0);
+  EXPECT_EQ(SetWindowLong(a, second, -9), 0);
+  EXPECT_EQ(SetWindowLong(a, 0, 8), 7) << "the old value";
+  EXPECT_EQ(GetWindowLong(a, 0), 8);
+  EXPECT_EQ(GetWindowLong(a, second), -9);
+  EXPECT_EQ(GetWindowLong(b, 0), 0) << "each window its own";
+  // Offsets whose value would not fit inside the bytes: nothing read or written.
+  for (int offset : {1 + second, 2 * second, 1000}) {
+    EXPECT_EQ(SetWindowLong(a, offset, 5), 0) << offset;
+    EXPECT_EQ(GetWindowLong(a, offset), 0) << offset;
+  }
+  EXPECT_EQ(GetWindowLong(a, second), -9);
+  DestroyWindow(a);
+  DestroyWindow(b);
+
+  struct Case {
+    const char16_t* name;
+    int wnd_extra, cls_extra;
+  } refused[] = {{u"TooMuchExtra", kMaxWindowExtra + 1, 0}, {u"NegativeExtra", -4, 0}, {u"ClassExtra", 0, 8}};
+  for (const Case& c : refused) {
+    WNDCLASS r;
+    r.lpfnWndProc = DefWindowProc;
+    r.lpszClassName = c.name;
+    r.cbWndExtra = c.wnd_extra;
+    r.cbClsExtra = c.cls_extra;
+    EXPECT_FALSE(RegisterClass(&r));
+  }
+}
+
 // A parent's painting never draws over its visible children.
 LRESULT CALLBACK_fill(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_PAINT) {

@@ -13,6 +13,8 @@ import functools
 import subprocess
 import unicodedata
 
+from .markup import INLINE_PHONETIC
+
 CODE_PAGE = "CP950"
 CODE_PAGE_NUMBER = 950
 MISSING = "□"
@@ -30,6 +32,9 @@ SUBSTITUTIONS = {
     "″": "\"", "‐": "-", "‑": "-", "‒": "-", "−": "-",
     # Characters that Taiwan writes otherwise: enzyme 酵素, fistula 瘺.
     "酶": "酵素", "瘻": "瘺",
+    # Symbols of a few glosses: fractions, superscript signs, music signs.
+    "⅓": "1/3", "⅔": "2/3", "⅛": "1/8", "⁄": "/", "⁻": "-", "⁺": "+", "♯": "#", "♭": "b",
+    "✓": "√",
     # Cyrillic letters in a few glosses, transliterated.
     "М": "M", "Г": "G", "Т": "T", "ы": "y", "л": "l", "е": "e", "б": "b",
 }
@@ -104,7 +109,7 @@ class Big5Text:
             return text
         out = []
         for ch in text:
-            if ch.isascii() or _encodable(ch):
+            if ch.isascii() or ch == INLINE_PHONETIC or _encodable(ch):
                 out.append(ch)
                 continue
             replacement = SUBSTITUTIONS.get(ch) or _without_diacritics(ch)

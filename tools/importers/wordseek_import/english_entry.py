@@ -19,7 +19,7 @@ import dataclasses
 import re
 
 from . import ecdict
-from .markup import header_text, plain, sense_number
+from .markup import header_text, inline_phonetic, plain, sense_number
 from .word_forms import FORM_NAMES
 from .wordnet import LemmaInfo
 
@@ -78,7 +78,13 @@ def _unique(items: list[str]) -> list[str]:
     return list(dict.fromkeys(items))
 
 
-def _group_lines(group: SenseGroup) -> list[str]:
+# Which reading of a noun/verb stress pair a part of speech takes.
+READING_OF_LABEL = {"n.": "noun", "adj.": "noun", "v.": "verb", "vt.": "verb", "vi.": "verb"}
+
+
+def _group_lines(group: SenseGroup, kk_codes: str | None = None) -> list[str]:
+    """The lines of a sense group; kk_codes, when given, is the group's own
+    reading, shown after its label (the verb reading of present)."""
     senses = [plain(s) for s in group.senses[:MAX_SENSES]]
     if group.label is None:
         text = senses[0]
@@ -89,9 +95,10 @@ def _group_lines(group: SenseGroup) -> list[str]:
             return ["~H%s] ~C%s" % (domain, rest.strip())]
         return ["~C" + text]
     head = "~#" + plain(group.label) + " " if group.label else ""
+    reading = inline_phonetic(kk_codes) + " " if kk_codes and head else ""
     if len(senses) == 1:
-        return [(head or "") + "~C" + senses[0]]
-    lines = [head.rstrip()] if head else []
+        return [head + "~C" + reading + senses[0]]
+    lines = [(head + "~C" + reading).rstrip() if reading else head.rstrip()] if head else []
     lines += ["~C%s %s" % (sense_number(i + 1), s) for i, s in enumerate(senses)]
     return lines
 
@@ -179,14 +186,17 @@ def _examples(info: LemmaInfo | None, label: str | None, used: set[str]) -> list
 
 def compose(row: ecdict.Row, traditional_lines: list[str], kk_codes: str | None,
             dj_codes: str | None, info: LemmaInfo | None,
-            forms: dict[str, str] | None = None) -> EnglishEntry:
+            forms: dict[str, str] | None = None,
+            readings: dict[str, str] | None = None) -> EnglishEntry:
     """Builds the entry of one row.
 
     traditional_lines are the row's translation lines already converted to
     Traditional Chinese; kk_codes and dj_codes are stored phonetic codes or
     None; info is what WordNet knows of the word, or None; forms are the
     word forms to list (word_forms.checked_forms), the row's own exchange
-    field when None.
+    field when None; readings gives the "noun" and "verb" readings of a word
+    whose stress moves with its part of speech, shown in the groups whose
+    reading differs from kk_codes.
     """
     headword = row.word
     lines = ["~-" + header_text(headword)]
@@ -198,8 +208,13 @@ def compose(row: ecdict.Row, traditional_lines: list[str], kk_codes: str | None,
     if marks:
         lines.append(marks)
     used_examples: set[str] = set()
-    for group in group_senses(traditional_lines):
-        lines += _group_lines(group)
+    groups = group_senses(traditional_lines)
+    kinds = {READING_OF_LABEL.get(g.label or "") for g in groups}
+    if not {"noun", "verb"} <= kinds:
+        readings = None  # only a word used both ways reads differently by use
+    for group in groups:
+        own = (readings or {}).get(READING_OF_LABEL.get(group.label or "", ""))
+        lines += _group_lines(group, own if own and own != kk_codes else None)
         lines += _examples(info, group.label, used_examples)
     if forms is None:
         forms = ecdict.parse_exchange(row.exchange)

@@ -14,7 +14,7 @@ import dataclasses
 import sys
 
 from . import big5, command, dj, ecdict, english_entry, kk, opencc, selection, source_writer
-from . import espeak_readings, word_forms
+from . import espeak_readings, markup, word_forms
 from .headword import english_headword
 from .inflection import Inflections
 from .kk_derived import DerivedReadings
@@ -40,6 +40,8 @@ class EnglishReport:
     frequent_words: int = 0
     frequent_present: int = 0
     frequent_with_kk: int = 0
+    taiwan_terms: int = 0
+    listed_forms: tuple[int, int] = (0, 0)
     form_entries: int = 0
     phrase_entries: int = 0
     forms: word_forms.FormCheck = dataclasses.field(default_factory=word_forms.FormCheck)
@@ -67,6 +69,9 @@ class EnglishReport:
                self.forms.dropped_of_form),
             "entries leading a form to its base word: %d; phrases without sth/sb: %d"
             % (self.form_entries, self.phrase_entries),
+            "forms in WordNet's exception lists whose base is a headword: %d; leading to it: %d"
+            % self.listed_forms,
+            "Taiwan terms put in after OpenCC (data/taiwan-usage.txt): %d" % self.taiwan_terms,
             "with synonyms or antonyms: %d; with examples: %d" % (self.with_synonyms, self.with_examples),
             "entries with substituted characters: %d; with the mark %s: %d (%d characters)"
             % (self.big5.entries_substituted, big5.MISSING, self.big5.entries_marked,
@@ -95,6 +100,21 @@ class Transcriber:
             parts.append(codes)
         return self._codes.word_space().join(parts) if parts else None
 
+    def readings_by_part_of_speech(self, headword: str, british_field: str = "") -> dict[str, str]:
+        """For a one-word headword whose stress moves with its part of speech
+        (kk.KkLookup.stress_pair), the reading of the other part of speech
+        than the one its KK line gives: {"verb": ...} for present, whose KK
+        line has the noun's stress. Empty for any other word."""
+        pair = self._kk.stress_pair(headword) if " " not in headword else None
+        if pair is None:
+            return {}
+        british = dj.clean_dj(british_field) if british_field else None
+        main = self._kk.transcribe_like(headword, british) or []
+        stressed = kk.primary_syllable(main)
+        other = {0: "verb", 1: "noun"}.get(stressed)
+        codes = self._codes.encode(pair[1] if other == "verb" else pair[0]) if other else None
+        return {other: codes} if other and codes else {}
+
     def dj(self, field: str) -> str | None:
         cleaned = dj.clean_dj(field)
         return self._codes.encode(cleaned) if cleaned else None
@@ -108,6 +128,7 @@ class EntrySources:
     inflections: Inflections | None = None
     usage: TaiwanUsage | None = None
     form_rows: dict[str, dict[str, str]] | None = None  # form -> {base: codes}, all rows
+    phonetics: dict[str, str] | None = None  # lower-case word -> ECDICT's phonetic field
 
 
 def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: WordNet | None,
@@ -122,14 +143,15 @@ def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: Wor
     traditional = opencc.to_traditional([r.translation for r in rows])
     if sources.usage is not None:
         traditional = [sources.usage.apply(t) for t in traditional]
+        report.taiwan_terms = sources.usage.replaced
     fitter = big5.Big5Text()
-    headwords = {h for h in (_stored_headword(r.word, wordnet) for r in rows) if h}
+    stored = _stored_headwords(rows, wordnet)
+    headwords = {h for h in stored if h}
     form_index = word_forms.FormIndex(headwords)
     base_senses: dict[str, dict[str, list[str]]] = {}
     seen: set[str] = set()
     phrases: dict[str, list[str]] = {}
-    for row, translation in zip(rows, traditional):
-        headword = _stored_headword(row.word, wordnet)
+    for row, translation, headword in zip(rows, traditional, stored):
         if headword is None:
             report.headwords_refused += 1
             continue
@@ -152,7 +174,9 @@ def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: Wor
             entry_lines = english_entry.brief(headword, lines, brief)
         else:
             entry_lines = english_entry.compose(row, lines, transcriber.kk(headword, row.phonetic),
-                                                transcriber.dj(row.phonetic), info, forms).lines
+                                                transcriber.dj(row.phonetic), info, forms,
+                                                transcriber.readings_by_part_of_speech(
+                                                    headword, row.phonetic)).lines
             form_index.add_entry_forms(headword, forms)
             base_senses[headword] = _senses_by_label(groups)
         fitted = [fitter.fit(line) for line in entry_lines]
@@ -167,12 +191,28 @@ def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: Wor
     report.big5 = fitter.stats
 
 
-def _stored_headword(word: str, wordnet: WordNet | None) -> str | None:
-    # Proper nouns that ECDICT writes in lower case get WordNet's capitals.
-    headword = english_headword(word)
-    if headword and wordnet is not None and headword.islower():
-        return wordnet.proper_spelling(headword) or headword
-    return headword
+def _stored_headwords(rows: list[ecdict.Row], wordnet: WordNet | None) -> list[str | None]:
+    words = {r.word for r in rows}
+    return [_stored_headword(r, wordnet, words) for r in rows]
+
+
+# Parts of speech a proper noun's translation may carry.
+_NOUN_LABELS = {"n.", "", None}
+
+
+def _stored_headword(row: ecdict.Row, wordnet: WordNet | None, words: set[str]) -> str | None:
+    """The headword of a row; a proper noun that ECDICT writes in lower case
+    (taiwan) gets the capitals WordNet writes it with, when WordNet knows it
+    only so, as a name (not in capitals only: who is no WHO), and the row is
+    a noun that no other row spells that way."""
+    headword = english_headword(row.word)
+    if not headword or wordnet is None or not headword.islower() or row.oxford:
+        return headword
+    spelling = wordnet.proper_spelling(headword)
+    if spelling is None or spelling.isupper() or spelling in words:
+        return headword
+    labels = {ecdict.split_pos(line)[0] for line in row.translation_lines()}
+    return spelling if labels <= _NOUN_LABELS else headword
 
 
 def _has_verb(headword: str, groups, wordnet: WordNet | None) -> bool:
@@ -197,9 +237,12 @@ def _derived_entries(form_index, base_senses, phrases, headwords, transcriber, s
     entry ("put sth on"), which they repeat."""
     if sources.inflections is not None:
         form_index.add_exception_forms(sources.inflections, sources.form_rows or {})
+        report.listed_forms = form_index.exception_coverage(sources.inflections)
         for form in sorted(form_index.forms):
+            british = (sources.phonetics or {}).get(form.lower(), "")
             lines = word_forms.compose_form_entry(form, form_index.forms[form], base_senses,
-                                                  transcriber.kk(form))
+                                                  transcriber.kk(form, british),
+                                                  transcriber.dj(british) if british else None)
             fitted = [fitter.fit(line) for line in lines]
             fitter.end_entry()
             report.form_entries += 1
@@ -244,6 +287,7 @@ def run(args: argparse.Namespace) -> EnglishReport:
         sources.inflections = Inflections.load(args.wordnet, (l for _, l in wordnet.senses),
                                                spoken=cmudict)
         sources.form_rows = ecdict.forms_naming_their_base(all_rows)
+        sources.phonetics = {r.word.lower(): r.phonetic for r in all_rows if r.phonetic}
     if args.taiwan_usage:
         sources.usage = TaiwanUsage.load(args.taiwan_usage)
     del all_rows
@@ -269,7 +313,7 @@ def run(args: argparse.Namespace) -> EnglishReport:
         source_writer.write_source(out, DICTIONARY_ID, tracked(), comments=(
             "English -> Chinese dictionary made by tools/importers from ECDICT (MIT),",
             "CMUdict (BSD-2-Clause style) and WordNet 3.0 (WordNet licence); see data/LICENSES.md.",
-        ))
+        ), write_line=source_writer.phonetic_pairs_writer(markup.INLINE_PHONETIC))
     report.frequent_words = len(frequent)
     report.frequent_present = len(frequent & present)
     report.frequent_with_kk = len(frequent & with_kk)

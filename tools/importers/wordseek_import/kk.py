@@ -88,6 +88,14 @@ def onset_length(consonants: list[str], after_checked_vowel: bool = False) -> in
     return 0
 
 
+def primary_syllable(symbols: list[str]) -> int | None:
+    """The number (from 0) of the syllable a transcription stresses most, or
+    None without a primary stress mark: the vowels before the mark."""
+    if PRIMARY not in symbols:
+        return None
+    return sum(1 for s in symbols[:symbols.index(PRIMARY)] if s in _VOWEL_SYMBOLS)
+
+
 def one_primary_stress(symbols: list[str]) -> list[str]:
     """A plain word keeps its first primary stress; later ones become
     secondary (CMUdict marks both parts of many compounds primary)."""
@@ -247,6 +255,22 @@ class KkLookup:
             return self.transcribe(word)
         converted = [c for c in (self._convert(p, False) for p in readings) if c]
         return one_primary_stress(closest_to(converted, british)) if converted else None
+
+    def stress_pair(self, word: str) -> tuple[list[str], list[str]] | None:
+        """The noun and the verb reading of a word that CMUdict reads with the
+        stress on its first or on its second syllable (present, record,
+        object): (first-stressed, second-stressed) KK symbols, or None."""
+        readings = self._alternatives.get(word.lower(), [])
+        by_stress: dict[int, list[str]] = {}
+        for phones in readings:
+            vowels = [p for p in phones if p[-1:] in "012"]
+            stressed = [i for i, p in enumerate(vowels) if p.endswith("1")]
+            if len(vowels) >= 2 and len(stressed) == 1 and stressed[0] in (0, 1):
+                by_stress.setdefault(stressed[0], phones)
+        if 0 not in by_stress or 1 not in by_stress:
+            return None
+        noun, verb = (self._convert(by_stress[i], False) for i in (0, 1))
+        return (one_primary_stress(noun), one_primary_stress(verb)) if noun and verb else None
 
     def transcribe(self, word: str) -> list[str] | None:
         """The KK symbols of one word, or None when CMUdict does not have it.

@@ -25,3 +25,17 @@ def header_text(text: str) -> str:
     """Text of a '~-' header line, which the view shows as it stands (no
     codes are read inside it)."""
     return " ".join(_CONTROL.sub(" ", text).split())
+
+
+# An inline transcription: each glyph code follows this private character,
+# which the source writer stores as the byte 0xFA (phonetic_pairs_writer), so
+# that the entry view draws the run with the phonetic glyphs, as it draws the
+# pronunciation lines the engine rewrites.
+INLINE_PHONETIC = "\uE0FA"
+OPENING_BRACKET_CODE, CLOSING_BRACKET_CODE = 126, 127
+
+
+def inline_phonetic(codes: str) -> str:
+    """A bracketed transcription inside a line (codes as PhoneticCodes.encode gives them)."""
+    glyphs = chr(OPENING_BRACKET_CODE) + codes + chr(CLOSING_BRACKET_CODE)
+    return "".join(INLINE_PHONETIC + c for c in glyphs)

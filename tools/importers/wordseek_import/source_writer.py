@@ -43,6 +43,22 @@ def raw_escapes(encode: Callable[[str], bytes | None]) -> Callable[[str], str]:
     return write
 
 
+def phonetic_pairs_writer(mark: str, prefix: int = 0xFA) -> Callable[[str], str]:
+    """A line writer that stores each `mark` and the character after it as
+    the raw bytes `prefix` and that character's code (\\xFA\\x60), and
+    escapes the rest as usual."""
+    def write(line: str) -> str:
+        out = []
+        pieces = line.split(mark)
+        out.append(escape(pieces[0]))
+        for piece in pieces[1:]:
+            if not piece or ord(piece[0]) > 0x7F:
+                raise SourceError("a phonetic mark without an ASCII code after it")
+            out.append("\\x%02X\\x%02X" % (prefix, ord(piece[0])) + escape(piece[1:]))
+        return "".join(out)
+    return write
+
+
 def write_source(out: TextIO, dictionary_id: int, entries: Iterable[tuple[str, list[str]]],
                  comments: Iterable[str] = (),
                  write_line: Callable[[str], str] = escape,

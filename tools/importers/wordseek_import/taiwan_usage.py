@@ -18,6 +18,7 @@ class UsageError(ValueError):
 class TaiwanUsage:
     def __init__(self, pairs: list[tuple[str, str]]):
         self.pairs = dict(pairs)
+        self.replaced = 0  # replacements made so far, for the importer's figures
         if self.pairs:
             ordered = sorted(self.pairs, key=len, reverse=True)
             self._pattern = re.compile("|".join(re.escape(s) for s in ordered))
@@ -46,4 +47,6 @@ class TaiwanUsage:
     def apply(self, text: str) -> str:
         if self._pattern is None:
             return text
-        return self._pattern.sub(lambda m: self.pairs[m.group(0)], text)
+        text, count = self._pattern.subn(lambda m: self.pairs[m.group(0)], text)
+        self.replaced += count
+        return text

@@ -101,6 +101,17 @@ class ReadingChoiceTest(unittest.TestCase):
                 symbols = lookup.transcribe_like(word, british)
                 self.assertEqual(kk_text(symbols) if symbols else None, expected)
 
+    def test_noun_and_verb_readings_of_a_stress_pair(self):
+        lookup = kk.KkLookup({}, {
+            "present": ["P R EH1 Z AH0 N T".split(), "P R IY0 Z EH1 N T".split()],
+            "read": ["R EH1 D".split(), "R IY1 D".split()],
+            "either": ["IY1 DH ER0".split(), "AY1 DH ER0".split()]})
+        noun, verb = lookup.stress_pair("present")
+        self.assertEqual((kk_text(noun), kk_text(verb)), ("ˈprɛzənt", "priˈzɛnt"))
+        self.assertEqual(kk.primary_syllable(verb), 1)
+        self.assertIsNone(lookup.stress_pair("read"))    # one syllable
+        self.assertIsNone(lookup.stress_pair("either"))  # the stress does not move
+
 
 class CleanDjTest(unittest.TestCase):
     CASES = [

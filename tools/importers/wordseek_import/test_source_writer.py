@@ -45,3 +45,14 @@ class SourceWriterTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PhoneticPairsTest(unittest.TestCase):
+    def test_marked_characters_become_raw_pairs(self):
+        from wordseek_import import source_writer
+        from wordseek_import.markup import INLINE_PHONETIC, inline_phonetic
+        write = source_writer.phonetic_pairs_writer(INLINE_PHONETIC)
+        self.assertEqual(write("~C" + inline_phonetic("a\\") + " \\x"),
+                         "~C\\xFA\\x7E\\xFA\\x61\\xFA\\x5C\\xFA\\x7F \\\\x")
+        with self.assertRaises(source_writer.SourceError):
+            write("~C" + INLINE_PHONETIC)

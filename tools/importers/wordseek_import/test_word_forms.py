@@ -3,7 +3,7 @@ import unittest
 from wordseek_import import word_forms
 from wordseek_import.inflection import Inflections, regular_forms
 
-VERB_EXC = ["went go\n", "took take\n", "learnt learn\n", "ate eat\n", "fed feed\n", "sold sell\n", "could can\n"]
+VERB_EXC = ["went go\n", "took take\n", "learnt learn\n", "allows_for allow_for\n", "ate eat\n", "fed feed\n", "sold sell\n", "could can\n"]
 NOUN_EXC = ["mice mouse\n", "feet foot\n", "children child\n", "teeth tooth\n"]
 ADJ_EXC = ["better good well\n", "worse bad\n"]
 
@@ -79,16 +79,18 @@ class CheckedFormsTest(unittest.TestCase):
 
 class FormEntryTest(unittest.TestCase):
     def test_a_form_leads_to_its_base_word(self):
-        index = word_forms.FormIndex({"go", "mouse", "take", "good"})
+        index = word_forms.FormIndex({"go", "mouse", "take", "good", "allow for"})
         index.add_entry_forms("go", {"p": "went", "3": "goes", "i": "going"})
         index.add_entry_forms("take", {"p": "took", "s": "takes", "3": "takes"})
         index.add_exception_forms(small_inflections(), {"mice": {"mouse": "s"}})
-        self.assertEqual(sorted(index.forms), ["better", "goes", "going", "mice", "takes",
-                                               "took", "went"])
+        self.assertEqual(sorted(index.forms), ["allows for", "better", "goes", "going", "mice",
+                                               "takes", "took", "went"])
+        self.assertEqual(index.forms["allows for"][0].codes, "3")
         self.assertNotIn("go", index.forms)  # a headword is never a form entry
         senses = {"go": {"v.": ["去, 走, 達到, 運轉"]}, "take": {"v.": ["拿"], "n.": ["收入"]}}
-        self.assertEqual(word_forms.compose_form_entry("went", index.forms["went"], senses, "wcnt"), [
-            "~-went", "~Mwcnt", "~#v. ~Cgo 的過去式：去, 走, 達到", "~Y原形 go（過去式）"])
+        self.assertEqual(word_forms.compose_form_entry("went", index.forms["went"], senses, "wcnt",
+                                                       "went"), [
+            "~-went", "~Mwcnt", "~Nwent", "~#v. ~Cgo 的過去式：去, 走, 達到", "~Y原形 go（過去式）"])
         self.assertEqual(word_forms.compose_form_entry("takes", index.forms["takes"], senses, None), [
             "~-takes", "~#v. ~Ctake 的第三人稱單數：拿", "~#n. ~Ctake 的複數：收入",
             "~Y原形 take（第三人稱單數、複數）"])

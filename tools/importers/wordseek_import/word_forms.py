@@ -111,7 +111,23 @@ class FormIndex:
                             self.add(form, base, code)
 
 
+    def exception_coverage(self, inflections: Inflections) -> tuple[int, int]:
+        """(forms of WordNet's lists whose base is a headword, those of them
+        that are headwords or form entries): the second should be the first."""
+        total = covered = 0
+        for bucket in inflections.exceptions.values():
+            for form, bases in bucket.items():
+                for base in bases:
+                    if base in self._headwords and base != form:
+                        total += 1
+                        covered += (form in self._headwords or form.lower() in self._lower_headwords
+                                    or form in self.forms)
+        return total, covered
+
+
 def _codes_by_ending(list_name: str, form: str) -> str:
+    if " " in form:
+        form = form.split()[0]  # a phrasal verb inflects its verb: allows for
     if list_name == "verb":
         return "i" if form.endswith("ing") else "3" if form.endswith("s") else "pd"
     if list_name == "noun":
@@ -122,13 +138,15 @@ def _codes_by_ending(list_name: str, form: str) -> str:
 
 
 def compose_form_entry(form: str, bases: list[FormOf], base_senses: dict[str, dict[str, list[str]]],
-                       kk_codes: str | None) -> list[str]:
-    """The stored lines of a form's entry: for each base, the part of
-    speech, "base 的<kind>" and a few senses of the base, then the base-form
-    lines that the engine gives as the base-form part."""
+                       kk_codes: str | None, dj_codes: str | None = None) -> list[str]:
+    """The stored lines of a form's entry: its pronunciations, for each base
+    the part of speech, "base 的<kind>" and a few senses of the base, then the
+    base-form lines that the engine gives as the base-form part."""
     lines = ["~-" + header_text(form)]
     if kk_codes:
         lines.append("~M" + kk_codes)
+    if dj_codes:
+        lines.append("~N" + dj_codes)
     for entry in bases:
         for label, codes in _codes_by_label(entry.codes):
             names = "、".join(FORM_NAMES[c] for c in codes)

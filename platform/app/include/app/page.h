@@ -46,6 +46,11 @@ class Page : public Window {
   void enableCommand(UINT command, bool enabled);
   // Changes a soft key's text.
   void setSoftKeyText(UINT command, const std::u16string& text);
+  // Checks or unchecks an item of the bar's popup by command.
+  void checkCommand(UINT command, bool checked);
+  // The bar's whole menu (soft keys and their popups; null without a bar),
+  // for a program that fills a popup itself. The bar keeps it.
+  HMENU softKeyMenuHandle() const;
 
  protected:
   // The page's own window is made by the frame; override to add controls.

@@ -29,6 +29,12 @@ bool run_for(int ms);
 void press_key(unsigned vk);
 void type_text(const std::u16string& text);  // WM_CHAR each, as an input method gives them
 void click(HWND hwnd, int x, int y);         // left button down and up at a client point
+// The pointer's parts one at a time, at a client point of hwnd, routed as
+// the desktop's would be (to the window under the point; a static picture
+// without SS_NOTIFY lets them through to its parent).
+void mouse_move(HWND hwnd, int x, int y, bool left_down = false);
+void mouse_down(HWND hwnd, int x, int y);
+void mouse_up(HWND hwnd, int x, int y);
 
 // Holds a key down (true) or lets it go (false), e.g. VK_CONTROL around
 // press_key('C') for Ctrl+C. Mouse messages carry MK_CONTROL meanwhile.

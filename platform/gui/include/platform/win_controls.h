@@ -48,7 +48,9 @@ constexpr DWORD SS_RIGHT = 0x0002;
 constexpr DWORD SS_BITMAP = 0x000E;
 constexpr DWORD SS_CENTERIMAGE = 0x0200;
 constexpr DWORD SS_NOTIFY = 0x0100;
-constexpr UINT STM_SETIMAGE = 0x0172;  // wParam IMAGE_BITMAP, lParam HBITMAP (not owned)
+// wParam IMAGE_BITMAP, lParam HBITMAP (not owned); an SS_BITMAP static then
+// takes the picture's size unless it has SS_CENTERIMAGE.
+constexpr UINT STM_SETIMAGE = 0x0172;
 constexpr UINT STM_GETIMAGE = 0x0173;
 constexpr WPARAM IMAGE_BITMAP = 0;
 

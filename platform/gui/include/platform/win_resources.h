@@ -46,6 +46,7 @@ struct DialogItem {
 
 struct DialogTemplate {
   DWORD style = 0;
+  DWORD ex_style = 0;  // WS_EX_APPWINDOW: a desktop window of its own
   std::u16string title;
   int point_size = 9;
   std::u16string face = u"System";

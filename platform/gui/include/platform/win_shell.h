@@ -125,6 +125,19 @@ UINT IsDlgButtonChecked(HWND dialog, int id);
 BOOL MapDialogRect(HWND dialog, RECT* rect);
 inline constexpr const WCHAR* kDialogClass = u"Dialog";
 
+// Opens a file as the desktop does; "open" (or null) is the only verb, and
+// no parameters are taken. A program (an executable file) is started
+// detached with no arguments; any other file goes to the desktop's handler
+// for its kind (xdg-open, or the program the WORDSEEK_OPEN_COMMAND setting
+// names, given the file's path: how tests see what would be opened). A
+// relative file is taken from directory when given, else from the current
+// folder. The result is greater than 32 on success, SE_ERR_FNF when there is
+// no such file, SE_ERR_NOASSOC when nothing could open or start it.
+constexpr std::intptr_t SE_ERR_FNF = 2;
+constexpr std::intptr_t SE_ERR_NOASSOC = 31;
+std::intptr_t ShellExecute(HWND owner, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters,
+                           const WCHAR* directory, int show);
+
 // Window properties (named values on a window).
 BOOL SetProp(HWND hwnd, const WCHAR* name, void* value);
 void* GetProp(HWND hwnd, const WCHAR* name);

@@ -26,6 +26,14 @@ constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_OVERLAPPED = 0x00000000;
 
+// Extended styles. A top-level window with WS_EX_APPWINDOW is a desktop
+// window of its own rather than a phone screen: the desktop display shows it
+// at its own size (no zoom), centred, without a frame or title bar (unless
+// WS_CAPTION), and without the status strip and soft-key band. Windows it
+// owns (its message boxes) are shown inside it. Mouse moves over it arrive
+// as WM_MOUSEMOVE with MK_LBUTTON in wParam while the left button is down.
+constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
+
 // Class styles.
 constexpr UINT CS_VREDRAW = 0x0001;
 constexpr UINT CS_HREDRAW = 0x0002;

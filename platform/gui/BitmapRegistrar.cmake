@@ -1,19 +1,13 @@
-# ws_write_bitmap_source(<out.cc> <module name> <id> <file.bmp> [<id> <file.bmp> ...])
+# ws_write_bitmap_registrar(out module "id;file;id;file...")
 #
-# Writes a C++ source file that holds the bytes of the ".bmp" files and a
-# registrar that adds them, at load time, as bitmap resources of the named
-# module. Used at configure time by ws_embed_bitmaps and, for pictures made
-# during the build, in script mode by ws_embed_generated_bitmaps:
-#   cmake -DOUT=<out.cc> -DMODULE=<name> -DBITMAPS=<id;file;...> -P BitmapSource.cmake
-function(ws_write_bitmap_source out module)
-  set(pairs ${ARGN})
-  list(LENGTH pairs count)
-  math(EXPR odd "${count} % 2")
-  if(odd)
-    message(FATAL_ERROR "ws_write_bitmap_source(${out}): bitmaps come in id and file pairs")
-  endif()
+# Writes the source file that registers the ".bmp" files as bitmap resources
+# of the module when its target loads (used at configure time by
+# ws_embed_bitmaps and at build time by WriteBitmapRegistrar.cmake). The
+# file is rewritten only when its text changes.
+function(ws_write_bitmap_registrar out module pairs)
   set(code "// Generated from .bmp files; do not edit.\n#include <cstdint>\n#include <vector>\n\n#include \"platform/win_resources.h\"\n\nnamespace {\n")
   set(calls "")
+  list(LENGTH pairs count)
   set(index 0)
   while(index LESS count)
     list(GET pairs ${index} id)
@@ -30,7 +24,3 @@ function(ws_write_bitmap_source out module)
   file(COPY_FILE ${out}.tmp ${out} ONLY_IF_DIFFERENT)
   file(REMOVE ${out}.tmp)
 endfunction()
-
-if(CMAKE_SCRIPT_MODE_FILE AND DEFINED OUT)
-  ws_write_bitmap_source(${OUT} "${MODULE}" ${BITMAPS})
-endif()
