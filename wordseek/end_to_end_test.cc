@@ -168,7 +168,7 @@ class WordSeekEndToEnd : public ::testing::Test {
   // bar has no such item.
   static bool choose(ProgramRun& run, UINT id) {
     std::string tree = screen(run);
-    std::size_t bar = tree.find("softkeys of Quibo");
+    std::size_t bar = tree.find("softkeys of ");  // the frame's (its title changes), before any message box's
     if (bar == std::string::npos) return false;
     std::istringstream lines(tree.substr(bar));
     std::string line, wanted = "[" + std::to_string(id) + "]";
@@ -564,6 +564,67 @@ TEST_F(UserDictionaryEndToEnd, DeletingOneLeavesItsNeighbourAndDeletingAllSurviv
   EXPECT_TRUE(waitFor(*run, "[32815] \"編輯\" greyed")) << screen(*run);
   EXPECT_EQ(screen(*run).find("\"qwz"), std::string::npos) << screen(*run);
   EXPECT_EQ(lookedUp("qwzx"), "");
+  toSearchAndExit(*run);
+}
+
+// The row of the shown list that reads `text`, or -1.
+int rowOf(const std::string& screen, const std::string& text) {
+  for (int n = 0; n < 10; ++n)
+    if (screen.find("row " + std::to_string(n) + " \"" + text + "\"") != std::string::npos) return n;
+  return -1;
+}
+
+TEST_F(UserDictionaryEndToEnd, ExportDeleteAllImportBringsTheWordsBackAndADamagedFileChangesNothing) {
+  fs::create_directories(folder_.path() / "My Documents");
+  auto run = start();
+  openUserWords(*run);
+  addWord(*run, u"qwzx", {u"one", u"第二"});
+  addWord(*run, u"qwzy", {u"two~"});
+  std::string before = lookedUp("qwzx");
+
+  // Export into "\My Documents\": a name the device refuses first.
+  command(*run, res::IDM_USER_EXPORT);
+  ASSERT_TRUE(waitFor(*run, "\"My Documents\"")) << screen(*run);
+  int row = rowOf(screen(*run), "My Documents");
+  ASSERT_GT(row, 0) << screen(*run);
+  key(*run, unsigned('1' + row));
+  ASSERT_TRUE(waitFor(*run, "row 0 \"..\" selected")) << screen(*run);
+  EXPECT_EQ(rowOf(screen(*run), "config"), -1) << "inside My Documents\n" << screen(*run);
+  command(*run, res::IDM_FOLDER_OK);
+  ASSERT_TRUE(waitFor(*run, "[32865] \"確定\"")) << screen(*run);
+  type(*run, u"a:b");
+  EXPECT_TRUE(commandAnswered(*run, res::IDM_FILE_NAME_OK, "文件名無效！"));
+  for (int n = 0; n < 3; ++n) key(*run, VK_BACK);
+  type(*run, u"mine");
+  EXPECT_TRUE(commandAnswered(*run, res::IDM_FILE_NAME_OK, "自建字匯出成功!")) << screen(*run);
+  ASSERT_TRUE(waitFor(*run, "[32808] \"新增\"")) << screen(*run);
+  fs::path exported = folder_.path() / "My Documents" / "mine.dbl";
+  ASSERT_TRUE(fs::exists(exported));
+  std::string file = readFile(exported);
+  {
+    std::ofstream cut(folder_.path() / "My Documents" / "cut.dbl", std::ios::binary);
+    cut << file.substr(0, file.size() - 5);
+  }
+
+  EXPECT_TRUE(confirmed(*run, res::IDM_USER_DELETE_ALL, "你確定要刪除所有自建字嗎？", "刪除成功！"));
+  EXPECT_EQ(lookedUp("qwzx"), "");
+
+  // A damaged file: nothing is taken in, and the user is told.
+  command(*run, res::IDM_USER_IMPORT);
+  ASSERT_TRUE(waitFor(*run, "\"cut.dbl\"")) << "the import starts where the browsing ended\n" << screen(*run);
+  for (int n = rowOf(screen(*run), "cut.dbl"); n > 0; --n) key(*run, VK_DOWN);
+  EXPECT_TRUE(commandAnswered(*run, res::IDM_FOLDER_OK, "匯入失敗!")) << screen(*run);
+  ASSERT_TRUE(waitFor(*run, "[32815] \"編輯\" greyed")) << screen(*run);
+
+  // The export: the words are back.
+  command(*run, res::IDM_USER_IMPORT);
+  ASSERT_TRUE(waitFor(*run, "[32847] \"確定\"")) << screen(*run);
+  for (int n = rowOf(screen(*run), "mine.dbl"); n > 0; --n) key(*run, VK_DOWN);
+  EXPECT_TRUE(commandAnswered(*run, res::IDM_FOLDER_OK, "成功匯入!")) << screen(*run);
+  EXPECT_TRUE(waitFor(*run, "row 1 \"qwzy\"")) << screen(*run);
+  std::string after = lookedUp("qwzx");
+  EXPECT_NE(after.find("第二"), std::string::npos) << after;
+  EXPECT_NE(lookedUp("qwzy").find("two~"), std::string::npos) << lookedUp("qwzy");
   toSearchAndExit(*run);
 }
 

@@ -31,7 +31,9 @@ constexpr char16_t kBookPath[] = u"011300d2/Kelo.ebd";
 
 MainFrame::MainFrame() : wide_(isWideScreen()) {}
 
-MainFrame::~MainFrame() = default;
+MainFrame::~MainFrame() {
+  if (fileIcons_) ImageList_Destroy(fileIcons_);
+}
 
 bool MainFrame::start(const std::u16string& title) {
   title_ = title;
@@ -72,7 +74,7 @@ bool MainFrame::addPages() {
   search_ = static_cast<SearchPage*>(addPage(kSearchPage, std::make_unique<SearchPage>(book_, wide_)));
   entry_ = static_cast<EntryPage*>(addPage(kEntryPage, std::make_unique<EntryPage>(wide_)));
   wordList_ = static_cast<WordListPage*>(addPage(kWordListPage, std::make_unique<WordListPage>(wide_)));
-  return search_ && entry_ && wordList_;
+  return search_ && entry_ && wordList_ && addTransferPages();
 }
 
 void MainFrame::onTimer(UINT id) {
@@ -122,7 +124,7 @@ bool MainFrame::onCommand(UINT id, UINT, HWND) {
     chooseSubPage(id - kFirstSubPageCommand);
     return true;
   }
-  if (onUserWordCommand(id)) return true;
+  if (onUserWordCommand(id) || onTransferCommand(id)) return true;
   switch (id) {
     case res::IDM_LOOKUP: openSelected(); return true;
     case res::IDM_VOICE_SETTINGS: peers_.showVoiceSettings(); return true;
@@ -155,6 +157,7 @@ std::optional<LRESULT> MainFrame::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case PM_OPEN_HISTORY_ITEM: openHistoryItem(std::size_t(wp)); return 0;
     case PM_OPEN_USER_WORD: viewUserWord(int(wp)); return 0;
     case PM_USER_WORD_RETURN: returnFromUserWord(); return 0;
+    case common::kBrowserActivateMessage: onBrowserActivated(std::size_t(wp), lp != 0); return 0;
     default: return std::nullopt;
   }
 }

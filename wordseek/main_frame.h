@@ -12,6 +12,7 @@
 
 #include "LexCore.h"
 #include "app/frame.h"
+#include "common/folder_browser_page.h"
 #include "entry_model.h"
 #include "history_list.h"
 #include "notebook_adder.h"
@@ -21,12 +22,21 @@
 namespace wordseek {
 
 class EntryPage;
+class FileNamePage;
 class SearchPage;
 class WordListPage;
 
 class MainFrame : public app::Frame {
  public:
-  enum PageId { kSplashPage = 1, kSearchPage, kEntryPage, kWordListPage };
+  enum PageId {
+    kSplashPage = 1,
+    kSearchPage,
+    kEntryPage,
+    kWordListPage,
+    kImportFolderPage,
+    kExportFolderPage,
+    kFileNamePage
+  };
 
   MainFrame();
   ~MainFrame() override;
@@ -84,6 +94,17 @@ class MainFrame : public app::Frame {
   void switchDictionary(int table);
   void returnFromUserWords();
   void applyUserWordsBar();
+
+  // User dictionary import and export (main_frame_transfers.cc).
+  bool addTransferPages();
+  bool onTransferCommand(UINT id);
+  void browseForTransfer(bool import);
+  void onBrowserActivated(std::size_t entry, bool folder);
+  void confirmFolder();
+  void importFile(const std::string& devicePath);
+  void exportToTypedName();
+  void endTransfer();
+  common::FolderBrowserPage* transferPage() const;
   void fillDictionaryMenu();
   bool ask(UINT textId);
   void inform(UINT textId);
@@ -107,6 +128,12 @@ class MainFrame : public app::Frame {
   std::unique_ptr<UserDictionary> userWords_;
   bool editingUserWord_ = false;
   std::vector<std::string> keptLines_;  // of the user word being edited
+  std::string currentFolder_ = "\\";   // where the last import browsing ended
+  bool importMode_ = false;
+  HIMAGELIST fileIcons_ = nullptr;
+  common::FolderBrowserPage* importPage_ = nullptr;
+  common::FolderBrowserPage* exportPage_ = nullptr;
+  FileNamePage* fileNamePage_ = nullptr;
   std::unique_ptr<HistoryList> history_;
   std::unique_ptr<EntryModel> entries_;
   PeerPrograms peers_;

@@ -55,9 +55,7 @@ void MainFrame::openUserWords(int selected) {
 void MainFrame::applyUserWordsBar() {
   bool any = !wordList_->rows().empty();
   wordList_->enableCommand(res::IDM_USER_EDIT, any);
-  // Import and export of the user dictionary are not offered yet.
-  wordList_->enableCommand(res::IDM_USER_IMPORT, false);
-  wordList_->enableCommand(res::IDM_USER_EXPORT, false);
+  wordList_->enableCommand(res::IDM_USER_EXPORT, any);
   if (HMENU popup = barPopup(softKeyBar()))
     EnableMenuItem(popup, kDeleteSubmenuPosition, MF_BYPOSITION | (any ? MF_ENABLED : MF_GRAYED));
   fillDictionaryMenu();

@@ -48,6 +48,12 @@ const LexWChar* enginePath(const std::u16string& text) { return reinterpret_cast
 
 }  // namespace
 
+bool isUsableDevicePath(const std::string& devicePath) {
+  auto host = platform::hostPathFromDevice(devicePath);
+  return host.ok() && (host.value().lexically_normal() == platform::deviceRoot().lexically_normal() ||
+                       staysInsideRoot(host.value()));
+}
+
 bool isValidDeviceFileName(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameLength || !isValidUtf8(name)) return false;
   if (name.find_first_not_of(". ") == std::string_view::npos) return false;

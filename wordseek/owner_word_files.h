@@ -24,6 +24,10 @@ inline constexpr std::uintmax_t kMaxOwnerWordFileSize = 16u << 20;
 // and not only dots and spaces.
 bool isValidDeviceFileName(std::string_view name);
 
+// True when `devicePath` maps into the device root and no level of it is a
+// symbolic link (a folder the browser may go into).
+bool isUsableDevicePath(const std::string& devicePath);
+
 enum class TransferResult { kDone, kFailed, kInvalidName, kTooLarge, kRefusedPath };
 
 // Writes the user words of `dictionaryClass` to `deviceFolder` + `name` +
