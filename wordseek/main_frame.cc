@@ -1,4 +1,5 @@
 #include "main_frame.h"
+#include "new_word_page.h"
 
 #include "about_box.h"
 #include "app/message_box.h"
@@ -74,7 +75,8 @@ bool MainFrame::addPages() {
   search_ = static_cast<SearchPage*>(addPage(kSearchPage, std::make_unique<SearchPage>(book_, wide_)));
   entry_ = static_cast<EntryPage*>(addPage(kEntryPage, std::make_unique<EntryPage>(wide_)));
   wordList_ = static_cast<WordListPage*>(addPage(kWordListPage, std::make_unique<WordListPage>(wide_)));
-  return search_ && entry_ && wordList_ && addTransferPages();
+  newWords_ = static_cast<NewWordPage*>(addPage(kNewWordPage, std::make_unique<NewWordPage>(wide_)));
+  return search_ && entry_ && wordList_ && newWords_ && addTransferPages();
 }
 
 void MainFrame::onTimer(UINT id) {
@@ -124,7 +126,7 @@ bool MainFrame::onCommand(UINT id, UINT, HWND) {
     chooseSubPage(id - kFirstSubPageCommand);
     return true;
   }
-  if (onUserWordCommand(id) || onTransferCommand(id)) return true;
+  if (onUserWordCommand(id) || onTransferCommand(id) || onNewWordCommand(id)) return true;
   switch (id) {
     case res::IDM_LOOKUP: openSelected(); return true;
     case res::IDM_VOICE_SETTINGS: peers_.showVoiceSettings(); return true;
@@ -147,7 +149,7 @@ bool MainFrame::onCommand(UINT id, UINT, HWND) {
 }
 
 std::optional<LRESULT> MainFrame::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg >= PM_OPEN_SELECTED && msg <= PM_USER_WORD_RETURN) lookForSpeechHost();
+  if (msg >= PM_OPEN_SELECTED && msg <= PM_NEWWORD_ITEM_CHOSEN) lookForSpeechHost();
   switch (msg) {
     case PM_OPEN_SELECTED: openSelected(); return 0;
     case PM_ENTRY_RETURN: returnFromEntry(); return 0;
@@ -157,6 +159,7 @@ std::optional<LRESULT> MainFrame::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case PM_OPEN_HISTORY_ITEM: openHistoryItem(std::size_t(wp)); return 0;
     case PM_OPEN_USER_WORD: viewUserWord(int(wp)); return 0;
     case PM_USER_WORD_RETURN: returnFromUserWord(); return 0;
+    case PM_NEWWORD_ITEM_CHOSEN: showNewWordPath(std::size_t(wp)); return 0;
     case common::kBrowserActivateMessage: onBrowserActivated(std::size_t(wp), lp != 0); return 0;
     default: return std::nullopt;
   }
@@ -175,6 +178,7 @@ void MainFrame::onPageChanged(int, int newPageId) {
         applyHistoryBar();
       }
       break;
+    case kNewWordPage: applyNewWordsBar(); break;
     default: break;
   }
 }
@@ -348,8 +352,6 @@ void MainFrame::lookForSpeechHost() { speechHostSeen_ = peers_.speechHostRunning
 void MainFrame::applySearchBar() {
   if (currentPageId() != kSearchPage) return;
   app::Page* shown = currentPage();
-  // The new-word files are not offered yet.
-  shown->enableCommand(res::IDM_NEW_WORDS, false);
   if (!speechHostSeen_) {
     if (HMENU popup = barPopup(softKeyBar())) DeleteMenu(popup, res::IDM_VOICE_SETTINGS, MF_BYCOMMAND);
     return;

@@ -23,6 +23,7 @@ namespace wordseek {
 
 class EntryPage;
 class FileNamePage;
+class NewWordPage;
 class SearchPage;
 class WordListPage;
 
@@ -35,7 +36,8 @@ class MainFrame : public app::Frame {
     kWordListPage,
     kImportFolderPage,
     kExportFolderPage,
-    kFileNamePage
+    kFileNamePage,
+    kNewWordPage
   };
 
   MainFrame();
@@ -105,9 +107,20 @@ class MainFrame : public app::Frame {
   void exportToTypedName();
   void endTransfer();
   common::FolderBrowserPage* transferPage() const;
+
+  // New-word files (main_frame_new_words.cc).
+  bool onNewWordCommand(UINT id);
+  void openNewWords();
+  void rescanNewWords();
+  void showNewWordPath(std::size_t item);
+  void mergeSelectedNewWords();
+  void mergeShownNewWords();
+  void deleteShownNewWords();
+  void applyNewWordsBar();
   void fillDictionaryMenu();
   bool ask(UINT textId);
   void inform(UINT textId);
+  void inform(const std::u16string& text);
 
   void showAbout();
   void startWordBook();
@@ -134,6 +147,7 @@ class MainFrame : public app::Frame {
   common::FolderBrowserPage* importPage_ = nullptr;
   common::FolderBrowserPage* exportPage_ = nullptr;
   FileNamePage* fileNamePage_ = nullptr;
+  NewWordPage* newWords_ = nullptr;
   std::unique_ptr<HistoryList> history_;
   std::unique_ptr<EntryModel> entries_;
   PeerPrograms peers_;

@@ -200,8 +200,10 @@ bool MainFrame::ask(UINT textId) {
   return app::messageBox(handle(), app::loadString(textId), title_, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
 }
 
-void MainFrame::inform(UINT textId) {
-  app::messageBox(handle(), app::loadString(textId), title_, MB_OK | MB_ICONINFORMATION);
+void MainFrame::inform(UINT textId) { inform(app::loadString(textId)); }
+
+void MainFrame::inform(const std::u16string& text) {
+  app::messageBox(handle(), text, title_, MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace wordseek
