@@ -628,5 +628,47 @@ TEST_F(UserDictionaryEndToEnd, ExportDeleteAllImportBringsTheWordsBackAndADamage
   toSearchAndExit(*run);
 }
 
+// A new-word file for the English table's dictionary, compiled by lexcompile
+// with the installed update tables, at `target`.
+void compileNewWords(const fs::path& work, const fs::path& target, const std::string& entries) {
+  fs::create_directories(work);
+  fs::copy_file(kBin / "011300d2" / "02010301.dec", work / "02010301.dec", fs::copy_options::overwrite_existing);
+  std::ofstream(work / "source.txt") << "!dictionary 0x00010301\n!level 2\n\n" << entries;
+  std::string command = (kBin / "lexcompile").string() + " --mode new-words '" + (work / "source.txt").string() +
+                        "' '" + (work / "words.dnw").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  fs::create_directories(target.parent_path());
+  fs::rename(work / "words.dnw", target);
+}
+
+TEST_F(UserDictionaryEndToEnd, ANewWordFileIsFoundMergedSearchableAndDeletedAndNotMergedTwice) {
+  fs::path placed = folder_.path() / "Storage Card" / "Updates" / "NEW.DNW";
+  compileNewWords(folder_.path() / "work", placed, "zzqnewword\n~Ca word from the publisher\n");
+  auto run = start();
+  command(*run, res::IDM_NEW_WORDS);
+  ASSERT_TRUE(waitFor(*run, "\\Storage Card\\Updates\\NEW.DNW#")) << screen(*run);
+  key(*run, VK_RETURN);  // the row's file
+  EXPECT_TRUE(answered(*run, "MessageBox \"Quibo 即時辭典\": \\Storage Card\\Updates\\NEW.DNW", 0)) << readFile(log());
+  EXPECT_TRUE(confirmed(*run, res::IDM_EXPAND, "擴充新字可能要花費數分鐘，您要擴充嗎？", "擴建成功！")) << screen(*run);
+  EXPECT_FALSE(fs::exists(placed)) << "merged whole, so deleted";
+  EXPECT_NE(lookedUp("zzqnewword").find("a word from the publisher"), std::string::npos) << lookedUp("zzqnewword");
+  EXPECT_TRUE(waitFor(*run, "[32839] \"擴充\" greyed")) << "nothing left\n" << screen(*run);
+
+  // The same content again: refused, and the file stays.
+  compileNewWords(folder_.path() / "work", folder_.path() / "again.dnw", "zzqnewword\n~Ca word from the publisher\n");
+  command(*run, res::IDM_NEW_WORDS_RETURN);
+  ASSERT_TRUE(waitFor(*run, "[32783] \"查詢\"")) << screen(*run);
+  command(*run, res::IDM_NEW_WORDS);
+  ASSERT_TRUE(waitFor(*run, "\\again.dnw#")) << screen(*run);
+  EXPECT_TRUE(confirmed(*run, res::IDM_EXPAND, "擴充新字可能要花費數分鐘，您要擴充嗎？", "擴充失敗，目前新字無需擴充！"));
+  EXPECT_TRUE(fs::exists(folder_.path() / "again.dnw"));
+
+  command(*run, res::IDM_NEW_WORDS_RETURN);
+  ASSERT_TRUE(waitFor(*run, "[32783] \"查詢\"")) << screen(*run);
+  type(*run, u"zzqnewword");
+  EXPECT_TRUE(waitFor(*run, "row 0 \"zzqnewword\" selected")) << screen(*run);
+  exitProgram(*run);
+}
+
 }  // namespace
 }  // namespace wordseek
