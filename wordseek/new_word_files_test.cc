@@ -68,10 +68,20 @@ TEST(NewWordFiles, TheScanFindsEveryCaseButNeverFollowsLinks) {
   std::ofstream(outside.path() / "far.dnw") << "x";
   fs::create_directory_symlink(outside.path(), root.path() / "link");
   fs::create_symlink(outside.path() / "far.dnw", root.path() / "linked.dnw");
+  // Odd names: the item keeps the path, so "#" or bytes that are no UTF-8
+  // never change which file is merged.
+  std::ofstream(root.path() / "Storage Card" / "x#1.dnw") << "x";
+  std::ofstream(root.path() / "Storage Card" / "bad\xFF.dnw") << "x";
   auto found = findNewWordFiles();
-  ASSERT_EQ(found.size(), 2u);
+  ASSERT_EQ(found.size(), 4u);
   EXPECT_EQ(found[0].devicePath, "\\a.dnw");
-  EXPECT_EQ(found[1].devicePath, "\\Storage Card\\deep\\B.DNW");
+  EXPECT_EQ(found[1].devicePath, "\\Storage Card\\bad\xFF.dnw");
+  EXPECT_TRUE(fs::exists(found[1].hostPath));
+  EXPECT_EQ(found[3].devicePath, "\\Storage Card\\x#1.dnw");
+  EXPECT_EQ(found[3].hostPath, root.path() / "Storage Card" / "x#1.dnw");
+  found.erase(found.begin() + 1);
+  found.erase(found.begin() + 2);
+  ASSERT_EQ(found[1].devicePath, "\\Storage Card\\deep\\B.DNW");
   EXPECT_EQ(found[1].text.rfind("\\Storage Card\\deep\\B.DNW#", 0), 0u) << found[1].text;
 
   // A file that vanished since the scan is reported, nothing else happens.
