@@ -6,9 +6,11 @@
 #include <string>
 
 #include "EntryView.h"
+#include "entry_page.h"
 #include "main_frame.h"
 #include "platform/gui_driver.h"
 #include "platform/test_folders.h"
+#include "platform/win_shell.h"
 #include "platform/win_user.h"
 
 namespace wordseek {
@@ -70,6 +72,35 @@ TEST_F(PagesTest, AWordDoubleClickedInTheEntryIsLookedUpAsIfTyped) {
   settle();
   EXPECT_TRUE(IsWindowVisible(page(MainFrame::kSearchPage)));
   EXPECT_NE(platform::driver::describe_windows().find("row 0 \"蘋果\" selected"), std::string::npos);
+}
+
+// With the pointer: a drag over the headword and "複製" put it on the
+// clipboard; a double click on it looks it up as if typed.
+TEST_F(PagesTest, TheEntryCopiesItsSelectionAndLooksUpADoubleClickedWord) {
+  HWND keywordBox = GetDlgItem(page(MainFrame::kSearchPage), 1110);
+  SetWindowText(keywordBox, u"");
+  platform::driver::type_text(u"apple");
+  platform::driver::press_key(VK_DOWN);  // the word after "apple"
+  platform::driver::press_key(VK_RETURN);
+  settle();
+  const std::u16string next = entryWord();
+  ASSERT_NE(next, u"apple");
+  ASSERT_EQ(textOf(keywordBox), u"apple");
+  HWND view = static_cast<EntryPage*>(frame_->page(MainFrame::kEntryPage))->viewWindow();
+  ASSERT_NE(view, nullptr);
+  // The headword is the view's first line: dragged over to its end.
+  platform::driver::drag(view, 1, 12, 180, 12);
+  settle();
+  PostMessage(frame_->handle(), WM_COMMAND, 32864, 0);  // 複製
+  settle();
+  EXPECT_NE(GetClipboardText().find(next), std::u16string::npos);
+
+  platform::driver::click(view, 150, 150);  // away from the selection, which goes
+  settle();
+  platform::driver::double_click(view, 20, 12);
+  settle();
+  EXPECT_EQ(textOf(keywordBox), next);
+  EXPECT_EQ(entryWord(), next);
 }
 
 }  // namespace
