@@ -59,6 +59,7 @@ class ProgramProcess {
   void stop() {
     if (pid_ <= 0) return;
     if (!close()) {
+      ADD_FAILURE() << "the program did not end on WM_CLOSE\n" << describe() << "its log:\n" << logText();
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
@@ -93,7 +94,7 @@ class ProgramProcess {
       if (describe().find(text) != std::string::npos) return true;
       pause(20);
     }
-    ADD_FAILURE() << "never showed: " << text << "\n" << describe();
+    ADD_FAILURE() << "never showed: " << text << "\n" << describe() << "its log:\n" << logText();
     return false;
   }
 
@@ -113,15 +114,14 @@ class ProgramProcess {
   bool waitForMessage(const std::string& text, int seconds = 10) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < end) {
-      std::ifstream in(log_);
-      const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::string logged = logText();
       if (logged.find(text, logOffset_) != std::string::npos) {
         logOffset_ = logged.find(text, logOffset_) + text.size();
         if (describe().find("MessageBox") != std::string::npos) return true;
       }
       pause(20);
     }
-    ADD_FAILURE() << "no message box: " << text << "\n" << describe();
+    ADD_FAILURE() << "no message box: " << text << "\n" << describe() << "its log:\n" << logText();
     return false;
   }
 
@@ -133,6 +133,11 @@ class ProgramProcess {
   }
 
  private:
+  std::string logText() const {
+    std::ifstream in(log_);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
   bool spawn(const std::filesystem::path& log) {
     log_ = log;
     logOffset_ = 0;
