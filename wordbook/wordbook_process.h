@@ -69,15 +69,19 @@ class ProgramProcess {
 
   HWND window() const { return window_; }
 
+  // Each key waits until the program has taken it (its window tree is asked
+  // for behind it), so keys never overtake one another.
   void keys(std::initializer_list<unsigned> vks) {
     for (unsigned vk : vks) {
       platform::driver::remote::press_key(pid_, vk);
-      pause(30);
+      (void)describe();
+      pause(10);
     }
   }
   void type(const std::u16string& text) {
     platform::driver::remote::type_text(pid_, text);
-    pause(30);
+    (void)describe();
+    pause(10);
   }
   // Picks item `digit` of the right soft key's menu (and `sub` of its submenu).
   void menu(char digit, char sub = 0) {
