@@ -243,3 +243,9 @@ TEST_F(BuiltinBookTest, EverydayWordsLandOnTheirEntries) {
         EXPECT_TRUE(has(page(kEnglish, number), word.entry_holds));
     }
 }
+
+TEST_F(BuiltinBookTest, AFormsBaseFormPageNamesItsBaseWord) {
+    const int went = find(kEnglish, "went");
+    EXPECT_TRUE(has(subPage(2, went), "\xAD\xEC\xA7\xCE go"));  // 原形 go
+    EXPECT_EQ(EBDIsExistSubPage(book_, kEnglish, 1, went), 0);  // a form lists no forms
+}

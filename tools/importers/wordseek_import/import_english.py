@@ -128,6 +128,7 @@ class EntrySources:
     inflections: Inflections | None = None
     usage: TaiwanUsage | None = None
     form_rows: dict[str, dict[str, str]] | None = None  # form -> {base: codes}, all rows
+    phonetics: dict[str, str] | None = None  # lower-case word -> ECDICT's phonetic field
 
 
 def build_entries(rows: list[ecdict.Row], transcriber: Transcriber, wordnet: WordNet | None,
@@ -238,8 +239,10 @@ def _derived_entries(form_index, base_senses, phrases, headwords, transcriber, s
         form_index.add_exception_forms(sources.inflections, sources.form_rows or {})
         report.listed_forms = form_index.exception_coverage(sources.inflections)
         for form in sorted(form_index.forms):
+            british = (sources.phonetics or {}).get(form.lower(), "")
             lines = word_forms.compose_form_entry(form, form_index.forms[form], base_senses,
-                                                  transcriber.kk(form))
+                                                  transcriber.kk(form, british),
+                                                  transcriber.dj(british) if british else None)
             fitted = [fitter.fit(line) for line in lines]
             fitter.end_entry()
             report.form_entries += 1
@@ -284,6 +287,7 @@ def run(args: argparse.Namespace) -> EnglishReport:
         sources.inflections = Inflections.load(args.wordnet, (l for _, l in wordnet.senses),
                                                spoken=cmudict)
         sources.form_rows = ecdict.forms_naming_their_base(all_rows)
+        sources.phonetics = {r.word.lower(): r.phonetic for r in all_rows if r.phonetic}
     if args.taiwan_usage:
         sources.usage = TaiwanUsage.load(args.taiwan_usage)
     del all_rows

@@ -23,9 +23,9 @@ PARTICLES = {"up", "down", "in", "out", "on", "off", "over", "away", "back", "ab
 
 def everyday_phrases(all_rows: list[Row], core: list[Row], is_lemma) -> list[Row]:
     """Phrases with a translation that the core selection leaves out although
-    they are everyday English: every word a core headword, the phrase a
-    WordNet lemma (is_lemma), and its last word a particle (take off, give up)
-    or the phrase one of three words or fewer (a lot of, in front of)."""
+    they are everyday English: at most three words, every one a core
+    headword, the last a particle, and the phrase a WordNet lemma (is_lemma:
+    take off, give up) or starting with a particle as well (in front of)."""
     core_words = {r.word.lower() for r in core}
     chosen = []
     for row in all_rows:
@@ -34,8 +34,8 @@ def everyday_phrases(all_rows: list[Row], core: list[Row], is_lemma) -> list[Row
             continue
         if not all(w in core_words for w in words):
             continue
-        if (words[-1] in PARTICLES and len(words) <= 3 and is_lemma(row.word)) \
-                or (len(words) <= 3 and words[-1] in PARTICLES and words[0] in PARTICLES):
+        if len(words) <= 3 and words[-1] in PARTICLES \
+                and (words[0] in PARTICLES or is_lemma(row.word)):
             chosen.append(row)
             core_words.add(row.word.lower())
     return chosen

@@ -101,3 +101,16 @@ class SelectionTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class EverydayPhrasesTest(unittest.TestCase):
+    def test_phrases_of_core_words_ending_in_a_particle(self):
+        from wordseek_import import selection
+        core = [ecdict.Row(word=w, translation="x") for w in ("give", "take", "in", "front", "of",
+                                                              "up", "off", "put", "on", "dog")]
+        candidates = [ecdict.Row(word=w, translation="x") for w in (
+            "give up", "take off", "in front of", "dog up", "put on the", "give up on it",
+            "zebra up")] + [ecdict.Row(word="put on", translation="")]
+        lemmas = {"give up", "take off", "put on"}
+        chosen = selection.everyday_phrases(candidates, core, lemmas.__contains__)
+        self.assertEqual([r.word for r in chosen], ["give up", "take off", "in front of"])

@@ -88,8 +88,9 @@ class FormEntryTest(unittest.TestCase):
         self.assertEqual(index.forms["allows for"][0].codes, "3")
         self.assertNotIn("go", index.forms)  # a headword is never a form entry
         senses = {"go": {"v.": ["去, 走, 達到, 運轉"]}, "take": {"v.": ["拿"], "n.": ["收入"]}}
-        self.assertEqual(word_forms.compose_form_entry("went", index.forms["went"], senses, "wcnt"), [
-            "~-went", "~Mwcnt", "~#v. ~Cgo 的過去式：去, 走, 達到", "~Y原形 go（過去式）"])
+        self.assertEqual(word_forms.compose_form_entry("went", index.forms["went"], senses, "wcnt",
+                                                       "went"), [
+            "~-went", "~Mwcnt", "~Nwent", "~#v. ~Cgo 的過去式：去, 走, 達到", "~Y原形 go（過去式）"])
         self.assertEqual(word_forms.compose_form_entry("takes", index.forms["takes"], senses, None), [
             "~-takes", "~#v. ~Ctake 的第三人稱單數：拿", "~#n. ~Ctake 的複數：收入",
             "~Y原形 take（第三人稱單數、複數）"])

@@ -138,13 +138,15 @@ def _codes_by_ending(list_name: str, form: str) -> str:
 
 
 def compose_form_entry(form: str, bases: list[FormOf], base_senses: dict[str, dict[str, list[str]]],
-                       kk_codes: str | None) -> list[str]:
-    """The stored lines of a form's entry: for each base, the part of
-    speech, "base 的<kind>" and a few senses of the base, then the base-form
-    lines that the engine gives as the base-form part."""
+                       kk_codes: str | None, dj_codes: str | None = None) -> list[str]:
+    """The stored lines of a form's entry: its pronunciations, for each base
+    the part of speech, "base 的<kind>" and a few senses of the base, then the
+    base-form lines that the engine gives as the base-form part."""
     lines = ["~-" + header_text(form)]
     if kk_codes:
         lines.append("~M" + kk_codes)
+    if dj_codes:
+        lines.append("~N" + dj_codes)
     for entry in bases:
         for label, codes in _codes_by_label(entry.codes):
             names = "、".join(FORM_NAMES[c] for c in codes)
