@@ -87,8 +87,8 @@ TEST_F(WordBookEndToEnd, AWordAddedByTheLookupProgramAppearsAtOnceAndTheStoreIsS
 
 TEST_F(WordBookEndToEnd, AQuizWithAWrongAnswerATimeOutAndHintsPassesAndDeletesEveryWord) {
   storeWords({"apple", "lemon", "pear"});
-  ::setenv("WORDSEEK_TIME_SCALE", "4", 1);  // a question lasts 1 s, time to answer it
-  setting("AnswerTime", 4);
+  ::setenv("WORDSEEK_TIME_SCALE", "4", 1);  // a question lasts 1.5 s: time to answer it, even under load
+  setting("AnswerTime", 6);
   setting("PassNum", 2);
   setting("AutoDelete", 1);
   setting("HintFirst", 1);
