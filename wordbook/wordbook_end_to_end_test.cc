@@ -224,10 +224,10 @@ TEST_F(WordBookEndToEnd, TheSpeechHostSpeaksTheDetailPagesWord) {
   ASSERT_TRUE(wordBook_.waitFor("EDIT \"apple\""));
   ASSERT_TRUE(wordBook_.waitFor("[32802] \"發音\""));
   wordBook_.keys({VK_TSOFT1});
-  std::vector<platform::speech::test::SpokenUtterance> spoken;
+  std::vector<platform::speech::testing::SpokenUtterance> spoken;
   for (int i = 0; i < 500 && spoken.empty(); ++i) {
     WordBookProcess::pause(20);
-    spoken = platform::speech::test::utterancesIn(wavs);
+    spoken = platform::speech::testing::utterancesIn(wavs);
   }
   ASSERT_EQ(spoken.size(), 1u);
   EXPECT_EQ(spoken[0].field("text"), "apple");
