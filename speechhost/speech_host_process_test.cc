@@ -29,8 +29,8 @@ namespace speechhost {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::speech::test::SpokenUtterance;
-using platform::speech::test::utterancesIn;
+using platform::speech::testing::SpokenUtterance;
+using platform::speech::testing::utterancesIn;
 
 // One set of folders for the whole program: this process's window system
 // keeps the runtime folder it started with.

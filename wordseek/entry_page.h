@@ -42,6 +42,8 @@ class EntryPage : public app::Page {
   void show(const std::u16string& word, const std::optional<std::string>& text, bool withZero);
   std::u16string word() const { return wordBox_.text(); }
   HWND viewWindow() const { return viewGetWindow(view_); }
+  // Puts the view's selection on the clipboard (nothing when none).
+  void copySelection() const { viewCopy(view_); }
 
   Mode mode() const { return mode_; }
   // Entry or user-word mode: the view shown, the word box read-only.
@@ -66,6 +68,8 @@ class EntryPage : public app::Page {
   void onSetFocus(HWND previous) override;
   // Out of the form, the hidden explanation box never keeps the focus.
   void onShow() override;
+  // A word double-clicked in the view is looked up as if typed.
+  std::optional<LRESULT> onMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
   EntryLayout layout_;
@@ -77,6 +81,7 @@ class EntryPage : public app::Page {
   HFONT labelFont_;
   PagePicture picture_;
   std::u16string label_;
+  std::u16string lookUp_;  // the word of the last double click, until the frame looks it up
 };
 
 }  // namespace wordseek

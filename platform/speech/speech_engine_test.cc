@@ -14,8 +14,8 @@ namespace platform::speech {
 namespace {
 
 namespace fs = std::filesystem;
-using test::SpokenUtterance;
-using test::utterancesIn;
+using testing::SpokenUtterance;
+using testing::utterancesIn;
 
 // A fresh set of folders, speech written into one of them, and the audio
 // layer open for the test's life.
@@ -39,7 +39,7 @@ class SpeechEngineTest : public ::testing::Test {
     return all.empty() ? SpokenUtterance() : all.back();
   }
 
-  platform::test::IsolatedFolders folders_;
+  platform::testing::IsolatedFolders folders_;
   fs::path wavFolder_;
 };
 
@@ -149,7 +149,7 @@ TEST_F(SpeechEngineTest, TextIsQueuedUntilSynthesisAndResetEmptiesIt) {
 }
 
 TEST(SpeechOutputTest, HeadlessWithoutAFolderSpeechGoesToTheTemporaryFolder) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   ::unsetenv("WORDSEEK_SPEECH_WAV_DIR");
   platform::testing::ScopedSetting headless("WORDSEEK_DISPLAY", "headless");
   ASSERT_TRUE(speakAppleAndClose());
@@ -161,7 +161,7 @@ TEST(SpeechOutputTest, HeadlessWithoutAFolderSpeechGoesToTheTemporaryFolder) {
 // SDL's silent driver stands for the desktop's sound: speech is played, and
 // no file is written.
 TEST(SpeechOutputTest, OnTheDesktopSpeechIsPlayedNotWritten) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   ::unsetenv("WORDSEEK_SPEECH_WAV_DIR");
   platform::testing::ScopedSetting desktop("WORDSEEK_DISPLAY", "sdl");
   platform::testing::ScopedSetting silent("SDL_AUDIODRIVER", "dummy");
