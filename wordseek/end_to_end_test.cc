@@ -535,6 +535,27 @@ TEST_F(UserDictionaryEndToEnd, AWordIsAddedFoundEditedButNoDictionaryWordIsRedef
   exitProgram(*run);
 }
 
+TEST_F(UserDictionaryEndToEnd, EachTableKeepsItsOwnWords) {
+  auto run = start();
+  openUserWords(*run);
+  addWord(*run, u"qwzx", {u"english"});
+  command(*run, 11025);  // "切換辭典": the Chinese-keyed table
+  EXPECT_TRUE(waitFor(*run, "[11025] \"漢英字典\" checked")) << screen(*run);
+  EXPECT_TRUE(waitFor(*run, "[32815] \"編輯\" greyed")) << screen(*run);
+  addWord(*run, u"鍵鍵盤", {u"keys and keyboards"});
+  EXPECT_TRUE(waitFor(*run, "row 0 \"鍵鍵盤\" selected")) << screen(*run);
+  std::string found = lookedUp("鍵鍵盤");
+  EXPECT_NE(found.find("keys and keyboards"), std::string::npos) << found;
+  command(*run, 11024);
+  EXPECT_TRUE(waitFor(*run, "row 0 \"qwzx\" selected")) << screen(*run);
+  EXPECT_EQ(screen(*run).find("row 1 \"鍵鍵盤\""), std::string::npos) << screen(*run);
+  command(*run, res::IDM_USER_RETURN);
+  ASSERT_TRUE(waitFor(*run, "[32783] \"查詢\"")) << screen(*run);
+  type(*run, u"鍵鍵盤");
+  EXPECT_TRUE(waitFor(*run, "row 0 \"鍵鍵盤\" selected")) << screen(*run);
+  exitProgram(*run);
+}
+
 TEST_F(UserDictionaryEndToEnd, DeletingOneLeavesItsNeighbourAndDeletingAllSurvivesARestart) {
   {
     auto run = start();
