@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "owner_word_file.h"
 #include "platform/test_folders.h"
 #include "test_dictionary_folder.h"
 #include "user_dictionary.h"
@@ -84,6 +85,23 @@ TEST_F(OwnerWordFiles, NothingOutsideTheDeviceRootIsTouched) {
   // Nor is an existing link replaced by an export.
   fs::create_symlink(outside.path() / "good.dbl", documents() / "linked.dbl");
   EXPECT_EQ(exportOwnerWordFile(kDictionary, "\\My Documents\\", "linked"), TransferResult::kRefusedPath);
+}
+
+TEST_F(OwnerWordFiles, EditingAnImportedWordKeepsItsPhoneticLine) {
+  lexcore::OwnerWordEntry entry;
+  entry.word = "fig";
+  entry.text = "~Afig\r\n~M[\xFA" "f\xFA" "g]\r\n~I[\xA6\xDB\xAB\xD8\xA6\x72]\r\n~Ia fruit\r\n~!\r\n";
+  std::ofstream(root_.path() / "fig.dbl", std::ios::binary)
+      << lexcore::buildOwnerWordFile(kDictionary & 0xFFFFFF, {entry}, {}, true);
+  ASSERT_EQ(importOwnerWordFile(kDictionary, "\\fig.dbl"), TransferResult::kDone);
+  UserDictionary words(kDictionary);
+  auto editable = words.editable(u"fig");
+  ASSERT_TRUE(editable);
+  EXPECT_EQ(editable->explanation, u"a fruit");
+  ASSERT_EQ(words.store(u"fig", u"a sweet fruit", true, editable->otherLines), UserDictionary::StoreResult::kStored);
+  std::string content = words.content(u"fig").value_or("");
+  EXPECT_NE(content.find("~M[\xFA" "f\xFA" "g]"), std::string::npos) << content;
+  EXPECT_NE(content.find("~Ia sweet fruit"), std::string::npos) << content;
 }
 
 }  // namespace
