@@ -120,4 +120,6 @@ shot "$book" quiz-wrong
 "$drive" "$book" close
 wait $pids
 pids=""
+# The launcher's picture is taken by its own test (install_test).
+cp "$here/../pictures/launcher.png" "$out/launcher.png"
 echo done
