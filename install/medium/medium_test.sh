@@ -74,7 +74,10 @@ until [ -s "$scratch/opened.txt" ]; do
   i=$((i + 1)); [ $i -lt 100 ] || fail "the launcher opened no manual"
   sleep 0.05
 done
-grep -qx "$medium/manual/index.html" "$scratch/opened.txt" || fail "the launcher opened $(cat "$scratch/opened.txt")"
+# The PDF when the medium has one, else the HTML.
+manual="$medium/manual/index.html"
+[ ! -f "$medium/Quibo.pdf" ] || manual="$medium/Quibo.pdf"
+grep -qx "$manual" "$scratch/opened.txt" || fail "the launcher opened $(cat "$scratch/opened.txt"), not $manual"
 "$drive" Dialog close
 ends "$pid"
 
