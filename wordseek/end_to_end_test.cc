@@ -202,11 +202,12 @@ class WordSeekEndToEnd : public ::testing::Test {
   static void exitProgram(ProgramRun& run) {
     // The entry page returns to the history it was opened from, and the
     // history to the entry: at most four steps to the search page.
-    for (int step = 0; step < 5 && !waitFor(run, "[57665]", 500); ++step) {
+    for (int step = 0; step < 5 && !waitFor(run, "[57665]", 3000); ++step) {
       if (!choose(run, res::IDM_ENTRY_RETURN)) choose(run, res::IDM_HISTORY_RETURN);
     }
     command(run, res::IDM_EXIT);
-    EXPECT_EQ(run.exitCode(5000), 0);
+    // A hung SpeechHost costs each search for it two seconds.
+    EXPECT_EQ(run.exitCode(15000), 0);
   }
   // Waits for a spoken WAV file and tells whether it holds more than silence.
   bool spokenAloud(int ms = 10000) const {
@@ -327,23 +328,29 @@ TEST_F(WordSeekEndToEnd, ASecondLaunchRaisesTheFirstAndEnds) {
   exitProgram(*first);
 }
 
-TEST_F(WordSeekEndToEnd, SpeechHostKilledMidRunIsReportedAndNothingHangs) {
+// SpeechHost killed, or hung (stopped), after the entry page's bar offered
+// "發音": pronouncing says the engine cannot be found, and WordSeek goes on.
+TEST_F(WordSeekEndToEnd, SpeechHostKilledOrHungMidRunIsReportedAndNothingHangs) {
   if (!speechHostBuilt()) GTEST_SKIP() << "SpeechHost is not built";
-  auto run = start();
-  type(*run, u"apple");
-  EXPECT_TRUE(waitFor(*run, "row 0 \"apple\" selected"));
-  key(*run, VK_RETURN);
-  EXPECT_TRUE(waitFor(*run, "[32785] \"發音\"")) << screen(*run);
-  HWND host = FindWindow(quibo::kSpeechHostWindowClass, nullptr);
-  ASSERT_NE(host, nullptr);
-  ::kill(platform::driver::remote::process_of(host), SIGKILL);
-  EXPECT_TRUE(speechHostGone());
-  command(*run, res::IDM_PRONOUNCE);
-  EXPECT_TRUE(messageShown("無法發現發音引擎！"));
-  key(*run, VK_RETURN);  // answers it
-  type(*run, u"x");      // still answering: back on the entry page, the keys work
-  EXPECT_TRUE(entryShows(*run, "apple")) << screen(*run);
-  exitProgram(*run);
+  for (int signal : {SIGKILL, SIGSTOP}) {
+    fs::remove(log());
+    auto run = start();
+    type(*run, u"apple");
+    EXPECT_TRUE(waitFor(*run, "row 0 \"apple\" selected"));
+    key(*run, VK_RETURN);
+    EXPECT_TRUE(waitFor(*run, "[32785] \"發音\"")) << screen(*run);
+    HWND host = FindWindow(quibo::kSpeechHostWindowClass, nullptr);
+    ASSERT_NE(host, nullptr);
+    int hostPid = platform::driver::remote::process_of(host);
+    ::kill(hostPid, signal);
+    command(*run, res::IDM_PRONOUNCE);
+    EXPECT_TRUE(messageShown("無法發現發音引擎！", 10000)) << signal;
+    key(*run, VK_RETURN);  // answers it
+    EXPECT_TRUE(choose(*run, res::IDM_NEXT));  // still answering
+    EXPECT_TRUE(entryShows(*run, "Appleby")) << screen(*run);
+    exitProgram(*run);
+    ::kill(hostPid, SIGKILL);
+  }
 }
 
 TEST_F(WordSeekEndToEnd, WithoutSpeechHostNothingIsSpokenAndWithoutWordBookItSaysSo) {

@@ -7,6 +7,7 @@
 #include "frame_messages.h"
 #include "picture_ids.h"
 #include "search_page.h"
+#include "view_lookup.h"
 #include "wordseek_resources.h"
 
 namespace wordseek {
@@ -117,5 +118,17 @@ HBRUSH EntryPage::onControlColor(HDC dc, HWND control) {
 }
 
 void EntryPage::onSetFocus(HWND) { wordBox_.setFocus(); }
+
+std::optional<LRESULT> EntryPage::onMessage(UINT msg, WPARAM, LPARAM lp) {
+  if (msg != VIEW_NOTIFY_LOOKUP || lp == 0) return std::nullopt;
+  std::u16string word = wordToLookUp(reinterpret_cast<const char*>(lp));
+  // Looking up changes this page: the frame does it once the view's
+  // double click has been handled.
+  if (!word.empty()) {
+    lookUp_ = std::move(word);
+    frame()->post(PM_LOOK_UP_WORD, 0, reinterpret_cast<LPARAM>(&lookUp_));
+  }
+  return 0;
+}
 
 }  // namespace wordseek

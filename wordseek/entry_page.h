@@ -39,6 +39,8 @@ class EntryPage : public app::Page {
   void show(const std::u16string& word, const std::optional<std::string>& text, bool withZero);
   std::u16string word() const { return wordBox_.text(); }
   HWND viewWindow() const { return viewGetWindow(view_); }
+  // Puts the view's selection on the clipboard (nothing when none).
+  void copySelection() const { viewCopy(view_); }
 
  protected:
   bool onCreate() override;
@@ -48,6 +50,8 @@ class EntryPage : public app::Page {
   void onPaint(app::Painter& painter) override;
   HBRUSH onControlColor(HDC dc, HWND control) override;
   void onSetFocus(HWND previous) override;
+  // A word double-clicked in the view is looked up as if typed.
+  std::optional<LRESULT> onMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
   EntryLayout layout_;
@@ -58,6 +62,7 @@ class EntryPage : public app::Page {
   HFONT labelFont_;
   PagePicture picture_;
   std::u16string label_;
+  std::u16string lookUp_;  // the word of the last double click, until the frame looks it up
 };
 
 }  // namespace wordseek

@@ -14,5 +14,7 @@ inline constexpr UINT PM_OPEN_USER_WORD = WM_USER + 6;     // wParam: the select
 inline constexpr UINT PM_PAGE_SHOWN = WM_USER + 7;         // wParam table, lParam page
 inline constexpr UINT PM_OPEN_HISTORY_ITEM = WM_USER + 8;  // wParam: the selected index
 inline constexpr UINT PM_REFRESH_SUBPAGES = WM_USER + 9;
+// lParam: const std::u16string*, a word to look up as if typed (sent).
+inline constexpr UINT PM_LOOK_UP_WORD = WM_USER + 10;
 
 }  // namespace wordseek

@@ -156,6 +156,7 @@ bool MainFrame::onCommand(UINT id, UINT, HWND) {
     case res::IDM_HISTORY: openHistory(); return true;
     case res::IDM_ADD_TO_NOTEBOOK: addToNotebook(); return true;
     case res::IDM_ENTRY_RETURN: returnFromEntry(); return true;
+    case res::IDM_COPY: entry_->copySelection(); return true;
     case res::IDM_HISTORY_OPEN: openHistoryItem(std::size_t(std::max(0, wordList_->selectedIndex()))); return true;
     case res::IDM_HISTORY_DELETE: removeHistoryItem(false); return true;
     case res::IDM_HISTORY_DELETE_ALL: removeHistoryItem(true); return true;
@@ -165,7 +166,7 @@ bool MainFrame::onCommand(UINT id, UINT, HWND) {
 }
 
 std::optional<LRESULT> MainFrame::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg >= PM_OPEN_SELECTED && msg <= PM_REFRESH_SUBPAGES) lookForSpeechHost();
+  if (msg >= PM_OPEN_SELECTED && msg <= PM_LOOK_UP_WORD) lookForSpeechHost();
   switch (msg) {
     case PM_OPEN_SELECTED: openSelected(); return 0;
     case PM_ENTRY_RETURN: returnFromEntry(); return 0;
@@ -173,6 +174,7 @@ std::optional<LRESULT> MainFrame::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case PM_PREVIOUS_KEY: stepSelection(false); return 0;
     case PM_NEXT_KEY: stepSelection(true); return 0;
     case PM_OPEN_HISTORY_ITEM: openHistoryItem(std::size_t(wp)); return 0;
+    case PM_LOOK_UP_WORD: lookUpAsTyped(*reinterpret_cast<const std::u16string*>(lp)); return 0;
     default: return std::nullopt;
   }
 }
@@ -249,6 +251,12 @@ void MainFrame::chooseSubPage(std::size_t item) {
   if (!text) return;
   entry_->show(text->word, text->text, item != 0);
   fillSubPageMenu();
+}
+
+void MainFrame::lookUpAsTyped(const std::u16string& word) {
+  fromHistory_ = false;  // "返回" now leads to the search page and its new word
+  search_->setKeyword(word);
+  openSelected();
 }
 
 void MainFrame::setDirection(int source, int target) {

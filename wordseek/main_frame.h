@@ -58,6 +58,8 @@ class MainFrame : public app::Frame {
   void pronounce();
   void addToNotebook();
   void setDirection(int source, int target);
+  // A word from the entry view, put in the keyword box and opened.
+  void lookUpAsTyped(const std::u16string& word);
   // Shows `position`'s entry in the view; `record` keeps it in the history
   // and on the back stack.
   void showEntry(const KeyPosition& position, bool record);

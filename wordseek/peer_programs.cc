@@ -8,6 +8,10 @@ namespace wordseek {
 
 namespace {
 
+// How long a speak request may take to be answered: SpeechHost answers as
+// soon as synthesis has started, so a longer wait means it hangs.
+constexpr UINT kSpeakAnswerLimit = 2000;
+
 HWND speechHost() { return FindWindow(quibo::kSpeechHostWindowClass, nullptr); }
 HWND wordBook() { return FindWindow(quibo::kWordBookWindowClass, nullptr); }
 
@@ -32,7 +36,10 @@ PeerPrograms::SpeakResult PeerPrograms::speak(HWND sender, const std::string& te
   request.dwData = quibo::kSpeakEnglish;
   request.cbData = DWORD(zeroEnded.size());
   request.lpData = zeroEnded.data();
-  LRESULT answer = SendMessage(host, WM_COPYDATA, reinterpret_cast<WPARAM>(sender), reinterpret_cast<LPARAM>(&request));
+  std::uintptr_t answer = 0;
+  if (!SendMessageTimeout(host, WM_COPYDATA, reinterpret_cast<WPARAM>(sender), reinterpret_cast<LPARAM>(&request),
+                          SMTO_ABORTIFHUNG, kSpeakAnswerLimit, &answer))
+    return SpeakResult::kNotAnswered;
   return answer == 1 ? SpeakResult::kStarted : SpeakResult::kNotAnswered;
 }
 

@@ -4,10 +4,10 @@
 // WordBook of an added word, and at exit tells both to end. Names and
 // numbers are in common/program_messages.h.
 //
-// A request sent to SpeechHost waits for its answer at most a short time,
-// so a hung or killed SpeechHost never freezes the lookup program (the
-// voice-settings request waits while its dialog is open, until SpeechHost
-// ends).
+// The speak request waits for its answer at most two seconds, so a hung or
+// killed SpeechHost never freezes the lookup program; the voice-settings
+// request waits while SpeechHost's dialog is open, and ends when SpeechHost
+// does.
 #pragma once
 
 #include <cstdint>

@@ -71,6 +71,10 @@ bool SearchPage::onKey(UINT vk) {
   }
 }
 
+void SearchPage::setKeyword(const std::u16string& text) {
+  keywordBox_.setText(text);  // the box tells of the change: the search follows
+}
+
 void SearchPage::moveUp() { repaint(model_->moveUp()); }
 void SearchPage::moveDown() { repaint(model_->moveDown()); }
 
