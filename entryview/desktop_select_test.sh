@@ -52,7 +52,7 @@ wait_for() {
 
 # The view publishes what it shows.
 wait_for 'DictView1 "hello desktop world | "'
-window=$(xdotool search --sync --pid "$pid" | head -n 1) || fail "no desktop window"
+window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || fail "no desktop window"
 xdotool windowfocus --sync "$window" || fail "cannot focus"
 
 # A drag over the whole line selects it (points are phone pixels, zoom 2).
