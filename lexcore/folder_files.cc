@@ -48,6 +48,7 @@ void FolderFiles::beginCall() {
   bool watching = watch_.active();
   std::erase_if(kept_, [&](Kept& kept) { return !(watching && kept.watched) && !stillNamed(kept); });
   for (Kept& kept : kept_) {
+    if (!kept.file) continue;
     // A watched file is dropped on any write, so its mapping shows what it
     // holds; any other file may have been written in place since.
     if (watching && kept.watched && kept.file->map()) continue;
@@ -99,15 +100,24 @@ void FolderFiles::forget(std::string_view name) {
 Result<std::shared_ptr<const ReadFile>> FolderFiles::file(DictionaryId fileSetId, FileKind kind) {
   std::lock_guard<std::mutex> hold(mutex_);
   for (Kept& kept : kept_) {
-    if (kept.fileSetId == fileSetId && kept.kind == kind) return std::shared_ptr<const ReadFile>(kept.file);
+    if (kept.fileSetId != fileSetId || kept.kind != kind) continue;
+    if (!kept.file) return kept.absence;
+    return std::shared_ptr<const ReadFile>(kept.file);
   }
   std::string name = fileSetFileName(fileSetId, kind);
   Result<ReadFile> opened = ReadFile::open(folder_ + '/' + name);
-  if (!opened) return opened.status();
+  if (!opened) {
+    // Sets lack files of sets never written (a dictionary without user
+    // words): while the watch holds, their creation would be noticed, so
+    // the absence is kept too rather than looked up at every call.
+    if (opened.status().fault() == Fault::kNotFound && watch_.active())
+      kept_.push_back({fileSetId, kind, std::move(name), nullptr, opened.status(), {}, true});
+    return opened.status();
+  }
   auto file = std::make_shared<ReadFile>(std::move(opened).value());
   Result<FileIdentity> identity = file->identity();
   if (!identity) return identity.status();
-  kept_.push_back({fileSetId, kind, std::move(name), file, *identity, false});
+  kept_.push_back({fileSetId, kind, std::move(name), file, Status(), *identity, false});
   return std::shared_ptr<const ReadFile>(std::move(file));
 }
 

@@ -35,7 +35,8 @@ class FolderFiles {
     DictionaryId fileSetId;
     FileKind kind;
     std::string name;
-    std::shared_ptr<ReadFile> file;
+    std::shared_ptr<ReadFile> file;  // null: the folder has no such file (absence)
+    Status absence;                  // why it could not be opened
     FileIdentity identity;
     bool watched;  // confirmed by its path while the folder was watched
   };

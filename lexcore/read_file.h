@@ -70,6 +70,11 @@ class ReadFile {
   // it is empty, larger than kLargestMapping, or the system refuses.
   bool map();
   bool mapped() const { return mapping_ != nullptr; }
+  // The mapped bytes [offset, offset + length), for reading in place; null
+  // when the file is not mapped or the range passes the mapped length.
+  const unsigned char* mappedAt(uint64_t offset, size_t length) const {
+    return mapping_ && offset <= mappedLength_ && length <= mappedLength_ - offset ? mapping_ + offset : nullptr;
+  }
 
   static constexpr uint64_t kLargestMapping = uint64_t{1} << 32;
 
