@@ -45,6 +45,7 @@ ReadFile& ReadFile::operator=(ReadFile&& other) noexcept {
     unmap();
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
+    mapped_ = std::exchange(other.mapped_, false);
     mapping_ = std::exchange(other.mapping_, nullptr);
     mappedLength_ = std::exchange(other.mappedLength_, 0);
     blockLock_ = std::move(other.blockLock_);
@@ -60,20 +61,24 @@ ReadFile::~ReadFile() {
 }
 
 bool ReadFile::map() {
-  if (mapping_) return true;
+  if (mapped_) return true;
   struct stat info;
   if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return false;
   uint64_t length = static_cast<uint64_t>(info.st_size);
-  if (length == 0 || length > kLargestMapping) return false;
+  if (length > kLargestMapping) return false;
+  mapped_ = length == 0;  // nothing to map (mmap refuses a length of 0)
+  if (mapped_) return true;
   void* at = ::mmap(nullptr, static_cast<size_t>(length), PROT_READ, MAP_SHARED, fd_, 0);
   if (at == MAP_FAILED) return false;
   mapping_ = static_cast<const unsigned char*>(at);
   mappedLength_ = length;
+  mapped_ = true;
   return true;
 }
 
 void ReadFile::unmap() {
   if (mapping_) ::munmap(const_cast<unsigned char*>(mapping_), static_cast<size_t>(mappedLength_));
+  mapped_ = false;
   mapping_ = nullptr;
   mappedLength_ = 0;
 }
@@ -100,7 +105,7 @@ const ReadFile::Block* ReadFile::block(uint64_t number, Status* status) const {
 }
 
 Result<size_t> ReadFile::readAt(uint64_t offset, void* buffer, size_t length) const {
-  if (mapping_ && offset <= mappedLength_) {
+  if (mapped_ && offset <= mappedLength_) {
     // The mapped length is the file's length for as long as it is kept.
     size_t take = static_cast<size_t>(std::min<uint64_t>(length, mappedLength_ - offset));
     if (take) std::memcpy(buffer, mapping_ + offset, take);
@@ -157,7 +162,7 @@ Status ReadFile::readExactlyAt(uint64_t offset, void* buffer, size_t length) con
 }
 
 Result<uint64_t> ReadFile::size() const {
-  if (mapping_) return mappedLength_;
+  if (mapped_) return mappedLength_;
   struct stat info;
   if (::fstat(fd_, &info) != 0) return Status(Fault::kIo, "cannot stat file");
   return static_cast<uint64_t>(info.st_size);

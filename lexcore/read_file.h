@@ -67,9 +67,9 @@ class ReadFile {
   // Drops the cached blocks (keeping their memory), for a new call.
   void forgetCachedBlocks();
   // Maps the whole file read-only; false (reads stay system calls) when
-  // it is empty, larger than kLargestMapping, or the system refuses.
+  // it is larger than kLargestMapping or the system refuses.
   bool map();
-  bool mapped() const { return mapping_ != nullptr; }
+  bool mapped() const { return mapped_; }
   // The mapped bytes [offset, offset + length), for reading in place; null
   // when the file is not mapped or the range passes the mapped length.
   const unsigned char* mappedAt(uint64_t offset, size_t length) const {
@@ -96,6 +96,7 @@ class ReadFile {
   const Block* block(uint64_t number, Status* status) const;
 
   int fd_ = -1;
+  bool mapped_ = false;  // an empty file is "mapped" with no mapping
   const unsigned char* mapping_ = nullptr;
   uint64_t mappedLength_ = 0;
   std::unique_ptr<std::mutex> blockLock_;  // a pointer, so the file stays movable
