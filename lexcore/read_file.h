@@ -67,7 +67,8 @@ class ReadFile {
   // Drops the cached blocks (keeping their memory), for a new call.
   void forgetCachedBlocks();
   // Maps the whole file read-only; false (reads stay system calls) when
-  // it is larger than kLargestMapping or the system refuses.
+  // it is larger than kLargestMapping or the system refuses. Only for a
+  // file no other thread reads yet: reads do not lock the mapping state.
   bool map();
   bool mapped() const { return mapped_; }
   // The mapped bytes [offset, offset + length), for reading in place; null
