@@ -11,8 +11,8 @@
 namespace bookcore {
 namespace {
 
-using test::OpenedBook;
-using test::TempFolder;
+using testing::OpenedBook;
+using testing::TempFolder;
 
 const std::string kBig5Name = "\xa7\xd6\xc4\xb6";  // two Big5 characters
 const std::string kGbName = "\xbf\xec\xd2\xeb";
@@ -43,7 +43,7 @@ class CatalogueTest : public ::testing::Test {
 protected:
     std::filesystem::path write(const BookSpec& spec, const char* name = "book.ebd") {
         auto path = folder_.path() / name;
-        test::writeFile(path, test::mustWrite(spec).bytes);
+        testing::writeFile(path, testing::mustWrite(spec).bytes);
         return path;
     }
     TempFolder folder_;
@@ -69,22 +69,22 @@ TEST_F(CatalogueTest, OpenAnswersByKindFlagAndMagic) {
 }
 
 TEST_F(CatalogueTest, OpenRejectsShortFilesWrongMagicAndMissingFiles) {
-    auto bytes = test::mustWrite(catalogueBook()).bytes;
+    auto bytes = testing::mustWrite(catalogueBook()).bytes;
     auto shortPath = folder_.path() / "short.ebd";
-    test::writeFile(shortPath, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 511));
+    testing::writeFile(shortPath, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 511));
     EXPECT_EQ(OpenedBook(shortPath).result(), EBD_ERR_OPEN);
 
     auto badMagic = bytes;
     badMagic[3] = 'X';
     auto badPath = folder_.path() / "magic.ebd";
-    test::writeFile(badPath, badMagic);
+    testing::writeFile(badPath, badMagic);
     EXPECT_EQ(OpenedBook(badPath).result(), EBD_ERR_OPEN);
 
     EXPECT_EQ(OpenedBook(folder_.path() / "missing.ebd").result(), EBD_ERR_OPEN);
     EXPECT_EQ(OpenedBook(folder_.path()).result(), EBD_ERR_OPEN);  // a folder is no book
 
     HEBDBOOK untouched = reinterpret_cast<HEBDBOOK>(0x1);
-    auto wide = test::utf16Path(shortPath);
+    auto wide = testing::utf16Path(shortPath);
     EXPECT_EQ(EBDOpenBook(wide.data(), &untouched), EBD_ERR_OPEN);
     EXPECT_EQ(untouched, reinterpret_cast<HEBDBOOK>(0x1));
 }

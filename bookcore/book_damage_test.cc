@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_P(DamageTest, EveryTruncationIsHandled) {
-    auto bytes = test::mustWrite(spec()).bytes;
+    auto bytes = testing::mustWrite(spec()).bytes;
     uint64_t whole = probeBookBytes(bytes);
     int opened = 0;
     for (size_t n = 0; n < bytes.size(); ++n) {
@@ -62,7 +62,7 @@ TEST_P(DamageTest, EveryTruncationIsHandled) {
 }
 
 TEST_P(DamageTest, ByteFlipsAreHandled) {
-    auto bytes = test::mustWrite(spec()).bytes;
+    auto bytes = testing::mustWrite(spec()).bytes;
     for (size_t at = 0; at < bytes.size(); ++at) {
         if (at >= 56 && at < 512) continue;  // the header's unread part
         for (uint8_t value : {uint8_t(0x00), uint8_t(0xFF), uint8_t(bytes[at] ^ 0x01), uint8_t(bytes[at] + 0x80)}) {
@@ -74,11 +74,11 @@ TEST_P(DamageTest, ByteFlipsAreHandled) {
 }
 
 TEST_P(DamageTest, HugeCountsAndOffsetsAreRefused) {
-    auto written = test::mustWrite(spec());
+    auto written = testing::mustWrite(spec());
     for (uint32_t word = 0; word < 13; ++word) {
         for (uint32_t value : {0xFFFFFFFFu, 0x7FFFFFFFu, 0xFFFFFFF0u, 511u}) {
             auto damaged = written.bytes;
-            test::patchWord(damaged, written.tableRecords[0] + 4 * word, value);
+            testing::patchWord(damaged, written.tableRecords[0] + 4 * word, value);
             probeBookBytes(damaged);
         }
     }
@@ -89,15 +89,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamageTest, ::testing::Values(1, 2, 4));
 // A stored size or length that runs past the end fails only what it
 // belongs to, and no caller is told to allocate for it.
 TEST(DamagedBook, OversizePageAndKeywordFailAlone) {
-    test::TempFolder folder;
-    auto written = test::mustWrite(smallPageBook(2));
+    testing::TempFolder folder;
+    auto written = testing::mustWrite(smallPageBook(2));
     auto bytes = written.bytes;
-    test::patchWord(bytes, written.pageOffsets[1], 0x7FFFFFF0);  // page 1's size
+    testing::patchWord(bytes, written.pageOffsets[1], 0x7FFFFFF0);  // page 1's size
     uint32_t bankTwo = written.keywordEntries[0][2];
-    test::patchWord(bytes, bankTwo + 8, 0x0300FFFF);  // type 3, length 65535
+    testing::patchWord(bytes, bankTwo + 8, 0x0300FFFF);  // type 3, length 65535
     auto path = folder.path() / "damaged.ebd";
-    test::writeFile(path, bytes);
-    test::OpenedBook book(path);
+    testing::writeFile(path, bytes);
+    testing::OpenedBook book(path);
     ASSERT_EQ(book.result(), EBD_OK);
     HEBDBOOK b = book.get();
     char buffer[32];

@@ -15,7 +15,7 @@
 #include "book_writer.h"
 #include "platform/test_folders.h"
 
-namespace bookcore::test {
+namespace bookcore::testing {
 
 // A fresh folder for one test, removed with it.
 class TempFolder : public platform::testing::TestFolder {
@@ -72,9 +72,9 @@ inline void patchWord(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-}  // namespace bookcore::test
+}  // namespace bookcore::testing
 
-namespace bookcore::test {
+namespace bookcore::testing {
 
 // Points the registry and the code-page settings at known values before the
 // first book call of the test program reads them: no registry value, ANSI
@@ -85,4 +85,4 @@ struct IsolatedSettings {
 };
 inline const IsolatedSettings isolatedSettings;
 
-}  // namespace bookcore::test
+}  // namespace bookcore::testing

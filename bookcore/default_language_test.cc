@@ -9,7 +9,7 @@
 namespace bookcore {
 namespace {
 
-using test::OpenedBook;
+using testing::OpenedBook;
 
 class DefaultLanguageTest : public ::testing::Test {
 protected:
@@ -19,7 +19,7 @@ protected:
         spec.kind = 2;
         spec.name = {{1, "English"}, {3, "\xa4\xa4"}, {2, "\xd6\xd0"}, {4, "\x93\xfa"}};
         path_ = folder_.path() / "book.ebd";
-        test::writeFile(path_, test::mustWrite(spec).bytes);
+        testing::writeFile(path_, testing::mustWrite(spec).bytes);
     }
     int defaultName(std::string* text) {
         OpenedBook book(path_);
@@ -28,7 +28,7 @@ protected:
         *text = buffer;
         return language;
     }
-    test::TempFolder folder_;
+    testing::TempFolder folder_;
     std::filesystem::path path_;
 };
 

@@ -93,21 +93,21 @@ int fakeContent(HWORD w, uint32_t id, char* buffer, uint32_t size) {
     return 1;
 }
 
-test::MapSymbols fakeLexSymbols() {
-    return test::MapSymbols({
-        {"dicCreateHDICT", test::entry(&fakeCreate)},
-        {"dicFreeHDICT", test::entry(&fakeFreeDict)},
-        {"dicGetWordCount", test::entry(&fakeCount)},
-        {"dicSearchRecord", test::entry(&fakeRecord)},
-        {"dicSearchWord", test::entry(&fakeSearch)},
-        {"dicFreeHWORD", test::entry(&fakeFreeWord)},
-        {"dicGetHandleInfo", test::entry(&fakeInfo)},
-        {"dicGetWordSize", test::entry(&fakeWordSize)},
-        {"dicGetWord", test::entry(&fakeWord)},
-        {"dicIsExistWord", test::entry(&fakeExists)},
-        {"dicIsExistContent", test::entry(&fakeHasContent)},
-        {"dicGetContentSize", test::entry(&fakeContentSize)},
-        {"dicGetContent", test::entry(&fakeContent)},
+testing::MapSymbols fakeLexSymbols() {
+    return testing::MapSymbols({
+        {"dicCreateHDICT", testing::entry(&fakeCreate)},
+        {"dicFreeHDICT", testing::entry(&fakeFreeDict)},
+        {"dicGetWordCount", testing::entry(&fakeCount)},
+        {"dicSearchRecord", testing::entry(&fakeRecord)},
+        {"dicSearchWord", testing::entry(&fakeSearch)},
+        {"dicFreeHWORD", testing::entry(&fakeFreeWord)},
+        {"dicGetHandleInfo", testing::entry(&fakeInfo)},
+        {"dicGetWordSize", testing::entry(&fakeWordSize)},
+        {"dicGetWord", testing::entry(&fakeWord)},
+        {"dicIsExistWord", testing::entry(&fakeExists)},
+        {"dicIsExistContent", testing::entry(&fakeHasContent)},
+        {"dicGetContentSize", testing::entry(&fakeContentSize)},
+        {"dicGetContent", testing::entry(&fakeContent)},
     });
 }
 
@@ -120,7 +120,7 @@ protected:
         engine = nullptr;
     }
     FakeEngine fake_;
-    test::MapSymbols symbols_ = fakeLexSymbols();
+    testing::MapSymbols symbols_ = fakeLexSymbols();
     LexBinding lex_{symbols_};
     DictTable table_{lex_, kClass};
 };

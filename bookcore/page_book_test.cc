@@ -12,8 +12,8 @@
 namespace bookcore {
 namespace {
 
-using test::OpenedBook;
-using test::TempFolder;
+using testing::OpenedBook;
+using testing::TempFolder;
 
 // Four pages; keywords given out of order so the writer must sort them.
 BookSpec fruitBook(uint32_t kind = 2) {
@@ -35,8 +35,8 @@ class PageBookTest : public ::testing::Test {
 protected:
     std::filesystem::path write(const BookSpec& spec, const char* name = "fruit.ebd") {
         auto path = folder_.path() / name;
-        written_ = test::mustWrite(spec);
-        test::writeFile(path, written_.bytes);
+        written_ = testing::mustWrite(spec);
+        testing::writeFile(path, written_.bytes);
         return path;
     }
     TempFolder folder_;
@@ -199,17 +199,17 @@ TEST_F(PageBookTest, LinkCyclesEndTheWalks) {
     auto bytes = written_.bytes;
     const auto& items = written_.treeItems[0];
     // 3 and 4 name each other as next sibling; 2 (hidden) loops on itself.
-    test::patchWord(bytes, items[3 - 1] + layout::kTreeNext, 4);
-    test::patchWord(bytes, items[4 - 1] + layout::kTreeNext, 2);
-    test::patchWord(bytes, items[2 - 1] + layout::kTreeNext, 2);
+    testing::patchWord(bytes, items[3 - 1] + layout::kTreeNext, 4);
+    testing::patchWord(bytes, items[4 - 1] + layout::kTreeNext, 2);
+    testing::patchWord(bytes, items[2 - 1] + layout::kTreeNext, 2);
     // 5's previous link points at itself; 4 and 3 point at each other.
-    test::patchWord(bytes, items[5 - 1] + layout::kTreePrevious, 5);
-    test::patchWord(bytes, items[5 - 1] + layout::kTreeFirstChild, 0);
-    test::patchWord(bytes, items[3 - 1] + layout::kTreePrevious, 4);
-    test::patchWord(bytes, items[4 - 1] + layout::kTreePrevious, 3);
+    testing::patchWord(bytes, items[5 - 1] + layout::kTreePrevious, 5);
+    testing::patchWord(bytes, items[5 - 1] + layout::kTreeFirstChild, 0);
+    testing::patchWord(bytes, items[3 - 1] + layout::kTreePrevious, 4);
+    testing::patchWord(bytes, items[4 - 1] + layout::kTreePrevious, 3);
     // A huge item count must not lengthen the walks round the loops.
-    test::patchWord(bytes, written_.tableRecords[0] + 4 * layout::kTableTreeCount, 0xFFFFFFFF);
-    test::writeFile(path, bytes);
+    testing::patchWord(bytes, written_.tableRecords[0] + 4 * layout::kTableTreeCount, 0xFFFFFFFF);
+    testing::writeFile(path, bytes);
     OpenedBook book(path);
     EXPECT_EQ(EBDVPGetNextSiblingItem(book.get(), 0, 4), 0);
     EXPECT_EQ(EBDVPGetNextSiblingItem(book.get(), 0, 2), 0);

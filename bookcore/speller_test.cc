@@ -31,12 +31,12 @@ int fakeCorrect(void* handle, intptr_t, intptr_t, uint8_t byte) {
     return handle == &handleToken ? 7 : -1;
 }
 
-test::MapSymbols fakeSpellerSymbols() {
-    return test::MapSymbols({
-        {"SCCreateHandleEx", test::entry(&fakeCreate)},
-        {"SCFreeHandle", test::entry(&fakeFree)},
-        {"SCVerify", test::entry(&fakeVerify)},
-        {"SCCorrection", test::entry(&fakeCorrect)},
+testing::MapSymbols fakeSpellerSymbols() {
+    return testing::MapSymbols({
+        {"SCCreateHandleEx", testing::entry(&fakeCreate)},
+        {"SCFreeHandle", testing::entry(&fakeFree)},
+        {"SCVerify", testing::entry(&fakeVerify)},
+        {"SCCorrection", testing::entry(&fakeCorrect)},
     });
 }
 
@@ -63,7 +63,7 @@ protected:
     SpellerTest() { speller = &fake_; }
     ~SpellerTest() override { speller = nullptr; }
     FakeSpeller fake_;
-    test::MapSymbols symbols_ = fakeSpellerSymbols();
+    testing::MapSymbols symbols_ = fakeSpellerSymbols();
     NoSymbols noMemo_;
     EBDBookRecord record_{};
 };

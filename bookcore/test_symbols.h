@@ -8,7 +8,7 @@
 
 #include "symbol_table.h"
 
-namespace bookcore::test {
+namespace bookcore::testing {
 
 class MapSymbols final : public SymbolTable {
 public:
@@ -25,4 +25,4 @@ void* entry(Function* function) {
     return reinterpret_cast<void*>(function);
 }
 
-}  // namespace bookcore::test
+}  // namespace bookcore::testing

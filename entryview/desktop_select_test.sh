@@ -25,49 +25,56 @@ clipboard() {
   python3 -c 'import tkinter
 r = tkinter.Tk()
 r.withdraw()
-print(r.clipboard_get())'
+print(r.clipboard_get())' 2>/dev/null
 }
-# Waits (at most ten seconds) until the window tree shows the text.
+# Waits (at most thirty seconds) until the clipboard holds something other
+# than $1: the view takes the keys in turn, so Ctrl+C may not be handled yet.
+# Sets `copied`.
+wait_for_copy() {
+  deadline=$(($(date +%s) + 30))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
+    copied=$(clipboard) && [ "$copied" != "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "nothing new was copied (the clipboard holds '$copied')"
+}
+# Waits (at most thirty seconds: a loaded machine may take many to start
+# the program) until the window tree shows the text.
 wait_for() {
-  i=0
-  while [ $i -lt 100 ]; do
+  deadline=$(($(date +%s) + 30))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
     "$drive" RenderEntryFrame describe 2>/dev/null | grep -qF -- "$1" && return 0
     sleep 0.1
-    i=$((i + 1))
   done
+  kill -0 "$pid" 2>/dev/null || echo "the program has ended"
   fail "never showed: $1"
 }
 
 # The view publishes what it shows.
 wait_for 'DictView1 "hello desktop world | "'
-window=$(xdotool search --sync --pid "$pid" | head -n 1) || fail "no desktop window"
+window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || fail "no desktop window"
 xdotool windowfocus --sync "$window" || fail "cannot focus"
 
 # A drag over the whole line selects it (points are phone pixels, zoom 2).
 xdotool mousemove --window "$window" 4 16 mousedown 1
 for x in 100 200 300 400 470; do xdotool mousemove --window "$window" $x 18; sleep 0.05; done
 xdotool mouseup 1
-sleep 0.2
 xdotool key ctrl+c
-sleep 0.3
-copied=$(clipboard) || fail "no clipboard"
+wait_for_copy ""
 [ "$copied" = "hello desktop world" ] || fail "the drag copied '$copied'"
 
 # One-touch: Enter presses where the pointer is, the arrows move it by 5
 # pixels, Enter again releases; the pointer is seen moving on the desktop.
 xdotool mousemove --window "$window" 4 16
 sleep 0.2
-xdotool key Return Right Right Right Right Return
-sleep 0.2
+xdotool key Return Right Right Right Right Return ctrl+c
+wait_for_copy "hello desktop world"
+# The view moved the pointer before it took Ctrl+C.
 moved=$(xdotool getmouselocation --shell | sed -n 's/^X=//p')
-xdotool key ctrl+c
-sleep 0.3
-copied=$(clipboard) || fail "no clipboard"
 case "$copied" in
   hel*) ;;
   *) fail "the keypad copied '$copied'" ;;
 esac
-[ "$copied" != "hello desktop world" ] || fail "the keypad selected everything"
 origin=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^X=//p')
 [ "$((moved - origin))" -ge 40 ] || fail "the pointer did not move on the desktop ($moved, window at $origin)"
 

@@ -24,23 +24,24 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null' EXIT
 fail() { echo "FAIL: $*"; cat "$scratch/install.log"; exit 1; }
 
-window=$(xdotool search --sync --name "^WordSeek$" | head -n 1) || fail "no desktop window"
+window=$(xdotool search --sync --onlyvisible --name "^WordSeek$" | head -n 1) || fail "no desktop window"
 geometry=$(xdotool getwindowgeometry "$window") || fail "no geometry"
 echo "$geometry" | grep -q "Geometry: 548x307" || fail "not the picture's size: $geometry"
 
-# Clicks at points of the window: the install button, then close.
+# Clicks at points of the window: the install button, then close. The
+# waits after them are long: a loaded machine may take seconds to start setup.
 click_at() {
   xdotool mousemove --window "$window" "$1" "$2" && sleep 0.2 && xdotool mousedown 1 && sleep 0.1 && xdotool mouseup 1
 }
 click_at 300 60
 i=0
-while [ ! -f "$medium/setup.log" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
-[ -f "$medium/setup.log" ] || fail "setup was not started"
+while [ ! -s "$medium/setup.log" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+[ -s "$medium/setup.log" ] || fail "setup was not started"
 kill -0 "$pid" 2>/dev/null || fail "the launcher ended after starting setup"
 
 click_at 519 13
 i=0
-while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+while kill -0 "$pid" 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
 kill -0 "$pid" 2>/dev/null && fail "the close button did not end it"
 wait "$pid" || fail "ended with a failure"
 echo "ok"

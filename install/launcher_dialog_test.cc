@@ -73,10 +73,17 @@ class LauncherTest : public ::testing::Test {
     platform::driver::mouse_up(dialog->handle(), x, y);
     platform::driver::pump();
   }
-  // What a started program wrote, waiting a little for it to run.
+  // What a started program wrote, once it has written a whole line (the
+  // file is there, still empty, between the shell's open and its write);
+  // a loaded machine may take seconds to start it.
   std::string startedLog(const char* name) {
-    for (int i = 0; i < 200 && !fs::exists(medium / name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return readAll(medium / name);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::string written = readAll(medium / name);
+    while ((written.empty() || written.back() != '\n') && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      written = readAll(medium / name);
+    }
+    return written;
   }
 
   fs::path medium;

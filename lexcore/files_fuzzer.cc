@@ -5,7 +5,7 @@
 // out of bounds or hang, whatever the files hold.
 //
 // Input: files_fuzz_input.h. Seeds are small valid dictionaries written by
-// the dictionary writer and the engine (lexcore_files_fuzz_seeds), and the
+// the dictionary writer and the engine (fuzz_seeds.cc), and the
 // dictionary files_fuzzer.dict names the formats' magic and field values,
 // so runs reach deep into the formats. Per input only the files that differ
 // from the previous input's are written, into a memory file system when

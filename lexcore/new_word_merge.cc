@@ -165,6 +165,8 @@ Result<uint32_t> mergeNewWordFile(const std::u16string& path) {
   if (!lock) return Status(Fault::kIo, "cannot lock the dictionary");
 
   const DictionaryId staging = withFileSet(image.dictionary, kStagingSet);
+  for (FileKind kind : {FileKind::kIndex, FileKind::kData})
+    platform::removeLeftoverReplacements(fileSetPath(staging, kind));  // of a merge killed there
   if (Status s = writeImage(staging, FileKind::kIndex, image.index); !s.ok()) return s;
   if (Status s = writeImage(staging, FileKind::kData, image.data); !s.ok()) return s;
 

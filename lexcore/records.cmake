@@ -29,11 +29,21 @@ lexcore_records_test(content_decoding_test)
 lexcore_records_test(new_word_file_test)
 lexcore_records_test(owner_word_file_test)
 
+# The seeds of the new-word and owner-word targets come from fuzz_seeds.cc
+# (lexcore/CMakeLists.txt); the chunk store starts from nothing.
 foreach(fuzzer new_word_file_fuzzer owner_word_file_fuzzer chunk_store_fuzzer)
+  string(REPLACE "_fuzzer" "" seeds ${fuzzer})
+  set(corpus)
+  if(NOT fuzzer STREQUAL chunk_store_fuzzer)
+    set(corpus CORPUS ${lexcore_fuzz_seeds}/${seeds})
+  endif()
   ws_add_fuzzer(${fuzzer} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${fuzzer}.cc LIBS LexCore
-                DICT ${CMAKE_CURRENT_LIST_DIR}/${fuzzer}.dict)
+                DICT ${CMAKE_CURRENT_LIST_DIR}/${fuzzer}.dict ${corpus})
   if(TARGET ${fuzzer})
     target_include_directories(${fuzzer} PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+    if(corpus)
+      add_dependencies(${fuzzer} lexcore_fuzz_seed_files)
+    endif()
   endif()
 endforeach()
 

@@ -405,6 +405,43 @@ class CrashTest : public ::testing::Test {
   Figures figures_;
 };
 
+// While a writer in another process adds words before and after every
+// dictionary word, each word list a reader takes in one call is a whole
+// index: every dictionary word, in order.
+TEST_F(CrashTest, ReadersSeeAWholeIndexWhileWritersWork) {
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    HDICT dict = dicCreateHDICT(kDict);
+    for (uint64_t n = 0;; ++n) {
+      const std::string word = (n % 2 ? "aa" : "zz") + letters(n, 8);
+      dicAddRecord(dict, word.c_str(), 0, (word + "\nwhile reading").c_str(), 0);
+    }
+  }
+  HDICT dict = dicCreateHDICT(kDict);
+  const Collation& collation = collationFor(1);
+  std::vector<char> list(1 << 20);
+  int lists = 0, growing = 0;
+  uint32_t lastCount = 0;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+       std::chrono::steady_clock::now() < end && !HasFailure(); ++lists) {
+    uint32_t written = 0;
+    ASSERT_EQ(dicGetWordList(dict, 0, 0xFFFFFFFF, list.data(), static_cast<uint32_t>(list.size()), &written), 1);
+    std::vector<std::string> words;
+    for (const char* p = list.data(); words.size() < written; p += std::strlen(p + 1) + 2) words.emplace_back(p + 1);
+    for (size_t i = 1; i < words.size(); ++i)
+      ASSERT_LT(collation.compare(words[i - 1].c_str(), words[i].c_str()), 0) << "list " << lists << " at " << i;
+    const std::set<std::string> present(words.begin(), words.end());
+    for (const std::string& w : dictionaryWords_) ASSERT_TRUE(present.count(w)) << w << " missing from list " << lists;
+    growing += written > lastCount;
+    lastCount = written;
+  }
+  ::kill(writer, SIGKILL);
+  ::waitpid(writer, nullptr, 0);
+  dicFreeHDICT(dict);
+  EXPECT_GT(growing, 1) << "the writer added nothing while the lists were taken";
+}
+
 TEST_F(CrashTest, KilledWritersLoseNothing) {
   const char* env = std::getenv("WORDSEEK_CRASH_SECONDS");
   const int seconds = env && *env ? std::atoi(env) : 15;

@@ -45,6 +45,10 @@ class IndexImage {
   uint32_t count() const { return static_cast<uint32_t>((bytes_.size() - kHeaderBytes) / 4); }
   uint32_t largest() const { return u32(4); }
   uint32_t entry(uint32_t position) const { return u32(kHeaderBytes + 4ull * position); }
+  // The count() entries as stored (little-endian u32 each), for scans.
+  const unsigned char* entryBytes() const {
+    return reinterpret_cast<const unsigned char*>(bytes_.data()) + kHeaderBytes;
+  }
 
   // Inserts `entry` at `position` (0..N), raising the largest length to `size`.
   IndexFault insert(uint32_t position, uint32_t entry, uint32_t size);

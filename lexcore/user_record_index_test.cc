@@ -113,8 +113,9 @@ TEST(IndexImage, AnInterruptedSaveLeavesTheOldIndexWhole) {
     ASSERT_EQ(index.save(path), IndexFault::kNone);
     EXPECT_EQ(*platform::readWholeFile(path), index.bytes());
   }
-  EXPECT_EQ(IndexImage::load(folder / "none.idx", *std::make_unique<IndexImage>()), IndexFault::kMissing);
-  EXPECT_EQ(IndexImage::load(folder, *std::make_unique<IndexImage>()), IndexFault::kMissing);
+  IndexImage none;
+  EXPECT_EQ(IndexImage::load(folder / "none.idx", none), IndexFault::kMissing);
+  EXPECT_EQ(IndexImage::load(folder, none), IndexFault::kMissing);  // a folder is no index
 }
 
 }  // namespace

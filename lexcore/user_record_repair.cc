@@ -9,6 +9,7 @@
 #include "file_set_paths.h"
 #include "platform/file_replacement.h"
 #include "plain_record_text.h"
+#include "read_file.h"
 #include "user_record_store.h"
 
 namespace lexcore {
@@ -68,8 +69,9 @@ class UserWordRepair {
     bool damaged = false;
     uint32_t previous = 0;
     const uint32_t n = main_.count();
+    const unsigned char* entries = main_.entryBytes();  // a tight loop: 500 000 entries
     for (uint32_t i = 0; i < n; ++i) {
-      const uint32_t entry = main_.entry(i);
+      const uint32_t entry = loadU32(entries + 4 * size_t{i});
       if (i > 0 && entry == previous) damaged = true;
       previous = entry;
       if (fileSetOf(entry) != kUserWordSet) continue;

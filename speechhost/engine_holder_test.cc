@@ -17,10 +17,10 @@ class EngineHolderTest : public ::testing::Test {
  protected:
   void SetUp() override { ::setenv("WORDSEEK_SPEECH_WAV_DIR", (folders_.root() / "wav").c_str(), 1); }
   void TearDown() override { ::unsetenv("WORDSEEK_SPEECH_WAV_DIR"); }
-  std::vector<platform::speech::test::SpokenUtterance> spoken() const {
-    return platform::speech::test::utterancesIn(folders_.root() / "wav");
+  std::vector<platform::speech::testing::SpokenUtterance> spoken() const {
+    return platform::speech::testing::utterancesIn(folders_.root() / "wav");
   }
-  platform::test::IsolatedFolders folders_;
+  platform::testing::IsolatedFolders folders_;
 };
 
 TEST_F(EngineHolderTest, WithoutAnEngineGetsAnswerMinusOneAndSetsDoNothing) {

@@ -17,10 +17,10 @@
 #include <common/program_messages.h>
 #include <platform/gui_driver.h>
 #include <platform/registry.h>
+#include <platform/test_folders.h>
 #include <platform/win_user.h>
 
 #include "speech_settings.h"
-#include "test_env.h"
 #include "wav_test_reader.h"
 
 extern char** environ;
@@ -29,26 +29,22 @@ namespace speechhost {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::speech::test::SpokenUtterance;
-using platform::speech::test::utterancesIn;
+using platform::speech::testing::SpokenUtterance;
+using platform::speech::testing::utterancesIn;
 
-// One set of folders for the whole suite: this process's window system
+// One set of folders for the whole program: this process's window system
 // keeps the runtime folder it started with.
-platform::test::IsolatedFolders* g_folders = nullptr;
+const platform::testing::ProcessFolders& folders() {
+  static const platform::testing::ProcessFolders made("speechhost");
+  return made;
+}
 
 class SpeechHostProcessTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("WORDSEEK_DISPLAY", "headless", 1);
-    g_folders = new platform::test::IsolatedFolders();
-  }
-  static void TearDownTestSuite() {
-    delete g_folders;
-    g_folders = nullptr;
-  }
+  static void SetUpTestSuite() { ::setenv("HOME", (folders().root / "home").c_str(), 1); }
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    wavFolder_ = g_folders->root() / "wav" / info->name();
+    wavFolder_ = folders().root / "wav" / info->name();
     ::setenv("WORDSEEK_SPEECH_WAV_DIR", wavFolder_.c_str(), 1);
     (void)platform::deleteRegistryKey(platform::RegistryRoot::kLocalMachine, "Software\\Marvolen\\QuiboKELO");
   }
@@ -116,12 +112,25 @@ class SpeechHostProcessTest : public ::testing::Test {
   }
   static std::string windowsOf(pid_t pid) { return platform::driver::remote::describe_windows(pid).value_or(""); }
   static bool dialogOpen(pid_t pid) { return windowsOf(pid).find("語音設置") != std::string::npos; }
-  // Keys to the host; each waits until the host has taken it.
-  static void press(pid_t pid, std::initializer_list<unsigned> keys) {
-    for (unsigned key : keys) {
-      platform::driver::remote::press_key(pid, key);
-      (void)platform::driver::remote::describe_windows(pid);
+  // True once `condition` holds (bounded wait). Keys reach the host through
+  // its queue, after any request of ours, so a test waits for what they do.
+  template <typename Condition>
+  static bool eventually(Condition condition) {
+    for (int i = 0; i < 500; ++i) {
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    return false;
+  }
+  static bool dialogClosed(pid_t pid) {
+    return eventually([pid] { return !dialogOpen(pid); });
+  }
+  static bool shows(pid_t pid, const std::string& line) {
+    return eventually([&] { return windowsOf(pid).find(line) != std::string::npos; });
+  }
+  // Keys to the host, in order.
+  static void press(pid_t pid, std::initializer_list<unsigned> keys) {
+    for (unsigned key : keys) platform::driver::remote::press_key(pid, key);
   }
   // The menu's items, by their place under the right soft key.
   static void chooseFromMenu(pid_t pid, int place) {
@@ -149,6 +158,7 @@ TEST_F(SpeechHostProcessTest, ASpeakRequestIsAnsweredAndTheWordIsHeard) {
   EXPECT_EQ(words[0].field("voice"), "en+m1");
   EXPECT_GT(words[0].peak(), 2000);
   EXPECT_GT(words[0].seconds(), 0.2);
+  EXPECT_FALSE(fs::exists(folders().root / "home" / ".config" / "pulse")) << "no sound server was reached";
 }
 
 TEST_F(SpeechHostProcessTest, RequestsWithoutTextOrBadOnesSpeakNothing) {
@@ -227,8 +237,9 @@ TEST_F(SpeechHostProcessTest, TheVoiceDialogShowsTheSavedChoiceAndKeepsANewOne) 
   EXPECT_NE(shown.find("row 40 \"40\" selected"), std::string::npos);
   EXPECT_NE(shown.find("row 3 \"成年男聲2\""), std::string::npos);
   press(host, {VK_RIGHT, VK_RIGHT});  // wraps round to the second voice
+  ASSERT_TRUE(shows(host, "row 1 \"成年女聲\" selected"));
   press(host, {VK_TSOFT1});
-  EXPECT_FALSE(dialogOpen(host));
+  ASSERT_TRUE(dialogClosed(host));
   std::optional<SpeechSettings> saved = loadSpeechSettings(quibo::kSpeakEnglish);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->voice, 2);
@@ -246,6 +257,7 @@ TEST_F(SpeechHostProcessTest, ListeningLeavesTheEngineAsItWasAndBackKeepsNothing
   ASSERT_NE(openVoiceSettings(window, host), "");
   press(host, {VK_RIGHT, VK_RIGHT});  // the child's voice
   chooseFromMenu(host, kListen);
+  ASSERT_TRUE(eventually([this] { return lastSpoken().field("text") == "This is a test"; }));
   SpokenUtterance sample = lastSpoken();
   EXPECT_EQ(sample.field("text"), "This is a test");
   EXPECT_EQ(sample.field("voice"), "en+f5");
@@ -256,7 +268,7 @@ TEST_F(SpeechHostProcessTest, ListeningLeavesTheEngineAsItWasAndBackKeepsNothing
   EXPECT_EQ(lastSpoken().field("voice"), "en+m1");
   EXPECT_EQ(lastSpoken().field("pitch"), "50");
   chooseFromMenu(host, kBack);
-  EXPECT_FALSE(dialogOpen(host));
+  ASSERT_TRUE(dialogClosed(host));
   EXPECT_FALSE(loadSpeechSettings(quibo::kSpeakEnglish));
   EXPECT_EQ(speakText(window, "pear"), 1);
   EXPECT_EQ(lastSpoken().field("voice"), "en+m1");
@@ -269,11 +281,11 @@ TEST_F(SpeechHostProcessTest, TheDefaultVoiceIsHeardAtOnceAndBackRestoresTheSave
   ASSERT_NE(window, nullptr);
   ASSERT_NE(openVoiceSettings(window, host), "");
   chooseFromMenu(host, kDefault);
-  EXPECT_NE(windowsOf(host).find("row 0 \"成年男聲\" selected"), std::string::npos);
+  ASSERT_TRUE(shows(host, "row 0 \"成年男聲\" selected"));
   EXPECT_EQ(speakText(window, "apple"), 1);
   EXPECT_EQ(lastSpoken().field("voice"), "en+m1");
   press(host, {VK_TBACK});
-  EXPECT_FALSE(dialogOpen(host));
+  ASSERT_TRUE(dialogClosed(host));
   EXPECT_EQ(speakText(window, "apple"), 1);
   EXPECT_EQ(lastSpoken().field("voice"), "en+grandpa");
   EXPECT_EQ(lastSpoken().field("volume"), "60");
@@ -291,7 +303,7 @@ TEST_F(SpeechHostProcessTest, TheSettingsRequestWaitsForTheDialog) {
   EXPECT_EQ(SendMessageTimeout(window, options, 0, 0, SMTO_NORMAL, 300, &answer), 0);
   EXPECT_TRUE(dialogOpen(host));
   press(host, {VK_TSOFT1});
-  EXPECT_FALSE(dialogOpen(host));
+  EXPECT_TRUE(dialogClosed(host));
   EXPECT_EQ(speakText(window, "apple"), 1);
 }
 
@@ -299,7 +311,7 @@ TEST_F(SpeechHostProcessTest, TheSettingsRequestWaitsForTheDialog) {
 // names the folder; otherwise the test's own).
 TEST_F(SpeechHostProcessTest, TheVoiceDialogFillsBothScreens) {
   const char* chosen = std::getenv("SPEECHHOST_SCREENSHOTS");
-  const fs::path folder = chosen != nullptr ? fs::path(chosen) : g_folders->root() / "screens";
+  const fs::path folder = chosen != nullptr ? fs::path(chosen) : folders().root / "screens";
   fs::create_directories(folder);
   for (const char* screen : {"240", "176"}) {
     SCOPED_TRACE(screen);
@@ -313,6 +325,7 @@ TEST_F(SpeechHostProcessTest, TheVoiceDialogFillsBothScreens) {
     EXPECT_TRUE(platform::driver::remote::save_png(host, nullptr, picture.string()));
     EXPECT_GT(fs::file_size(picture), 1000u);
     chooseFromMenu(host, kBack);
+    EXPECT_TRUE(dialogClosed(host));
     PostMessage(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(exitCode(host), 0);
   }

@@ -30,7 +30,7 @@ TEST(SpeechSettingsTest, EachLanguageHasItsKey) {
 }
 
 TEST(SpeechSettingsTest, SavedSettingsReadBackAndOnlyWholeOnesCount) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   EXPECT_FALSE(loadSpeechSettings(kEnglish));
   ASSERT_TRUE(saveSpeechSettings({kEnglish, 6, 70, 30}));
   std::optional<SpeechSettings> english = loadSpeechSettings(kEnglish);
@@ -44,7 +44,7 @@ TEST(SpeechSettingsTest, SavedSettingsReadBackAndOnlyWholeOnesCount) {
 }
 
 TEST(SpeechSettingsTest, ValuesOutOfRangeAreBroughtIntoIt) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   struct Case {
     uint32_t voice, volume, speed;
     int expectedVoice, expectedVolume, expectedSpeed;
@@ -65,7 +65,7 @@ TEST(SpeechSettingsTest, ValuesOutOfRangeAreBroughtIntoIt) {
 }
 
 TEST(SpeechSettingsTest, TheSavedChoiceOrPresetOneIsApplied) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   ::setenv("WORDSEEK_SPEECH_WAV_DIR", (folders.root() / "wav").c_str(), 1);
   EngineHolder holder;
   applySavedSettings(holder);  // no engine: nothing to do

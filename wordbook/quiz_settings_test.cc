@@ -16,7 +16,7 @@ class QuizSettingsTest : public ::testing::Test {
   RegistryKey key() { return *RegistryKey::create(RegistryRoot::kLocalMachine, kQuizSettingsKey); }
   uint32_t stored(const char* name) { return key().readDword(name).valueOr(12345); }
 
-  platform::test::IsolatedFolders folders_;
+  platform::testing::IsolatedFolders folders_;
 };
 
 TEST_F(QuizSettingsTest, WithoutTheKeyTheDefaultsApply) {

@@ -106,7 +106,7 @@ class WordListFileTest : public ::testing::Test {
     return text.str();
   }
 
-  platform::test::IsolatedFolders folders_;
+  platform::testing::IsolatedFolders folders_;
 };
 
 TEST_F(WordListFileTest, ExportReplacesALongerFileAndReadsBack) {

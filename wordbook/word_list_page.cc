@@ -13,6 +13,9 @@ namespace {
 constexpr int kListId = 100;
 constexpr int kNotPassedImage = 0;
 constexpr int kPassedImage = 1;
+constexpr int kRowHeight = 17;
+constexpr COLORREF kSelectedRow = RGB(62, 105, 166);
+constexpr COLORREF kSuffixText = RGB(120, 130, 140);
 
 HIMAGELIST makeStatusIcons() {
   static constexpr std::string_view kNotPassed =
@@ -64,21 +67,26 @@ bool WordListPage::onCreate() {
   const RECT client = clientRect();
   const RECT r = listRect(client.right, client.bottom);
   list_ = app::ReportListView(CreateWindow(
-      WC_LISTVIEW, u"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER,
+      WC_LISTVIEW, u"",
+      WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER |
+          LVS_OWNERDRAWFIXED,
       r.left, r.top, r.right - r.left, r.bottom - r.top, handle(), reinterpret_cast<HMENU>(std::intptr_t(kListId)),
       nullptr, nullptr));
   if (!list_.exists()) return false;
   list_.setExtendedStyle(LVS_EX_FULLROWSELECT);
   list_.addColumn(u"", r.right - r.left - 1);
   images_ = makeStatusIcons();
-  if (images_ != nullptr) list_.setImageList(images_);
+  // Rows 17 pixels high, set through an empty image list of that height.
+  rowHeight_ = ImageList_Create(16, kRowHeight, ILC_COLOR, 0, 1);
+  if (rowHeight_ != nullptr) list_.setImageList(rowHeight_);
   watchKeys(list_.handle());
   return true;
 }
 
 void WordListPage::onDestroy() {
   if (images_ != nullptr) ImageList_Destroy(images_);
-  images_ = nullptr;
+  if (rowHeight_ != nullptr) ImageList_Destroy(rowHeight_);
+  images_ = rowHeight_ = nullptr;
 }
 
 void WordListPage::onSize(int width, int height) {
@@ -110,6 +118,39 @@ const ListedWord* WordListPage::selected() const {
 void WordListPage::moveSelection(int step) {
   const int row = list_.selection() + step;
   if (row >= 0 && row < count()) list_.select(row);
+}
+
+std::optional<LRESULT> WordListPage::onMessage(UINT msg, WPARAM, LPARAM lp) {
+  if (msg != WM_DRAWITEM) return std::nullopt;
+  const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+  if (item->hwndItem == list_.handle() && item->itemData < items_.size()) {
+    drawRow(*item, items_[item->itemData]);
+  }
+  return TRUE;
+}
+
+// A row: the word without its suffix, the suffix smaller and raised just
+// after it (when there is room), the quiz state's image at the right.
+void WordListPage::drawRow(const DRAWITEMSTRUCT& item, const ListedWord& word) {
+  app::Painter painter(item.hDC, item.rcItem);
+  const RECT& row = item.rcItem;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  painter.fillRect(row, selected ? kSelectedRow : RGB(255, 255, 255));
+  const int imageX = row.right - 25;
+  if (images_ != nullptr) ImageList_Draw(images_, word.passed ? kPassedImage : kNotPassedImage, item.hDC, imageX, row.top + 1, ILD_NORMAL);
+  const COLORREF text = selected ? RGB(255, 255, 255) : RGB(0, 0, 0);
+  RECT area{row.left + 5, row.top, imageX - 4, row.bottom};
+  const std::u16string_view whole(word.shown);
+  const bool hasSuffix = whole.size() > word.text.size() + 1 && whole.substr(0, word.text.size()) == word.text;
+  const std::u16string_view suffix = hasSuffix ? whole.substr(word.text.size() + 1) : std::u16string_view();
+  const SIZE wordSize = painter.textExtent(word.text);
+  painter.drawText(word.text, area, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, text);
+  if (!suffix.empty() && wordSize.cx + 3 < area.right - area.left) {
+    RECT raised{area.left + wordSize.cx + 3, area.top - 3, area.right, area.bottom - 3};
+    painter.drawText(suffix, raised, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS,
+                     selected ? text : kSuffixText);
+  }
+  if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(item.hDC, &row);
 }
 
 bool WordListPage::onControlKey(HWND, UINT vk) {

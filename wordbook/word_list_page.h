@@ -38,12 +38,15 @@ class WordListPage : public app::Page {
   void onSize(int width, int height) override;
   void onPaint(app::Painter& painter) override;
   bool onControlKey(HWND control, UINT vk) override;
+  std::optional<LRESULT> onMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
+  void drawRow(const DRAWITEMSTRUCT& item, const ListedWord& word);
   RECT listRect(int width, int height) const;
 
   app::ReportListView list_;
   HIMAGELIST images_ = nullptr;
+  HIMAGELIST rowHeight_ = nullptr;
   std::vector<ListedWord> items_;
 };
 

@@ -1,6 +1,7 @@
 #include "word_listing.h"
 
 #include "dictionary_text.h"
+#include "platform/code_page.h"
 
 namespace wordbook {
 
@@ -22,7 +23,9 @@ Listing listNotebook(NotebookWords& store, ListView view, uint32_t passCount, ui
     if (view == ListView::kPassed && !entry.progress.passed) continue;
     if (view == ListView::kNotPassed && entry.progress.passed) continue;
     if (view == ListView::kAll && !entry.progress.passed) listing.candidates.push_back(entry.word);
-    listing.items.push_back({entry.word, displayText(codePage, entry.word), entry.progress.passed});
+    auto whole = platform::toUtf16(codePage, entry.word);
+    listing.items.push_back({entry.word, displayText(codePage, entry.word), whole.ok() ? *whole : std::u16string(),
+                             entry.progress.passed});
   }
   return listing;
 }

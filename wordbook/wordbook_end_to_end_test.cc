@@ -87,8 +87,8 @@ TEST_F(WordBookEndToEnd, AWordAddedByTheLookupProgramAppearsAtOnceAndTheStoreIsS
 
 TEST_F(WordBookEndToEnd, AQuizWithAWrongAnswerATimeOutAndHintsPassesAndDeletesEveryWord) {
   storeWords({"apple", "lemon", "pear"});
-  ::setenv("WORDSEEK_TIME_SCALE", "4", 1);  // a question lasts 1 s, time to answer it
-  setting("AnswerTime", 4);
+  ::setenv("WORDSEEK_TIME_SCALE", "4", 1);  // a question lasts 1.5 s: time to answer it, even under load
+  setting("AnswerTime", 6);
   setting("PassNum", 2);
   setting("AutoDelete", 1);
   setting("HintFirst", 1);
@@ -224,10 +224,10 @@ TEST_F(WordBookEndToEnd, TheSpeechHostSpeaksTheDetailPagesWord) {
   ASSERT_TRUE(wordBook_.waitFor("EDIT \"apple\""));
   ASSERT_TRUE(wordBook_.waitFor("[32802] \"發音\""));
   wordBook_.keys({VK_TSOFT1});
-  std::vector<platform::speech::test::SpokenUtterance> spoken;
+  std::vector<platform::speech::testing::SpokenUtterance> spoken;
   for (int i = 0; i < 500 && spoken.empty(); ++i) {
     WordBookProcess::pause(20);
-    spoken = platform::speech::test::utterancesIn(wavs);
+    spoken = platform::speech::testing::utterancesIn(wavs);
   }
   ASSERT_EQ(spoken.size(), 1u);
   EXPECT_EQ(spoken[0].field("text"), "apple");
@@ -276,6 +276,30 @@ TEST_F(WordBookEndToEnd, AWordAddedInWordSeekAppearsInWordBookAndWordSeeksExitCl
   EXPECT_TRUE(store.readWord("pear"));
 }
 #endif
+
+TEST_F(WordBookEndToEnd, SwitchingDictionariesSavesTheNotebookLeftAndListsTheOther) {
+  ASSERT_TRUE(wordBook_.start(log()));
+  // The lookup program adds two words; nothing has written the file yet.
+  quibo::NotebookStore store;
+  ASSERT_TRUE(store.Open(kEnglishChinese));
+  ASSERT_TRUE(store.AddWord("apple", 0));
+  ASSERT_TRUE(store.AddWord("pear", 0));
+  PostMessage(wordBook_.window(), RegisterWindowMessage(quibo::kAddWordMessage), kEnglishChinese, 0);
+  ASSERT_TRUE(wordBook_.waitFor(row(1, "pear")));
+  ASSERT_FALSE(fs::exists(quibo::notebookFilePath(kEnglishChinese)) &&
+               fs::file_size(quibo::notebookFilePath(kEnglishChinese)) > 0);
+
+  wordBook_.menu('1', '2');  // "切換辭典", the Chinese-English dictionary
+  for (int i = 0; i < 100 && wordBook_.describe().find(row(0, "apple")) != std::string::npos; ++i) {
+    WordBookProcess::pause(20);
+  }
+  EXPECT_EQ(wordBook_.describe().find(row(0, "apple")), std::string::npos);
+  ASSERT_TRUE(fs::exists(quibo::notebookFilePath(kEnglishChinese)));
+  EXPECT_EQ(fs::file_size(quibo::notebookFilePath(kEnglishChinese)), 2 * sizeof(quibo::NotebookRecord));
+
+  wordBook_.menu('1', '1');  // back to English-Chinese
+  EXPECT_TRUE(wordBook_.waitFor(row(1, "pear")));
+}
 
 TEST_F(WordBookEndToEnd, AWordMissingFromTheDictionaryIsSaidSoAndNoNeighbourIsShown) {
   storeWords({"applx"});

@@ -59,6 +59,7 @@ class ProgramProcess {
   void stop() {
     if (pid_ <= 0) return;
     if (!close()) {
+      ADD_FAILURE() << "the program did not end on WM_CLOSE\n" << describe() << "its log:\n" << logText();
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
@@ -68,15 +69,19 @@ class ProgramProcess {
 
   HWND window() const { return window_; }
 
+  // Each key waits until the program has taken it (its window tree is asked
+  // for behind it), so keys never overtake one another.
   void keys(std::initializer_list<unsigned> vks) {
     for (unsigned vk : vks) {
       platform::driver::remote::press_key(pid_, vk);
-      pause(30);
+      (void)describe();
+      pause(10);
     }
   }
   void type(const std::u16string& text) {
     platform::driver::remote::type_text(pid_, text);
-    pause(30);
+    (void)describe();
+    pause(10);
   }
   // Picks item `digit` of the right soft key's menu (and `sub` of its submenu).
   void menu(char digit, char sub = 0) {
@@ -93,7 +98,7 @@ class ProgramProcess {
       if (describe().find(text) != std::string::npos) return true;
       pause(20);
     }
-    ADD_FAILURE() << "never showed: " << text << "\n" << describe();
+    ADD_FAILURE() << "never showed: " << text << "\n" << describe() << "its log:\n" << logText();
     return false;
   }
 
@@ -113,15 +118,14 @@ class ProgramProcess {
   bool waitForMessage(const std::string& text, int seconds = 10) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < end) {
-      std::ifstream in(log_);
-      const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::string logged = logText();
       if (logged.find(text, logOffset_) != std::string::npos) {
         logOffset_ = logged.find(text, logOffset_) + text.size();
         if (describe().find("MessageBox") != std::string::npos) return true;
       }
       pause(20);
     }
-    ADD_FAILURE() << "no message box: " << text << "\n" << describe();
+    ADD_FAILURE() << "no message box: " << text << "\n" << describe() << "its log:\n" << logText();
     return false;
   }
 
@@ -133,6 +137,11 @@ class ProgramProcess {
   }
 
  private:
+  std::string logText() const {
+    std::ifstream in(log_);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
   bool spawn(const std::filesystem::path& log) {
     log_ = log;
     logOffset_ = 0;

@@ -20,26 +20,28 @@ bool AboutBox::onInitDialog() {
   return true;
 }
 
-// Each line across the whole width, the logo in the middle, so the box
-// looks the same on both screens.
+// The logo in the middle at the top, each line below it across the whole
+// width, stacked to fit the screen the box is shown on (the template is
+// laid out for none in particular).
 void AboutBox::centreLines() {
   RECT client;
   GetClientRect(handle(), &client);
   int width = client.right - client.left;
-  for (int id : {res::IDC_ABOUT_ICON, res::IDC_ABOUT_PRODUCT, res::IDC_ABOUT_MAKER, res::IDC_ABOUT_RIGHTS,
-                 res::IDC_ABOUT_DATA}) {
-    HWND line = item(id);
-    RECT r;
-    GetWindowRect(line, &r);
-    POINT topLeft{r.left, r.top};
-    ScreenToClient(handle(), &topLeft);
-    int lineWidth = width - 8, lineHeight = r.bottom - r.top;
-    BITMAP logo;
-    if (id == res::IDC_ABOUT_ICON && GetObject(icon_, sizeof logo, &logo)) {
-      lineWidth = int(logo.bmWidth);  // the logo's own size, nothing around it
-      lineHeight = int(logo.bmHeight);
-    }
-    MoveWindow(line, (width - lineWidth) / 2, topLeft.y, lineWidth, lineHeight, TRUE);
+  bool roomy = client.bottom - client.top >= 250;
+  const int gap = roomy ? 12 : 4;
+  const int lineHeight = 18;
+  int top = 6;
+  BITMAP logo;
+  if (GetObject(icon_, sizeof logo, &logo)) {
+    MoveWindow(item(res::IDC_ABOUT_ICON), (width - int(logo.bmWidth)) / 2, top, int(logo.bmWidth),
+               int(logo.bmHeight), TRUE);
+    top += int(logo.bmHeight);
+  }
+  for (int id : {res::IDC_ABOUT_PRODUCT, res::IDC_ABOUT_MAKER, res::IDC_ABOUT_RIGHTS, res::IDC_ABOUT_DATA}) {
+    int height = id == res::IDC_ABOUT_DATA ? 2 * lineHeight : lineHeight;  // the sources may take two lines
+    top += gap;
+    MoveWindow(item(id), 4, top, width - 8, height, TRUE);
+    top += height;
   }
 }
 

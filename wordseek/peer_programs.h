@@ -4,10 +4,10 @@
 // WordBook of an added word, and at exit tells both to end. Names and
 // numbers are in common/program_messages.h.
 //
-// A request sent to SpeechHost waits for its answer at most a short time,
-// so a hung or killed SpeechHost never freezes the lookup program (the
-// voice-settings request waits while its dialog is open, until SpeechHost
-// ends).
+// The speak request waits for its answer at most two seconds, so a hung or
+// killed SpeechHost never freezes the lookup program; the voice-settings
+// request waits while SpeechHost's dialog is open, and ends when SpeechHost
+// does.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,7 @@ class PeerPrograms {
 
   bool speechHostRunning() const;
   // Starts SpeechHost unless its window exists; a failure is ignored.
-  void startSpeechHost() const;
+  void startSpeechHost();
 
   enum class SpeakResult { kStarted, kNoSpeechHost, kNotAnswered };
   // Sends `text` (code page 950, no zero) to be spoken in English.
@@ -36,13 +36,15 @@ class PeerPrograms {
   bool startWordBook() const;
   // After a word went into the notebook of `dictionaryClass`.
   void announceAddedWord(uint32_t dictionaryClass) const;
-  // At exit: SpeechHost and WordBook are told to end, when they run.
+  // At exit: SpeechHost and WordBook are told to end, when they run (a
+  // SpeechHost started by this program is waited for while it starts).
   void announceExit() const;
 
  private:
   UINT exitMessage_;
   UINT optionsMessage_;
   UINT addWordMessage_;
+  bool startedSpeechHost_ = false;
 };
 
 }  // namespace wordseek

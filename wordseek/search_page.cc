@@ -18,10 +18,8 @@ constexpr DWORD kKeywordBoxStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_
 }  // namespace
 
 SearchPage::SearchPage(HEBDBOOK book, bool wide)
-    : wide_(wide),
-      layout_(searchLayout(wide)),
+    : layout_(searchLayout(wide)),
       model_(std::make_unique<SearchModel>(book, layout_.rows.rows)),
-      book_(book),
       boxBrush_(CreateSolidBrush(kKeywordBoxColour)),
       picture_(kSearchBackground, wide),
       fonts_(wide) {}
@@ -69,6 +67,10 @@ bool SearchPage::onKey(UINT vk) {
     case VK_DOWN: moveDown(); return true;
     default: return false;
   }
+}
+
+void SearchPage::setKeyword(const std::u16string& text) {
+  keywordBox_.setText(text);  // the box tells of the change: the search follows
 }
 
 void SearchPage::moveUp() { repaint(model_->moveUp()); }

@@ -31,6 +31,8 @@ class SearchPage : public app::Page {
   app::EditBox keywordBox() const { return keywordBox_; }
   void moveUp();
   void moveDown();
+  // Puts `text` in the keyword box, which searches for it as typing does.
+  void setKeyword(const std::u16string& text);
 
  protected:
   bool onCreate() override;
@@ -47,10 +49,8 @@ class SearchPage : public app::Page {
   void search();
   void repaint(const RowChange& change);
 
-  bool wide_;
   SearchLayout layout_;
   std::unique_ptr<SearchModel> model_;
-  HEBDBOOK book_;
   app::EditBox keywordBox_;
   HBRUSH boxBrush_;
   PagePicture picture_;

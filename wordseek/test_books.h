@@ -11,8 +11,8 @@
 
 namespace wordseek::test {
 
-using bookcore::test::OpenedBook;
-using bookcore::test::TempFolder;
+using bookcore::testing::OpenedBook;
+using bookcore::testing::TempFolder;
 
 // Table 0 (English): the words below, one page each, in this order.
 inline const std::vector<std::string> kEnglishWords = {
@@ -46,7 +46,7 @@ inline bookcore::BookSpec lookupBook() {
 
 inline std::filesystem::path writeLookupBook(const TempFolder& folder) {
   auto path = folder.path() / "lookup.ebd";
-  bookcore::test::writeFile(path, bookcore::test::mustWrite(lookupBook()).bytes);
+  bookcore::testing::writeFile(path, bookcore::testing::mustWrite(lookupBook()).bytes);
   return path;
 }
 

@@ -1,6 +1,7 @@
 #include "common/folder_browser_page.h"
 
 #include "app/frame.h"
+#include "platform/win_gdi.h"
 #include "platform/code_page.h"
 
 namespace common {
@@ -9,6 +10,8 @@ namespace {
 constexpr int kListId = 100;
 constexpr int kFileImage = 0;
 constexpr int kFolderImage = 1;
+constexpr int kFontPoints = 11;
+constexpr int kFontWeight = 600;
 
 }  // namespace
 
@@ -23,9 +26,23 @@ bool FolderBrowserPage::onCreate() {
   if (!list_.exists()) return false;
   list_.setExtendedStyle(LVS_EX_FULLROWSELECT);
   list_.addColumn(u"", r.right);
+  // The system font at 11 points, semi-bold: rows that read at arm's length.
+  LOGFONT face;
+  GetObject(GetStockObject(SYSTEM_FONT), sizeof face, &face);
+  HDC screen = GetDC(handle());
+  face.lfHeight = -(GetDeviceCaps(screen, LOGPIXELSY) * kFontPoints / 72);
+  ReleaseDC(handle(), screen);
+  face.lfWeight = kFontWeight;
+  font_ = CreateFontIndirect(&face);
+  if (font_ != nullptr) list_.setFont(font_);
   if (icons_ != nullptr) list_.setImageList(icons_);
   watchKeys(list_.handle());
   return true;
+}
+
+void FolderBrowserPage::onDestroy() {
+  if (font_ != nullptr) DeleteObject(font_);
+  font_ = nullptr;
 }
 
 void FolderBrowserPage::onSize(int width, int height) {

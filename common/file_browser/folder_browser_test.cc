@@ -26,7 +26,7 @@ class FolderBrowserTest : public ::testing::Test {
     return texts;
   }
 
-  platform::test::IsolatedFolders folders_;
+  platform::testing::IsolatedFolders folders_;
 };
 
 TEST_F(FolderBrowserTest, PagesOfTwentyFiveFoldersShowMoreAndTurnBothWays) {

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::array<quibo::NotebookRecord, quibo::kNotebookCapacity> block;
   const quibo::NotebookFileContents contents = quibo::decodeNotebookFile(bytes, codePage, block.data());
-  const std::string problem = quibo::test::blockProblem(block.data(), contents.count, codePage);
+  const std::string problem = quibo::testing::blockProblem(block.data(), contents.count, codePage);
   if (!problem.empty()) fail(problem);
 
   const std::string kept = quibo::encodeNotebookFile(block.data(), contents.count);

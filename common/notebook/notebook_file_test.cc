@@ -11,9 +11,9 @@
 namespace quibo {
 namespace {
 
-using test::blockProblem;
-using test::fileBytes;
-using test::makeRecord;
+using testing::blockProblem;
+using testing::fileBytes;
+using testing::makeRecord;
 
 struct Decoded {
   std::array<NotebookRecord, kNotebookCapacity> block;

@@ -22,9 +22,9 @@ namespace quibo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::blockProblem;
-using test::fileBytes;
-using test::makeRecord;
+using testing::blockProblem;
+using testing::fileBytes;
+using testing::makeRecord;
 
 constexpr uint32_t kEnglish = 0x010301;  // 66305
 constexpr uint32_t kChinese = 0x000103;
@@ -67,7 +67,7 @@ void fillWithHundredWords(NotebookStore& store) {
 }
 
 TEST(NotebookStoreTest, WordsAreKeptSortedWithTheNewestAtAgeZero) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   NotebookStore store;
   EXPECT_FALSE(store.AddWord("apple", 0));  // closed
   ASSERT_TRUE(store.Open(kEnglish));
@@ -86,7 +86,7 @@ TEST(NotebookStoreTest, WordsAreKeptSortedWithTheNewestAtAgeZero) {
 }
 
 TEST(NotebookStoreTest, AddingAPresentWordMovesItToAgeZeroAndResetsItsProgress) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   NotebookStore store;
   ASSERT_TRUE(store.Open(kEnglish));
   for (const char* word : {"a", "b", "c", "d"}) store.AddWord(word, 0);  // Ages: d 0, c 1, b 2, a 3
@@ -121,7 +121,7 @@ TEST(NotebookStoreTest, AHundredAndFirstWordEvictsTheLeastRecentWhereverItSorts)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    platform::test::IsolatedFolders folders;
+    platform::testing::IsolatedFolders folders;
     NotebookStore store;
     ASSERT_TRUE(store.Open(kEnglish));
     fillWithHundredWords(store);
@@ -138,7 +138,7 @@ TEST(NotebookStoreTest, AHundredAndFirstWordEvictsTheLeastRecentWhereverItSorts)
 }
 
 TEST(NotebookStoreTest, DeletingKeepsTheAgesAPermutation) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   NotebookStore store;
   ASSERT_TRUE(store.Open(kEnglish));
   for (const char* word : {"a", "b", "c", "d", "e"}) store.AddWord(word, 0);
@@ -154,7 +154,7 @@ TEST(NotebookStoreTest, DeletingKeepsTheAgesAPermutation) {
 }
 
 TEST(NotebookStoreTest, LongWordsAreCutBeforeTheyAreStoredOrLookedUp) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   NotebookStore store;
   ASSERT_TRUE(store.Open(kChinese));
   std::string big5;
@@ -168,7 +168,7 @@ TEST(NotebookStoreTest, LongWordsAreCutBeforeTheyAreStoredOrLookedUp) {
 }
 
 TEST(NotebookStoreTest, ReadAndWriteRecordOnlyWithinTheCountAndOnlyOnTheSameWord) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   NotebookStore store;
   NotebookRecord record = makeRecord("none", 0);
   EXPECT_FALSE(store.ReadRecord(0, record));
@@ -189,7 +189,7 @@ TEST(NotebookStoreTest, ReadAndWriteRecordOnlyWithinTheCountAndOnlyOnTheSameWord
 }
 
 TEST(NotebookStoreTest, SavedWordsComeBackFromTheFile) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   EXPECT_EQ(NotebookStore().Save(), NotebookSaveResult::kNotOpen);
   {
     NotebookStore store;
@@ -211,7 +211,7 @@ TEST(NotebookStoreTest, SavedWordsComeBackFromTheFile) {
 }
 
 TEST(NotebookStoreTest, AMissingFileIsCreatedEmptyAndALongOneGivesAHundredWords) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   {
     NotebookStore store;
     ASSERT_TRUE(store.Open(kEnglish));
@@ -228,7 +228,7 @@ TEST(NotebookStoreTest, AMissingFileIsCreatedEmptyAndALongOneGivesAHundredWords)
 }
 
 TEST(NotebookStoreTest, ASecondHolderUsesTheBlockAndNotTheFile) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   writeFile(notebookFilePath(kEnglish), fileBytes({makeRecord("apple", 0)}));
   NotebookStore lookup;
   ASSERT_TRUE(lookup.Open(kEnglish));
@@ -245,7 +245,7 @@ TEST(NotebookStoreTest, ASecondHolderUsesTheBlockAndNotTheFile) {
 // Each write of a save (the new file, its rename) failing in turn: the old
 // file stays as it was, the store stays open, and a later save succeeds.
 TEST(NotebookStoreTest, AFailedSaveKeepsTheOldFileAndTheBlock) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   platform::testing::ScopedWriteFaults faults;
   const std::string old = fileBytes({makeRecord("old", 0)});
   writeFile(notebookFilePath(kEnglish), old);
@@ -270,7 +270,7 @@ TEST(NotebookStoreTest, AFailedSaveKeepsTheOldFileAndTheBlock) {
 }
 
 TEST(NotebookStoreTest, AFileThatCannotBeCreatedIsReported) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   NotebookStore store;
   ASSERT_TRUE(store.Open(kEnglish));
   store.AddWord("apple", 0);
@@ -285,7 +285,7 @@ TEST(NotebookStoreTest, AFileThatCannotBeCreatedIsReported) {
 }
 
 TEST(NotebookStoreTest, AnUnreadableFileIsKeptAsideNotOverwritten) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   const fs::path path = notebookFilePath(kEnglish);
   fs::create_directories(path);  // in the file's place: opening it for reading fails
   NotebookStore store;
@@ -298,7 +298,7 @@ TEST(NotebookStoreTest, AnUnreadableFileIsKeptAsideNotOverwritten) {
 }
 
 TEST(NotebookStoreTest, ADamagedFileIsRepairedOnOpen) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   writeFile(notebookFilePath(kEnglish),
             fileBytes({makeRecord("pear", 5), makeRecord("apple", 5), makeRecord("pear", 9)}) + "tail");
   NotebookStore store;
@@ -311,7 +311,7 @@ TEST(NotebookStoreTest, ADamagedFileIsRepairedOnOpen) {
 // the parent says go on `start`; the child's exit code is 0 when `work`
 // returned true and the store saved.
 template <typename Work>
-pid_t inChild(platform::test::TurnPipe& start, Work work) {
+pid_t inChild(platform::testing::TurnPipe& start, Work work) {
   pid_t child = fork();
   if (child == 0) {
     start.fromParent();
@@ -334,10 +334,10 @@ bool exitedCleanly(pid_t child) {
 // Two processes add and delete at the same time; every operation of each is
 // whole, so no word is lost, none is doubled, and the block stays valid.
 TEST(NotebookStoreTest, TwoProcessesChangeOneBlockAtTheSameTime) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   NotebookStore watcher;  // keeps the block alive between the two
   ASSERT_TRUE(watcher.Open(kEnglish));
-  platform::test::TurnPipe start;
+  platform::testing::TurnPipe start;
   auto adder = [](const std::string& prefix) {
     return [prefix](NotebookStore& store) {
       for (int i = 0; i < 40; ++i) {
@@ -363,12 +363,12 @@ TEST(NotebookStoreTest, TwoProcessesChangeOneBlockAtTheSameTime) {
 // Processes that open the class at once all see the whole file: the one that
 // creates the block fills it before the others can join.
 TEST(NotebookStoreTest, ProcessesOpeningAtOnceAllSeeTheWholeFile) {
-  platform::test::IsolatedFolders folders;
+  platform::testing::IsolatedFolders folders;
   std::vector<NotebookRecord> words;
   for (int i = 0; i < 100; ++i) words.push_back(makeRecord("w" + std::to_string(100 + i), uint16_t(99 - i)));
   writeFile(notebookFilePath(kEnglish), fileBytes(words));
   for (int round = 0; round < 5; ++round) {
-    platform::test::TurnPipe start;
+    platform::testing::TurnPipe start;
     std::vector<pid_t> children;
     for (int c = 0; c < 4; ++c) {
       children.push_back(inChild(start, [](NotebookStore& store) { return store.count() == 100; }));

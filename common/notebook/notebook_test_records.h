@@ -9,7 +9,7 @@
 
 #include "common/notebook_record.h"
 
-namespace quibo::test {
+namespace quibo::testing {
 
 inline NotebookRecord makeRecord(std::string_view word, uint16_t age, uint8_t correct = 0, uint8_t passed = 0) {
   NotebookRecord record;
@@ -53,4 +53,4 @@ inline std::string blockProblem(const NotebookRecord* block, size_t count, uint3
   return "";
 }
 
-}  // namespace quibo::test
+}  // namespace quibo::testing

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Takes the WordBook pictures of docs/pictures/ on the headless display, in
-# both screen geometries: the word list, a quiz question with its countdown
-# and hint, and the quiz settings dialog. The words come in through the
+# both screen geometries: the file browser, the word list, a quiz question
+# with its countdown and hint, and the quiz settings dialog. The words come in through the
 # program's own import, from a word list written here.
 # Usage: docs/pictures/wordbook-screens.sh BUILD_FOLDER   (e.g. build)
 set -eu
@@ -23,7 +23,7 @@ wait_for() {
 
 for width in 240 176; do
   root="$scratch/$width"
-  mkdir -p "$root/device" "$root/run"
+  mkdir -p "$root/device/My Documents" "$root/run"
   chmod 700 "$root/run"
   printf 'apple\r\nbank\r\nlemon\r\npear\r\nvocabulary\r\n' >"$root/device/words.txt"
   WORDSEEK_DISPLAY=headless WORDSEEK_SCREEN=$width WORDSEEK_RUNTIME_DIR="$root/run" \
@@ -33,8 +33,9 @@ for width in 240 176; do
   export WORDSEEK_RUNTIME_DIR="$root/run"
   wait_for 'softkeys of Quibo_WordNote'
   # Import the list: "匯入", the file, OK, then the success message.
-  key soft2 7; wait_for 'row 1 "words.txt"'
-  key down enter; sleep 0.3; key soft1; sleep 0.3; key soft1
+  key soft2 7; wait_for 'row 2 "words.txt"'
+  "$drive" Quibo_WordNote png "$here/wordbook-browser-$width.png"
+  key down down enter; sleep 0.3; key soft1; sleep 0.3; key soft1
   wait_for 'row 4 "vocabulary"'
   key down down
   "$drive" Quibo_WordNote png "$here/wordbook-list-$width.png"

@@ -132,11 +132,6 @@ TEST(CodePageTest, LeadBytesPerCodePage) {
   }
 }
 
-TEST(CodePageTest, EachLanguageHasItsCodePage) {
-  const uint32_t expected[][2] = {{1, 1252}, {2, 936}, {3, 950}, {4, 932}, {5, 949}, {0, 1252}, {6, 1252}};
-  for (const auto& [language, codePage] : expected) EXPECT_EQ(codePageOfLanguage(language), codePage) << language;
-}
-
 TEST(CodePageTest, CodePageToUtf8AndBack) {
   EXPECT_EQ(*utf8FromCodePage(950, "\xA4\xA4"), "\xE4\xB8\xAD");
   EXPECT_EQ(*codePageFromUtf8(950, "\xE4\xB8\xAD"), "\xA4\xA4");

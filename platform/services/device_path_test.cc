@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(DevicePathTest, MapsDevicePathsIntoTheRootAndRefusesEscapes) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path root = folders.device();
   struct Case {
     const char* device;
@@ -43,7 +43,7 @@ TEST(DevicePathTest, MapsDevicePathsIntoTheRootAndRefusesEscapes) {
 }
 
 TEST(DevicePathTest, HostPathsConvertBackOnlyFromInsideTheRoot) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path root = folders.device();
   EXPECT_EQ(*devicePathFromHost(root), "\\");
   EXPECT_EQ(*devicePathFromHost(root / "My Documents" / "abc.dbl"), "\\My Documents\\abc.dbl");
@@ -68,7 +68,7 @@ TEST(DevicePathTest, RelativeJoinsStayInsideTheirFolder) {
 }
 
 TEST(DevicePathTest, ResolveCaseFindsTheExistingSpelling) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   fs::create_directories(folders.root() / "011300d2");
   std::ofstream(folders.root() / "011300d2" / "Kelo.ebd") << "x";
   EXPECT_EQ(resolveCase(folders.root() / "011300D2" / "KELO.EBD"), folders.root() / "011300d2" / "Kelo.ebd");

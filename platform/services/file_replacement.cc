@@ -49,6 +49,11 @@ Status writeTemporary(const fs::path& target, std::string_view bytes, fs::path& 
   struct stat old {};
   const bool keepMode = ::stat(target.c_str(), &old) == 0;
   const int modeSet = keepMode ? fchmod(fd, old.st_mode & 07777) : 0;
+  // Blocks taken now rather than at write-back: ext4 writes back at once a
+  // file renamed over another while its blocks are still to be allocated,
+  // which would cost the rename milliseconds. Where the file system cannot
+  // do this, the write allocates as usual.
+  if (!bytes.empty()) (void)::fallocate(fd, 0, 0, static_cast<off_t>(bytes.size()));
   ::close(fd);
   if (modeSet != 0) return Status::fromErrno(errno, "cannot set the mode of " + temporary.string());
   Result<File> file = File::open(temporary, FileAccess::kUpdate);

@@ -29,7 +29,7 @@ std::string content(const fs::path& path) {
 }
 
 TEST(FileTest, OpeningModesTreatMissingAndExistingFilesAsTheirContractsSay) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   struct Case {
     FileAccess access;
     bool opensMissing;
@@ -62,7 +62,7 @@ TEST(FileTest, OpeningModesTreatMissingAndExistingFilesAsTheirContractsSay) {
 }
 
 TEST(FileTest, FolderIsNotAFile) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   EXPECT_FALSE(File::open(folders.root(), FileAccess::kRead).ok());
 }
 
@@ -70,7 +70,7 @@ TEST(FileTest, FolderIsNotAFile) {
 // meet one) is refused at once in every mode: opening a pipe for reading
 // would otherwise wait for a writer for ever.
 TEST(FileTest, PipesAndDevicesAreRefusedWithoutWaiting) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path pipe = folders.device() / "words.dnw";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const fs::path device = "/dev/null";
@@ -86,7 +86,7 @@ TEST(FileTest, PipesAndDevicesAreRefusedWithoutWaiting) {
 }
 
 TEST(FileTest, PositionedReadsAndWritesUseTheirOwnOffsets) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   Result<File> file = File::open(folders.root() / "f", FileAccess::kCreateOrTruncate);
   ASSERT_TRUE(file.ok());
   ASSERT_TRUE(file->writeAt(4, "tail", 4).ok());  // a gap reads as zeros
@@ -100,7 +100,7 @@ TEST(FileTest, PositionedReadsAndWritesUseTheirOwnOffsets) {
 }
 
 TEST(FileTest, SequentialAccessAndSetEndCutAtTheFilePointer) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path path = folders.root() / "f";
   writeText(path, "0123456789");
   Result<File> file = File::open(path, FileAccess::kUpdate);
@@ -128,7 +128,7 @@ TEST(FileTest, ClosedFileRefusesEverything) {
 }
 
 TEST(FileTest, MovedFileKeepsItsDescriptor) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   Result<File> opened = File::open(folders.root() / "f", FileAccess::kCreateOrTruncate);
   ASSERT_TRUE(opened.ok());
   File moved = std::move(opened).value();
@@ -140,7 +140,7 @@ TEST(FileTest, MovedFileKeepsItsDescriptor) {
 }
 
 TEST(FileTest, RemoveFileDeletesFilesOnly) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path path = folders.root() / "abc.dnw";
   writeText(path, "x");
   Result<File> open = File::open(path, FileAccess::kRead);
@@ -154,7 +154,7 @@ TEST(FileTest, RemoveFileDeletesFilesOnly) {
 }
 
 TEST(FileFaultInjectionTest, FailsExactlyTheNthWriteAndCountsWithoutArming) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   testing::ScopedWriteFaults scoped;
   const fs::path path = folders.root() / "f";
   Result<File> file = File::open(path, FileAccess::kCreateOrTruncate);
@@ -173,7 +173,7 @@ TEST(FileFaultInjectionTest, FailsExactlyTheNthWriteAndCountsWithoutArming) {
 }
 
 TEST(FileFaultInjectionTest, TornAndStickyFaults) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   testing::ScopedWriteFaults scoped;
   const fs::path path = folders.root() / "f";
   Result<File> file = File::open(path, FileAccess::kCreateOrTruncate);
@@ -190,7 +190,7 @@ TEST(FileFaultInjectionTest, TornAndStickyFaults) {
 // A write torn at a page keeps the bytes up to the last 4 KiB boundary of
 // the file inside it; one within a single page keeps nothing.
 TEST(FileFaultInjectionTest, WritesTornAtAPageBoundary) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   testing::ScopedWriteFaults scoped;
   const fs::path path = folders.root() / "f";
   Result<File> file = File::open(path, FileAccess::kCreateOrTruncate);
@@ -211,7 +211,7 @@ TEST(FileFaultInjectionTest, WritesTornAtAPageBoundary) {
 }
 
 TEST(FileReplacementTest, ReplacesWholeKeepsModeAndLeavesOldOnFailure) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   testing::ScopedWriteFaults scoped;
   const fs::path path = folders.root() / "set.idx";
   std::ofstream(path) << "old";
@@ -242,7 +242,7 @@ TEST(FileReplacementTest, ReplacesWholeKeepsModeAndLeavesOldOnFailure) {
 }
 
 TEST(FileReplacementTest, ReadOnlyFilesAndLinkedFilesKeepWhatTheyAre) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path path = folders.root() / "set.idx";
   std::ofstream(path) << "old";
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
@@ -259,7 +259,7 @@ TEST(FileReplacementTest, ReadOnlyFilesAndLinkedFilesKeepWhatTheyAre) {
 }
 
 TEST(FileReplacementTest, LeftoversOfAKilledReplacementAreCleared) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path path = folders.root() / "set.idx";
   std::ofstream(path) << "old";
   std::ofstream(folders.root() / ".set.idx.replacing-AbC123") << "half";
@@ -275,7 +275,7 @@ TEST(FileReplacementTest, LeftoversOfAKilledReplacementAreCleared) {
 // A child process holds the lock until told to exit; the parent's try fails
 // meanwhile and succeeds once the child is gone, even when it was killed.
 TEST(FileLockTest, ExcludesOtherProcessesAndDiesWithItsHolder) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path guarded = folders.root() / "set.dat";
   int toChild[2], fromChild[2];
   ASSERT_EQ(pipe(toChild), 0);
@@ -307,7 +307,7 @@ TEST(FileLockTest, ExcludesOtherProcessesAndDiesWithItsHolder) {
 }
 
 TEST(FileLockTest, TwoThreadsOfOneProcessExcludeEachOther) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path guarded = folders.root() / "notebook.wrd";
   Result<FileLock> first = FileLock::acquire(guarded);
   ASSERT_TRUE(first.ok());
@@ -321,7 +321,7 @@ TEST(FileLockTest, TwoThreadsOfOneProcessExcludeEachOther) {
 
 // Waiting for a lock the same thread holds would never end; it fails at once.
 TEST(FileLockTest, AskingAgainOnTheSameThreadFailsInsteadOfHanging) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path guarded = folders.root() / "set.idx";
   Result<FileLock> first = FileLock::acquire(guarded);
   ASSERT_TRUE(first.ok());

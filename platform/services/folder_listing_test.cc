@@ -38,7 +38,7 @@ TEST(FolderListingTest, WildcardsFollowTheDevicesRules) {
 }
 
 TEST(FolderListingTest, ListsSortedWithFoldersFlaggedAndHiddenLeftOut) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path dir = folders.device() / "scan";
   fs::create_directories(dir / "Sub");
   fs::create_directories(dir / ".cache");
@@ -60,14 +60,14 @@ TEST(FolderListingTest, ListsSortedWithFoldersFlaggedAndHiddenLeftOut) {
 }
 
 TEST(FolderListingTest, FailuresAreReported) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   EXPECT_EQ(listFolder(folders.root() / "missing").fault(), Fault::kNotFound);
   EXPECT_EQ(listDeviceFolder("\\..\\*.*").fault(), Fault::kOutsideDeviceRoot);
   EXPECT_EQ(listDeviceFolder("*.*").fault(), Fault::kOutsideDeviceRoot);
 }
 
 TEST(FolderListingTest, LastWriteTimeIsInLocalTime) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path file = folders.root() / "abc.dnw";
   std::ofstream(file) << "x";
   // 3 May 2004 14:07:09 UTC.

@@ -25,7 +25,7 @@ TEST(FoldersTest, ProgramFolderIsTheExecutablesFolderUnlessOverridden) {
 }
 
 TEST(FoldersTest, DefaultsFollowHomeAndXdgSettings) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
   ::unsetenv("WORDSEEK_DEVICE_ROOT");
   ::unsetenv("WORDSEEK_CONFIG_DIR");
@@ -41,7 +41,7 @@ TEST(FoldersTest, DefaultsFollowHomeAndXdgSettings) {
 }
 
 TEST(FoldersTest, RuntimeFolderIsCreatedPrivate) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   Result<fs::path> runtime = runtimeFolder();
   ASSERT_TRUE(runtime.ok()) << runtime.status().describe();
   struct stat info {};
@@ -53,7 +53,7 @@ TEST(FoldersTest, RuntimeFolderIsCreatedPrivate) {
 }
 
 TEST(FoldersTest, RuntimeFolderOpenToOthersIsTightened) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path runtime = folders.root() / "open";
   fs::create_directories(runtime);
   chmod(runtime.c_str(), 0777);
@@ -65,7 +65,7 @@ TEST(FoldersTest, RuntimeFolderOpenToOthersIsTightened) {
 }
 
 TEST(FoldersTest, RuntimeFolderThatIsALinkIsRefused) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path target = folders.root() / "elsewhere";
   fs::create_directories(target);
   const fs::path link = folders.root() / "link";
@@ -77,7 +77,7 @@ TEST(FoldersTest, RuntimeFolderThatIsALinkIsRefused) {
 // Only root can hand a folder to another user, so only root runs this.
 TEST(FoldersTest, RuntimeFolderOfAnotherUserIsRefusedAndLeftAlone) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to give a folder away";
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path theirs = folders.root() / "theirs";
   fs::create_directories(theirs);
   ASSERT_EQ(chmod(theirs.c_str(), 0777), 0);
@@ -90,7 +90,7 @@ TEST(FoldersTest, RuntimeFolderOfAnotherUserIsRefusedAndLeftAlone) {
 }
 
 TEST(FoldersTest, CreateFoldersMakesEveryLevelAndRefusesAFile) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path deep = folders.root() / "a" / "b" / "c";
   ASSERT_TRUE(createFolders(deep).ok());
   EXPECT_TRUE(fs::is_directory(deep));

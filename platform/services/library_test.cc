@@ -48,7 +48,7 @@ TEST(LibraryTest, NormalSearchLooksInTheProgramFolderFirst) {
 }
 
 TEST(LibraryTest, NormalSearchFallsBackToTheHostLoader) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   ::setenv("WORDSEEK_PROGRAM_DIR", folders.root().c_str(), 1);
   Result<Library> library = Library::load("libm.so.6");
   ::unsetenv("WORDSEEK_PROGRAM_DIR");
@@ -59,7 +59,7 @@ TEST(LibraryTest, NormalSearchFallsBackToTheHostLoader) {
 
 TEST(LibraryTest, MissingLibrariesAreNotFound) {
   EXPECT_EQ(Library::loadFrom(kPluginFolder, "QuiboAPI.dll").fault(), Fault::kNotFound);
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   ::setenv("WORDSEEK_PROGRAM_DIR", folders.root().c_str(), 1);
   EXPECT_EQ(Library::load("SoundPlay.dll").fault(), Fault::kNotFound);
   ::unsetenv("WORDSEEK_PROGRAM_DIR");

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kTitle = "Quibo \xE5\x8D\xB3\xE6\x99\x82\xE8\xBE\xAD\xE5\x85\xB8";
 
 TEST(NamedMutexTest, SecondCreateSaysItAlreadyExistedUntilTheFirstGoes) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   Result<NamedMutex> first = NamedMutex::create(kTitle);
   ASSERT_TRUE(first.ok()) << first.status().describe();
   EXPECT_FALSE(first->alreadyExisted());
@@ -32,8 +32,8 @@ TEST(NamedMutexTest, SecondCreateSaysItAlreadyExistedUntilTheFirstGoes) {
 // Single instance across processes: a running instance makes the next one
 // see "already existed"; once it is killed the next one starts normally.
 TEST(NamedMutexTest, SingleInstanceAcrossProcessesSurvivesAKilledInstance) {
-  test::IsolatedFolders folders;
-  test::TurnPipe turns;
+  testing::IsolatedFolders folders;
+  testing::TurnPipe turns;
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -48,15 +48,15 @@ TEST(NamedMutexTest, SingleInstanceAcrossProcessesSurvivesAKilledInstance) {
     ASSERT_TRUE(second.ok());
     EXPECT_TRUE(second->alreadyExisted());
   }
-  test::killChild(child);
+  testing::killChild(child);
   Result<NamedMutex> after = NamedMutex::create("Quibo_WordNote");
   ASSERT_TRUE(after.ok());
   EXPECT_FALSE(after->alreadyExisted());
 }
 
 TEST(NamedMutexTest, OwnershipExcludesOtherHoldersAndEndsWithTheProcess) {
-  test::IsolatedFolders folders;
-  test::TurnPipe turns;
+  testing::IsolatedFolders folders;
+  testing::TurnPipe turns;
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -69,7 +69,7 @@ TEST(NamedMutexTest, OwnershipExcludesOtherHoldersAndEndsWithTheProcess) {
   Result<NamedMutex> mutex = NamedMutex::create("image store");
   ASSERT_TRUE(mutex.ok());
   EXPECT_EQ(mutex->tryLock().fault(), Fault::kBusy);
-  test::killChild(child);
+  testing::killChild(child);
   {
     NamedMutexLock held(*mutex);
     ASSERT_TRUE(held.status().ok());

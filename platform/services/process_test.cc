@@ -26,7 +26,7 @@ TEST(ProcessTest, DeviceProgramNamesMapToOurExecutables) {
 // The child reports its argument count and session; the test waits for its
 // report file (a generous bound only guards against a hang).
 TEST(ProcessTest, StartsAProgramOfTheProgramFolderDetachedWithoutArguments) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path marker = folders.root() / "started";
   // An inheritable descriptor the program must not receive.
   const int leaky = ::open("/dev/null", O_RDONLY);
@@ -50,7 +50,7 @@ TEST(ProcessTest, StartsAProgramOfTheProgramFolderDetachedWithoutArguments) {
 }
 
 TEST(ProcessTest, MissingOrUnrunnableProgramsFail) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   ::setenv("WORDSEEK_PROGRAM_DIR", folders.root().c_str(), 1);
   EXPECT_EQ(startProgram("WordBook.exe").fault(), Fault::kNotFound);
   EXPECT_EQ(startProgram("..\\WordBook.exe").fault(), Fault::kInvalidArgument);

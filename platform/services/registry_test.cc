@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 constexpr const char* kDictKey = "SOFTWARE\\Marvolen\\QuiboDict";
 
 TEST(RegistryTest, OpenFailsForAnAbsentKeyAndCreateMakesIt) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   EXPECT_EQ(RegistryKey::open(RegistryRoot::kLocalMachine, kDictKey).fault(), Fault::kNotFound);
   ASSERT_TRUE(RegistryKey::create(RegistryRoot::kLocalMachine, kDictKey).ok());
   EXPECT_TRUE(RegistryKey::open(RegistryRoot::kLocalMachine, kDictKey).ok());
@@ -32,7 +32,7 @@ TEST(RegistryTest, OpenFailsForAnAbsentKeyAndCreateMakesIt) {
 }
 
 TEST(RegistryTest, ValuesKeepTheirTypesAndSurviveAFreshRead) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   Result<RegistryKey> key = RegistryKey::create(RegistryRoot::kLocalMachine, "Software\\Marvolen\\QuiboKELO\\TTS\\EN");
   ASSERT_TRUE(key.ok());
   ASSERT_TRUE(key->writeDword("volume", 0xFFFFFFFFu).ok());
@@ -54,7 +54,7 @@ TEST(RegistryTest, ValuesKeepTheirTypesAndSurviveAFreshRead) {
 }
 
 TEST(RegistryTest, RewritingKeepsTheFirstSpellingAndDeleteRemoves) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   Result<RegistryKey> key = RegistryKey::create(RegistryRoot::kLocalMachine, "SOFTWARE\\Marvolen\\Quibo\\WordNote");
   ASSERT_TRUE(key.ok());
   ASSERT_TRUE(key->writeDword("AnswerTime", 10).ok());
@@ -73,7 +73,7 @@ TEST(RegistryTest, RewritingKeepsTheFirstSpellingAndDeleteRemoves) {
 }
 
 TEST(RegistryTest, DamagedFileReadsAsEmptyAndIsKeptAsideOnTheNextWrite) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   fs::create_directories(registryFilePath().parent_path());
   std::ofstream(registryFilePath()) << "wordseek-registry 1\ndword \"orphan\" 1\n";
   EXPECT_EQ(RegistryKey::open(RegistryRoot::kLocalMachine, "A").fault(), Fault::kNotFound);
@@ -85,7 +85,7 @@ TEST(RegistryTest, DamagedFileReadsAsEmptyAndIsKeptAsideOnTheNextWrite) {
 }
 
 TEST(RegistryTest, AFailedSaveLeavesTheOldFileAndNoTemporaries) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   testing::ScopedWriteFaults scoped;
   Result<RegistryKey> key = RegistryKey::create(RegistryRoot::kLocalMachine, kDictKey);
   ASSERT_TRUE(key.ok());
@@ -109,7 +109,7 @@ TEST(RegistryTest, AFailedSaveLeavesTheOldFileAndNoTemporaries) {
 // Two processes each write their own values many times at once; with the
 // lock-load-change-rename transaction, none of the writes is lost.
 TEST(RegistryTest, TwoProcessesWritingAtOnceLoseNothing) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   constexpr int kWrites = 60;
   ASSERT_TRUE(RegistryKey::create(RegistryRoot::kLocalMachine, kDictKey).ok());
   pid_t children[2];
@@ -171,7 +171,7 @@ TEST(RegistryTest, ASaveKilledMidwayLeavesTheOldOrTheNewFile) {
                         {testing::RegistrySaveStage::kTemporaryWritten, 1},
                         {testing::RegistrySaveStage::kReplaced, 2}};
   for (const Case& c : cases) {
-    test::IsolatedFolders folders;
+    testing::IsolatedFolders folders;
     Result<RegistryKey> key = RegistryKey::create(RegistryRoot::kLocalMachine, kDictKey);
     ASSERT_TRUE(key.ok());
     ASSERT_TRUE(key->writeString("Padding", std::u16string(5000, u'x')).ok());
@@ -189,7 +189,7 @@ TEST(RegistryTest, ASaveKilledMidwayLeavesTheOldOrTheNewFile) {
 // A saver killed midway leaves a temporary file; the next save clears it,
 // and only it: other files beside the registry are the user's.
 TEST(RegistryTest, SavesClearADeadSaversTemporaryAndNothingElse) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   Result<RegistryKey> key = RegistryKey::create(RegistryRoot::kLocalMachine, kDictKey);
   ASSERT_TRUE(key.ok());
   ASSERT_TRUE(key->writeDword("DefaultLocale", 1).ok());

@@ -36,7 +36,7 @@ bool allZero(const SharedMemory& block) {
 }
 
 TEST(SharedMemoryTest, ANewBlockIsZeroedAndASecondHolderSeesTheSameBytes) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   Result<SharedMemory> first = SharedMemory::createOrOpen(kName, kBlockSize);
   ASSERT_TRUE(first.ok()) << first.status().describe();
   EXPECT_FALSE(first->alreadyExisted());
@@ -54,7 +54,7 @@ TEST(SharedMemoryTest, ANewBlockIsZeroedAndASecondHolderSeesTheSameBytes) {
 }
 
 TEST(SharedMemoryTest, TheBlockEndsWithItsLastHolder) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   {
     Result<SharedMemory> a = SharedMemory::createOrOpen(kName, kBlockSize);
     Result<SharedMemory> b = SharedMemory::createOrOpen(kName, kBlockSize);
@@ -72,8 +72,8 @@ TEST(SharedMemoryTest, TheBlockEndsWithItsLastHolder) {
 // Two processes share the block both ways; after the child is killed the
 // parent's hold keeps the block alive; after the parent lets go it is new.
 TEST(SharedMemoryTest, TwoProcessesShareTheBlockAndAKilledHolderHoldsNothing) {
-  test::IsolatedFolders folders;
-  test::TurnPipe turns;
+  testing::IsolatedFolders folders;
+  testing::TurnPipe turns;
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -95,7 +95,7 @@ TEST(SharedMemoryTest, TwoProcessesShareTheBlockAndAKilledHolderHoldsNothing) {
     std::memcpy(static_cast<char*>(block->data()) + 100, "from parent", 12);
     turns.tellChild('g');
     EXPECT_EQ(turns.fromChild(), 'y');
-    test::killChild(child);
+    testing::killChild(child);
 
     Result<SharedMemory> again = SharedMemory::createOrOpen(kName, kBlockSize);
     ASSERT_TRUE(again.ok());
@@ -107,8 +107,8 @@ TEST(SharedMemoryTest, TwoProcessesShareTheBlockAndAKilledHolderHoldsNothing) {
 
 // The next start must not believe a crashed holder's block is alive.
 TEST(SharedMemoryTest, ABlockWhoseOnlyHolderCrashedStartsAfresh) {
-  test::IsolatedFolders folders;
-  test::TurnPipe turns;
+  testing::IsolatedFolders folders;
+  testing::TurnPipe turns;
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -119,16 +119,16 @@ TEST(SharedMemoryTest, ABlockWhoseOnlyHolderCrashedStartsAfresh) {
     _exit(0);
   }
   ASSERT_EQ(turns.fromChild(), 'w');
-  test::killChild(child);
+  testing::killChild(child);
   EXPECT_TRUE(opensANewZeroedBlock());
 }
 
 // Many processes opening one name at the same moment: exactly one of them
 // creates it, the others all see it already there.
 TEST(SharedMemoryTest, ConcurrentOpenersAgreeOnASingleCreator) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   constexpr int kProcesses = 8;
-  test::TurnPipe turns;
+  testing::TurnPipe turns;
   pid_t children[kProcesses];
   for (pid_t& child : children) {
     child = fork();
@@ -147,13 +147,13 @@ TEST(SharedMemoryTest, ConcurrentOpenersAgreeOnASingleCreator) {
     creators += answer == 'c';
     openers += answer == 'o';
   }
-  for (pid_t child : children) test::killChild(child);
+  for (pid_t child : children) testing::killChild(child);
   EXPECT_EQ(creators, 1);
   EXPECT_EQ(openers, kProcesses - 1);
 }
 
 TEST(SharedMemoryTest, NamesStayInsideThePrivateRuntimeFolder) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const std::string names[] = {"../../escape", "a/b\\c", "\xE4\xB8\xAD", "..", std::string(400, 'n')};
   for (const std::string& name : names) {
     Result<SharedMemory> block = SharedMemory::createOrOpen(name, 16);
@@ -169,7 +169,7 @@ TEST(SharedMemoryTest, NamesStayInsideThePrivateRuntimeFolder) {
 // while the folder was open to others) is refused; what it points to is
 // never emptied.
 TEST(SharedMemoryTest, ALinkPlantedInTheRuntimeFolderIsRefusedAndItsTargetKept) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   Result<fs::path> runtime = runtimeFolder();
   ASSERT_TRUE(runtime.ok());
   const fs::path precious = folders.device() / "notes.txt";
@@ -191,7 +191,7 @@ TEST(SharedMemoryTest, ALinkPlantedInTheRuntimeFolderIsRefusedAndItsTargetKept) 
 // refused rather than shared with them. Only root can make one.
 TEST(SharedMemoryTest, ABlockFileOfAnotherUserIsRefused) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to give a file away";
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   Result<fs::path> runtime = runtimeFolder();
   ASSERT_TRUE(runtime.ok());
   const fs::path planted = *runtime / "shm.block";
@@ -201,13 +201,13 @@ TEST(SharedMemoryTest, ABlockFileOfAnotherUserIsRefused) {
 }
 
 TEST(SharedMemoryTest, RefusesEmptyNamesAndSizes) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   EXPECT_EQ(SharedMemory::createOrOpen("", 10).fault(), Fault::kInvalidArgument);
   EXPECT_EQ(SharedMemory::createOrOpen("x", 0).fault(), Fault::kInvalidArgument);
 }
 
 TEST(SharedMemoryTest, ALargerSecondRequestGrowsTheBlockWithZeros) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   Result<SharedMemory> small = SharedMemory::createOrOpen(kName, 10);
   ASSERT_TRUE(small.ok());
   std::memset(small->data(), 1, 10);

@@ -4,7 +4,7 @@
 
 #include "platform/test_folders.h"
 
-namespace platform::test {
+namespace platform::testing {
 
 class IsolatedFolders {
  public:
@@ -17,4 +17,4 @@ class IsolatedFolders {
   testing::TestFolder folder_;
 };
 
-}  // namespace platform::test
+}  // namespace platform::testing

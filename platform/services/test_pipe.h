@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace platform::test {
+namespace platform::testing {
 
 class TurnPipe {
  public:
@@ -40,4 +40,4 @@ inline void killChild(pid_t child) {
   ::waitpid(child, nullptr, 0);
 }
 
-}  // namespace platform::test
+}  // namespace platform::testing

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(WindowMessageAtomsTest, SameNameSameNumberCaseIgnoredDistinctNamesDiffer) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   Result<uint32_t> add = registerWindowMessage("WM_QUIBO_ADDWORD");
   Result<uint32_t> exit = registerWindowMessage("WM_QUIBO_FOR_SMARPHONE_PROCESS_EXIT");
   ASSERT_TRUE(add.ok() && exit.ok()) << add.status().describe();
@@ -29,7 +29,7 @@ TEST(WindowMessageAtomsTest, SameNameSameNumberCaseIgnoredDistinctNamesDiffer) {
 }
 
 TEST(WindowMessageAtomsTest, EveryProcessOfTheUserGetsTheSameNumbers) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   constexpr int kNames = 40;
   pid_t children[2];
   int reports[2][2];
@@ -67,7 +67,7 @@ TEST(WindowMessageAtomsTest, EveryProcessOfTheUserGetsTheSameNumbers) {
 }
 
 TEST(WindowMessageAtomsTest, ALineCutShortByADeadWriterIsReplaced) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   ASSERT_TRUE(registerWindowMessage("FIRST").ok());
   const fs::path table = *runtimeFolder() / "atoms.window-messages";
   ASSERT_TRUE(fs::exists(table));
@@ -83,7 +83,7 @@ TEST(WindowMessageAtomsTest, ALineCutShortByADeadWriterIsReplaced) {
 // A link planted under the table's name (possible while the runtime folder
 // was open to others) is refused; the file it names is not written.
 TEST(WindowMessageAtomsTest, ALinkPlantedAsTheTableIsRefusedAndItsTargetKept) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   const fs::path precious = folders.device() / "notes.txt";
   std::ofstream(precious) << "precious";
   const fs::path table = *runtimeFolder() / "atoms.window-messages";
@@ -97,7 +97,7 @@ TEST(WindowMessageAtomsTest, ALinkPlantedAsTheTableIsRefusedAndItsTargetKept) {
 }
 
 TEST(WindowMessageAtomsTest, RefusesNamesThatCannotBeStored) {
-  test::IsolatedFolders folders;
+  testing::IsolatedFolders folders;
   EXPECT_EQ(registerWindowMessage("").fault(), Fault::kInvalidArgument);
   EXPECT_EQ(registerWindowMessage("two\nlines").fault(), Fault::kInvalidArgument);
   EXPECT_EQ(registerWindowMessage(std::string("nul\0", 4)).fault(), Fault::kInvalidArgument);

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,8 +14,8 @@ namespace platform::speech {
 namespace {
 
 namespace fs = std::filesystem;
-using test::SpokenUtterance;
-using test::utterancesIn;
+using testing::SpokenUtterance;
+using testing::utterancesIn;
 
 // A fresh set of folders, speech written into one of them, and the audio
 // layer open for the test's life.
@@ -40,7 +39,7 @@ class SpeechEngineTest : public ::testing::Test {
     return all.empty() ? SpokenUtterance() : all.back();
   }
 
-  platform::test::IsolatedFolders folders_;
+  platform::testing::IsolatedFolders folders_;
   fs::path wavFolder_;
 };
 
@@ -135,42 +134,25 @@ TEST_F(SpeechEngineTest, TextIsQueuedUntilSynthesisAndResetEmptiesIt) {
   EXPECT_EQ(spoken().size(), 1u);
 }
 
-// Sets an environment setting for one scope (unset: nullptr).
-class ScopedSetting {
- public:
-  ScopedSetting(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedSetting() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-TEST(SpeechOutputTest, HeadlessWithoutAFolderSpeechGoesToTheTemporaryFolder) {
-  platform::test::IsolatedFolders folders;
-  ScopedSetting noFolder("WORDSEEK_SPEECH_WAV_DIR", nullptr);
-  ScopedSetting headless("WORDSEEK_DISPLAY", "headless");
-  ASSERT_EQ(openAudioLayer(0x2000), 0);
-  {
-    std::unique_ptr<SpeechEngine> engine = SpeechEngine::create(kEnglish);
-    ASSERT_NE(engine, nullptr);
-    engine->addText("apple");
-    EXPECT_TRUE(engine->synthesize());
+// Opens the audio layer as the settings choose, speaks "apple", stops what
+// is still heard and closes the layer again.
+::testing::AssertionResult speakAppleAndClose() {
+  if (openAudioLayer(0x2000) != 0) return ::testing::AssertionFailure() << "no output";
+  bool spoken = false;
+  if (std::unique_ptr<SpeechEngine> engine = SpeechEngine::create(kEnglish)) {
+    spoken = engine->addText("apple") && engine->synthesize();
+    engine->reset();
   }
   closeAudioLayer();
+  if (!spoken) return ::testing::AssertionFailure() << "nothing was spoken";
+  return ::testing::AssertionSuccess();
+}
+
+TEST(SpeechOutputTest, HeadlessWithoutAFolderSpeechGoesToTheTemporaryFolder) {
+  platform::testing::IsolatedFolders folders;
+  ::unsetenv("WORDSEEK_SPEECH_WAV_DIR");
+  platform::testing::ScopedSetting headless("WORDSEEK_DISPLAY", "headless");
+  ASSERT_TRUE(speakAppleAndClose());
   std::vector<SpokenUtterance> spoken = utterancesIn(folders.root() / "runtime" / "temp" / "speech");
   ASSERT_EQ(spoken.size(), 1u);
   EXPECT_EQ(spoken[0].field("text"), "apple");
@@ -179,19 +161,11 @@ TEST(SpeechOutputTest, HeadlessWithoutAFolderSpeechGoesToTheTemporaryFolder) {
 // SDL's silent driver stands for the desktop's sound: speech is played, and
 // no file is written.
 TEST(SpeechOutputTest, OnTheDesktopSpeechIsPlayedNotWritten) {
-  platform::test::IsolatedFolders folders;
-  ScopedSetting noFolder("WORDSEEK_SPEECH_WAV_DIR", nullptr);
-  ScopedSetting desktop("WORDSEEK_DISPLAY", "sdl");
-  ScopedSetting silent("SDL_AUDIODRIVER", "dummy");
-  ASSERT_EQ(openAudioLayer(0x2000), 0);
-  {
-    std::unique_ptr<SpeechEngine> engine = SpeechEngine::create(kEnglish);
-    ASSERT_NE(engine, nullptr);
-    engine->addText("apple");
-    EXPECT_TRUE(engine->synthesize());
-    engine->reset();  // stops what is still heard
-  }
-  closeAudioLayer();
+  platform::testing::IsolatedFolders folders;
+  ::unsetenv("WORDSEEK_SPEECH_WAV_DIR");
+  platform::testing::ScopedSetting desktop("WORDSEEK_DISPLAY", "sdl");
+  platform::testing::ScopedSetting silent("SDL_AUDIODRIVER", "dummy");
+  ASSERT_TRUE(speakAppleAndClose());
   EXPECT_FALSE(fs::exists(folders.root() / "runtime" / "temp" / "speech"));
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::speech::test {
+namespace platform::speech::testing {
 
 struct SpokenUtterance {
   std::string description;  // the ".txt" beside the WAV
@@ -71,4 +71,4 @@ inline std::vector<SpokenUtterance> utterancesIn(const std::filesystem::path& fo
   return out;
 }
 
-}  // namespace platform::speech::test
+}  // namespace platform::speech::testing

@@ -34,6 +34,7 @@ class FolderBrowserPage : public app::Page {
 
  protected:
   bool onCreate() override;
+  void onDestroy() override;
   void onSize(int width, int height) override;
   bool onControlKey(HWND control, UINT vk) override;
 
@@ -45,6 +46,7 @@ class FolderBrowserPage : public app::Page {
   FolderBrowser model_;
   HIMAGELIST icons_;
   app::ReportListView list_;
+  HFONT font_ = nullptr;
 };
 
 }  // namespace common
