@@ -51,9 +51,20 @@ void FolderFiles::beginCall() {
     if (!kept.file) continue;
     // A watched file is dropped on any write, so its mapping shows what it
     // holds; any other file may have been written in place since.
-    if (watching && kept.watched && kept.file->map()) continue;
+    if (watching && kept.watched && (kept.file->mapped() || replaceByMapping(kept))) continue;
     kept.file->forgetCachedBlocks();
   }
+}
+
+bool FolderFiles::replaceByMapping(Kept& kept) {
+  // A new object, as calls of other threads may be reading the kept one
+  // (which they hold until their call ends).
+  Result<ReadFile> opened = ReadFile::open(folder_ + '/' + kept.name);
+  if (!opened) return false;
+  Result<FileIdentity> identity = opened->identity();
+  if (!identity || *identity != kept.identity || !opened->map()) return false;
+  kept.file = std::make_shared<ReadFile>(std::move(opened).value());
+  return true;
 }
 
 bool FolderFiles::startWatching() {

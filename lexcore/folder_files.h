@@ -49,6 +49,9 @@ class FolderFiles {
   // the entry is the file itself rather than a link to it.
   bool stillNamed(Kept& kept) const;
   void forget(std::string_view name);
+  // Puts a mapping of the same file in kept.file's place; false when the
+  // path no longer names it or it cannot be mapped.
+  bool replaceByMapping(Kept& kept);
 
   std::mutex mutex_;
   const std::string folder_;

@@ -43,6 +43,11 @@ struct FileIdentity {
 // was written, so a call never reads past what the file holds. The pages
 // are the kernel's page cache, shared by every process reading the file
 // and given back under memory pressure; nothing is copied per process.
+// One case a mapping cannot survive: a file cut shorter by another program
+// during the very call reading past its new end faults (SIGBUS). The
+// engine's writers never cut a file in place (they append, or write a new
+// file and rename it over the old), and a cut made between calls drops the
+// mapping before the next call reads.
 // Reads of a shared file may come from several threads: the block cache
 // is locked, the mapping needs no lock.
 class ReadFile {
@@ -67,7 +72,8 @@ class ReadFile {
   // Drops the cached blocks (keeping their memory), for a new call.
   void forgetCachedBlocks();
   // Maps the whole file read-only; false (reads stay system calls) when
-  // it is larger than kLargestMapping or the system refuses.
+  // it is larger than kLargestMapping or the system refuses. Only for a
+  // file no other thread reads yet: reads do not lock the mapping state.
   bool map();
   bool mapped() const { return mapped_; }
   // The mapped bytes [offset, offset + length), for reading in place; null

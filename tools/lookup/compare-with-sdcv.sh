@@ -16,7 +16,7 @@
 # (default 10000), every one in both dictionaries, are looked up by each
 # program; then as many misses (a word with "qz" appended), by wslookup
 # (which lands on the nearest match), by sdcv exact-only and by sdcv's
-# fuzzy search (on a tenth of them: it walks the whole word list).
+# fuzzy search (on a hundredth of them: it walks the whole word list).
 # Needs python3, sdcv and stardict-tools.
 set -eu
 build=$(cd "$1" && pwd)
@@ -114,12 +114,12 @@ def per_word(seconds, count):
     return f"{seconds:.3f} s ({seconds / count * 1e6:.1f} us a word)"
 hit, out = run(ours, queries)
 found = sum(1 for line in out.splitlines() if line.split("\t")[1:2] == ["exact"])
-their_hit, out2 = run(sdcv + ["-e"] + queries)
+their_hit, out2 = run(sdcv + ["-e", "--"] + queries)
 found2 = out2.count("\n-->wordseek\n")
 miss, _ = run(ours, misses)
-their_miss, _ = run(sdcv + ["-e"] + misses)
-fuzzy = misses[: max(1, len(misses) // 10)]
-their_fuzzy, _ = run(sdcv + fuzzy)
+their_miss, _ = run(sdcv + ["-e", "--"] + misses)
+fuzzy = misses[: max(1, len(misses) // 100)]
+their_fuzzy, _ = run(sdcv + ["--"] + fuzzy)
 print(f"words in the dictionary: {len(open(work + '/all.txt', encoding='utf-8').read().split(chr(10))) - 1}; "
       f"queries: {len(queries)} (found exactly: wslookup {found}, sdcv {found2})")
 print(f"hits:   wslookup {per_word(hit, len(queries))}; sdcv {per_word(their_hit, len(queries))}; "
