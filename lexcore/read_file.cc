@@ -105,12 +105,14 @@ const ReadFile::Block* ReadFile::block(uint64_t number, Status* status) const {
 }
 
 Result<size_t> ReadFile::readAt(uint64_t offset, void* buffer, size_t length) const {
-  if (mapped_ && offset <= mappedLength_) {
-    // The mapped length is the file's length for as long as it is kept.
-    size_t take = static_cast<size_t>(std::min<uint64_t>(length, mappedLength_ - offset));
-    if (take) std::memcpy(buffer, mapping_ + offset, take);
-    return take;
+  if (mapped_ && offset <= mappedLength_ && length <= mappedLength_ - offset) {
+    if (length) std::memcpy(buffer, mapping_ + offset, length);
+    return length;
   }
+  // Past the mapped length: the file may have grown since it was mapped. A
+  // writer appends a record before it renames in the index that names it,
+  // and an index opened later in the same call can name such a record, so
+  // the bytes come from the file as it is now.
   std::lock_guard<std::mutex> hold(*blockLock_);
   uint64_t first = offset / kBlockSize;
   uint64_t last = (offset + length - (length ? 1 : 0)) / kBlockSize;
