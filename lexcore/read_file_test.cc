@@ -43,6 +43,24 @@ TEST(ReadFile, CachedReadsMatchTheFile) {
   }
 }
 
+// A mapped file that grows (a writer appends a record, then renames in an
+// index naming it) still gives the appended bytes, also to a read that
+// starts inside the mapping.
+TEST(ReadFile, AMappedFileThatGrewGivesItsNewBytes) {
+  testing::TestDictionaryFolder folder;
+  std::filesystem::path path = folder.dictionaryFolder() / "grows.bin";
+  std::ofstream(path, std::ios::binary) << std::string(5000, 'a');
+  auto file = ReadFile::open(path);
+  ASSERT_TRUE(file.ok());
+  ASSERT_TRUE(file->map());
+  std::ofstream(path, std::ios::binary | std::ios::app) << std::string(100, 'b');
+  char out[20] = {};
+  ASSERT_TRUE(file->readExactlyAt(4990, out, sizeof out).ok());
+  EXPECT_EQ(std::string(out, sizeof out), std::string(10, 'a') + std::string(10, 'b'));
+  ASSERT_TRUE(file->readExactlyAt(5050, out, sizeof out).ok());
+  EXPECT_EQ(std::string(out, sizeof out), std::string(20, 'b'));
+}
+
 TEST(ReadFile, MissingFilesAreNotFound) {
   testing::TestDictionaryFolder folder;
   auto file = ReadFile::open(folder.dictionaryFolder() / "absent.idx");

@@ -64,6 +64,15 @@ TEST_F(BuiltinLookupTest, AChineseFirstCharacterPicksTheChineseTable) {
   EXPECT_EQ(model.position().table, 0);
 }
 
+TEST_F(BuiltinLookupTest, ASimplifiedKeyFindsItsTraditionalHeadword) {
+  SearchModel model(book(), 6);
+  EXPECT_EQ(model.search(u"银行"), SearchModel::Direction::kChinese);
+  EXPECT_EQ(model.position().table, 1);
+  EXPECT_EQ(selected(model), u"銀行");
+  model.search(u"电脑");
+  EXPECT_EQ(selected(model), u"電腦");
+}
+
 TEST_F(BuiltinLookupTest, AnEntryListsItsMainPageFirstAndItsPartsAfter) {
   HistoryList history(book());
   EntryModel entry(book(), history);

@@ -1,6 +1,7 @@
 #include "peer_programs.h"
 
 #include "common/program_messages.h"
+#include "platform/clock.h"
 #include "platform/process.h"
 #include "platform/win_user.h"
 
@@ -11,6 +12,10 @@ namespace {
 // How long a speak request may take to be answered: SpeechHost answers as
 // soon as synthesis has started, so a longer wait means it hangs.
 constexpr UINT kSpeakAnswerLimit = 2000;
+// How long a SpeechHost just started may take to show its window, and how
+// often that is checked (both in the platform's scaled time).
+constexpr uint32_t kSpeechHostStartLimit = 3000;
+constexpr uint32_t kPollStep = 50;
 
 HWND speechHost() { return FindWindow(quibo::kSpeechHostWindowClass, nullptr); }
 HWND wordBook() { return FindWindow(quibo::kWordBookWindowClass, nullptr); }
@@ -24,8 +29,8 @@ PeerPrograms::PeerPrograms()
 
 bool PeerPrograms::speechHostRunning() const { return speechHost() != nullptr; }
 
-void PeerPrograms::startSpeechHost() const {
-  if (!speechHostRunning()) (void)platform::startProgram(quibo::kSpeechHostProgram);
+void PeerPrograms::startSpeechHost() {
+  if (!speechHostRunning()) startedSpeechHost_ = platform::startProgram(quibo::kSpeechHostProgram).ok();
 }
 
 PeerPrograms::SpeakResult PeerPrograms::speak(HWND sender, const std::string& text) const {
@@ -54,7 +59,15 @@ void PeerPrograms::announceAddedWord(uint32_t dictionaryClass) const {
 }
 
 void PeerPrograms::announceExit() const {
-  if (HWND host = speechHost()) PostMessage(host, exitMessage_, 0, 0);
+  HWND host = speechHost();
+  // A SpeechHost we started may not have made its window yet (an exit soon
+  // after start-up); it is waited for, or it would run on with nobody to end it.
+  const uint32_t start = platform::tickCount();
+  while (!host && startedSpeechHost_ && platform::tickCount() - start < kSpeechHostStartLimit) {
+    platform::sleepMilliseconds(kPollStep);
+    host = speechHost();
+  }
+  if (host) PostMessage(host, exitMessage_, 0, 0);
   if (HWND book = wordBook()) PostMessage(book, WM_CLOSE, 0, 0);
 }
 

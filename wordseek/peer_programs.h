@@ -24,7 +24,7 @@ class PeerPrograms {
 
   bool speechHostRunning() const;
   // Starts SpeechHost unless its window exists; a failure is ignored.
-  void startSpeechHost() const;
+  void startSpeechHost();
 
   enum class SpeakResult { kStarted, kNoSpeechHost, kNotAnswered };
   // Sends `text` (code page 950, no zero) to be spoken in English.
@@ -36,13 +36,15 @@ class PeerPrograms {
   bool startWordBook() const;
   // After a word went into the notebook of `dictionaryClass`.
   void announceAddedWord(uint32_t dictionaryClass) const;
-  // At exit: SpeechHost and WordBook are told to end, when they run.
+  // At exit: SpeechHost and WordBook are told to end, when they run (a
+  // SpeechHost started by this program is waited for while it starts).
   void announceExit() const;
 
  private:
   UINT exitMessage_;
   UINT optionsMessage_;
   UINT addWordMessage_;
+  bool startedSpeechHost_ = false;
 };
 
 }  // namespace wordseek

@@ -1,6 +1,7 @@
 #include "search_model.h"
 
 #include "book_text.h"
+#include "common/simplified_keys.h"
 
 namespace wordseek {
 
@@ -22,7 +23,10 @@ SearchModel::SearchModel(HEBDBOOK book, int rows) : rowTexts_(std::size_t(rows))
 
 int SearchModel::keyCount() const { return EBDGetKeyCount(position_.book, position_.table); }
 
-std::optional<SearchModel::Direction> SearchModel::search(std::u16string_view text) {
+std::optional<SearchModel::Direction> SearchModel::search(std::u16string_view typed) {
+  // A key typed in Simplified characters is searched in the Traditional
+  // ones the Big5 headwords are written in (and picks the Chinese table).
+  const std::u16string text = common::traditionalKey(typed);
   std::optional<Direction> direction = chooseDirection(text);
   std::string key = toBookText(text);
   // The length counts the terminating zero, as the book expects.

@@ -18,10 +18,8 @@ constexpr DWORD kKeywordBoxStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_
 }  // namespace
 
 SearchPage::SearchPage(HEBDBOOK book, bool wide)
-    : wide_(wide),
-      layout_(searchLayout(wide)),
+    : layout_(searchLayout(wide)),
       model_(std::make_unique<SearchModel>(book, layout_.rows.rows)),
-      book_(book),
       boxBrush_(CreateSolidBrush(kKeywordBoxColour)),
       picture_(kSearchBackground, wide),
       fonts_(wide) {}

@@ -49,10 +49,8 @@ class SearchPage : public app::Page {
   void search();
   void repaint(const RowChange& change);
 
-  bool wide_;
   SearchLayout layout_;
   std::unique_ptr<SearchModel> model_;
-  HEBDBOOK book_;
   app::EditBox keywordBox_;
   HBRUSH boxBrush_;
   PagePicture picture_;
