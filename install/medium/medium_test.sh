@@ -92,7 +92,13 @@ class="Quibo 即時辭典"
 wait_for "$class" '[32783] "查詢"'
 "$drive" "$class" text bank
 wait_for "$class" 'row 0 "bank" selected'
-"$drive" QUIBO__SMARPHONE10 describe > /dev/null 2>&1 || fail "WordSeek did not start SpeechHost"
+# WordSeek starts SpeechHost as its start-up ends; a loaded machine may take
+# a while to bring it up.
+i=0
+until "$drive" QUIBO__SMARPHONE10 describe > /dev/null 2>&1; do
+  i=$((i + 1)); [ $i -lt 400 ] || fail "WordSeek did not start SpeechHost"
+  sleep 0.05
+done
 "$drive" "$class" close
 ends "$pid"
 # SpeechHost, started by WordSeek, ends with it.
