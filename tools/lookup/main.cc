@@ -402,7 +402,14 @@ int main(int argc, char** argv) {
       for (const Open* o : order)
         if (dicIsExistWord(o->dict, engineKey(o->id, variant).c_str()))
           return lookUp(o->dict, o->id, variant, Entry::kAlways, found) || damaged(variant, *o);
-    return lookUp(nearest->dict, nearest->id, key, Entry::kAlways, found) || damaged(key, *nearest);
+    // The nearest match is where the first pass landed: positioned there
+    // again without a search.
+    HWORD word = dicSearchRecord(nearest->dict, found.index);
+    if (word == nullptr) return damaged(key, *nearest);
+    found.raw = wholeEntry(word, nearest->id);
+    found.lines = wslookup::renderEntry(found.raw, nearest->id);
+    dicFreeHWORD(word);
+    return true;
   };
 
   if (options.batch) {
