@@ -1,9 +1,14 @@
 // Keyword search and keyword listing in a page book of 100 000 keywords,
-// through the exported functions (the file is read at every probe).
+// through the exported functions (the file is read at every probe); and one
+// screen of the search page on the built-in dictionary book, whose keywords
+// come from LexCore through a dictionary handle made for every call.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -91,6 +96,46 @@ void KeywordScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(KeywordScreen);
+
+// The built-in dictionary book, in the program folder beside bench-bin
+// (build/bin) unless WORDSEEK_PROGRAM_DIR names another.
+HEBDBOOK dictionaryBook() {
+    static HEBDBOOK book = [] {
+        std::filesystem::path program;
+        if (const char* dir = std::getenv("WORDSEEK_PROGRAM_DIR"); dir && *dir) {
+            program = dir;
+        } else {
+            program = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin";
+            ::setenv("WORDSEEK_PROGRAM_DIR", program.c_str(), 1);
+        }
+        std::string name = (program / "011300d2" / "Kelo.ebd").string();
+        std::vector<EBDWChar> wide(name.begin(), name.end());
+        wide.push_back(0);
+        HEBDBOOK opened = nullptr;
+        return EBDOpenBook(wide.data(), &opened) == EBD_OK ? opened : nullptr;
+    }();
+    return book;
+}
+
+// What the search page does for a typed word: the search, then the eight
+// keywords of its list from the one found.
+void DictionaryBookScreen(benchmark::State& state) {
+    HEBDBOOK book = dictionaryBook();
+    if (!book) {
+        state.SkipWithError("no built-in dictionary book (build the data first)");
+        return;
+    }
+    static const char* const kKeys[] = {"apple", "bank", "present", "record", "lead", "good", "run", "zebra",
+                                        "house", "water", "light", "music"};
+    char buffer[128];
+    size_t i = 0;
+    for (auto _ : state) {
+        const char* key = kKeys[i++ % std::size(kKeys)];
+        int found = EBDSearchKeyWord(book, 0, key, int(std::strlen(key)));
+        for (int row = 0; row < 8; ++row) benchmark::DoNotOptimize(EBDGetKeyWord(book, 0, found + row, buffer, 128));
+    }
+}
+BENCHMARK(DictionaryBookScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -13,10 +13,16 @@ foreach(program ${medium_programs})
   endif()
 endforeach()
 
+# The manual's PDF is made when the converter is there; the HTML always is.
+find_program(WORDSEEK_WEASYPRINT weasyprint)
+if(NOT WORDSEEK_WEASYPRINT)
+  set(WORDSEEK_WEASYPRINT "")
+endif()
+
 if(medium_ready)
   add_custom_target(medium
     COMMAND sh ${CMAKE_SOURCE_DIR}/install/medium/make-medium.sh ${WORDSEEK_BIN_DIR} ${CMAKE_SOURCE_DIR}
-            ${WORDSEEK_MEDIUM_DIR} ${WORDSEEK_MEDIUM_TARBALL}
+            ${WORDSEEK_MEDIUM_DIR} ${WORDSEEK_MEDIUM_TARBALL} "${WORDSEEK_WEASYPRINT}"
     COMMENT "Making the installation medium"
     VERBATIM)
   add_dependencies(medium ${medium_programs} wordseek_data)

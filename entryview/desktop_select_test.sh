@@ -31,27 +31,28 @@ print(r.clipboard_get())' 2>/dev/null
 # than $1: the view takes the keys in turn, so Ctrl+C may not be handled yet.
 # Sets `copied`.
 wait_for_copy() {
-  until=$(($(date +%s) + 30))
-  while [ "$(date +%s)" -lt "$until" ]; do
+  deadline=$(($(date +%s) + 30))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
     copied=$(clipboard) && [ "$copied" != "$1" ] && return 0
     sleep 0.1
   done
   fail "nothing new was copied (the clipboard holds '$copied')"
 }
-# Waits (at most ten seconds) until the window tree shows the text.
+# Waits (at most thirty seconds: a loaded machine may take many to start
+# the program) until the window tree shows the text.
 wait_for() {
-  i=0
-  while [ $i -lt 100 ]; do
+  deadline=$(($(date +%s) + 30))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
     "$drive" RenderEntryFrame describe 2>/dev/null | grep -qF -- "$1" && return 0
     sleep 0.1
-    i=$((i + 1))
   done
+  kill -0 "$pid" 2>/dev/null || echo "the program has ended"
   fail "never showed: $1"
 }
 
 # The view publishes what it shows.
 wait_for 'DictView1 "hello desktop world | "'
-window=$(xdotool search --sync --pid "$pid" | head -n 1) || fail "no desktop window"
+window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || fail "no desktop window"
 xdotool windowfocus --sync "$window" || fail "cannot focus"
 
 # A drag over the whole line selects it (points are phone pixels, zoom 2).

@@ -24,7 +24,7 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null' EXIT
 fail() { echo "FAIL: $*"; cat "$scratch/install.log"; exit 1; }
 
-window=$(xdotool search --sync --name "^WordSeek$" | head -n 1) || fail "no desktop window"
+window=$(xdotool search --sync --onlyvisible --name "^WordSeek$" | head -n 1) || fail "no desktop window"
 geometry=$(xdotool getwindowgeometry "$window") || fail "no geometry"
 echo "$geometry" | grep -q "Geometry: 548x307" || fail "not the picture's size: $geometry"
 

@@ -19,12 +19,16 @@ std::unique_ptr<Dictionary> Dictionary::create(DictionaryId id) {
   std::unique_ptr<Dictionary> dict(new (std::nothrow) Dictionary(id, std::move(scratch)));
   if (!dict) return nullptr;
   if (!isChunkedSet(id)) {
-    if (auto tables = loadSharedDecodingTables(fileSetPath(withFileSet(id, kMainSet), FileKind::kTables))) {
-      dict->mainTables_ = std::move(tables).value();
-    }
-    if (auto tables = loadSharedDecodingTables(fileSetPath(withFileSet(id, kUpdateSet), FileKind::kTables))) {
-      dict->updateTables_ = std::move(tables).value();
-    }
+    // Through the process's kept files: a handle made for every call (as
+    // BookCore does) then reads its tables from memory.
+    FileSession session(&dict->keptFiles_);
+    auto load = [&](uint8_t set, std::shared_ptr<const DecodingTables>* out) {
+      if (const ReadFile* file = session.file(withFileSet(id, set), FileKind::kTables, nullptr)) {
+        if (auto tables = loadSharedDecodingTables(*file)) *out = std::move(tables).value();
+      }
+    };
+    load(kMainSet, &dict->mainTables_);
+    load(kUpdateSet, &dict->updateTables_);
   }
   return dict;
 }

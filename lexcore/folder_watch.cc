@@ -1,6 +1,7 @@
 #include "folder_watch.h"
 
 #include <linux/magic.h>
+#include <pthread.h>
 #include <sys/inotify.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -15,11 +16,11 @@ namespace lexcore {
 
 namespace {
 
-// Entries appearing, disappearing or renamed, and the folder itself moved
-// or deleted. Writes into a file are not asked for: a kept descriptor reads
-// them like a fresh one.
-constexpr uint32_t kWatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
-                                    IN_MOVE_SELF | IN_ONLYDIR;
+// Entries appearing, disappearing, renamed or written (a write or a
+// truncation: kept files are read from mappings of what they held), and
+// the folder itself moved or deleted.
+constexpr uint32_t kWatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY |
+                                    IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 // Notices cover only changes made through this machine's kernel: a folder
 // on a network or user-space file system can change under the watch
@@ -54,7 +55,12 @@ namespace {
 class Notices {
  public:
   static Notices& instance() {
-    static auto* notices = new Notices;  // lives to the end: handles may outlive static destruction
+    static auto* notices = [] {
+      auto* made = new Notices;  // lives to the end: handles may outlive static destruction
+      ::pthread_atfork([] { instance().mutex_.lock(); }, [] { instance().mutex_.unlock(); },
+                       [] { instance().leaveParentsInstance(); });
+      return made;
+    }();
     return *notices;
   }
 
@@ -88,6 +94,17 @@ class Notices {
 
  private:
   // Reads every queued notice and hands it to the watches it concerns.
+  // A child of fork shares the parent's instance: what one read, the other
+  // would never be told. So the child closes its copy (the parent's stays
+  // open) and its watches end, to start again on an instance of its own.
+  void leaveParentsInstance() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    for (auto& s : subscriptions_) s->ended = true;
+    subscriptions_.clear();
+    mutex_.unlock();
+  }
+
   void distribute() {
     alignas(inotify_event) char buffer[4096];
     while (fd_ >= 0) {

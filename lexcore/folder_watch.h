@@ -1,5 +1,5 @@
 // Change notices for one folder (inotify): which of its entries were
-// created, deleted or renamed since the last look. One non-blocking read
+// created, deleted, renamed or written since the last look. One non-blocking read
 // answers for every file of the folder, where looking each file's path up
 // would cost a system call per file.
 //
@@ -35,7 +35,7 @@ class FolderWatch {
 
   struct Changes {
     bool everything = false;          // notices lost, or the folder itself moved
-    std::vector<std::string> names;   // entries created, deleted or renamed
+    std::vector<std::string> names;   // entries created, deleted, renamed or written
   };
   // What changed since the last call. When `everything` is set because the
   // folder itself was moved or deleted, the watch has stopped.

@@ -118,14 +118,18 @@ Result<std::unique_ptr<DecodingTables>> DecodingTables::parse(const unsigned cha
 Result<std::vector<unsigned char>> DecodingTables::readFileBytes(const std::filesystem::path& path) {
   Result<ReadFile> file = ReadFile::open(path);
   if (!file) return file.status();
+  return readFileBytes(*file);
+}
+
+Result<std::vector<unsigned char>> DecodingTables::readFileBytes(const ReadFile& file) {
   unsigned char header[6];
-  if (!file->readExactlyAt(0, header, sizeof header).ok()) {
+  if (!file.readExactlyAt(0, header, sizeof header).ok()) {
     return Status(Fault::kDamaged, "decoding-table header is truncated");
   }
   size_t tableBytes = size_t{loadU16(header)} + loadU16(header + 2) + loadU16(header + 4);
   std::vector<unsigned char> bytes(sizeof header + tableBytes);
   std::copy(header, header + sizeof header, bytes.begin());
-  if (!file->readExactlyAt(sizeof header, bytes.data() + sizeof header, tableBytes).ok()) {
+  if (!file.readExactlyAt(sizeof header, bytes.data() + sizeof header, tableBytes).ok()) {
     return Status(Fault::kDamaged, "decoding tables past the file");
   }
   return bytes;

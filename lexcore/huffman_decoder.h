@@ -29,6 +29,8 @@
 
 namespace lexcore {
 
+class ReadFile;
+
 constexpr uint16_t kLeafFlag = 0x200;
 constexpr unsigned char kModeSwitch = 0xFF;
 
@@ -134,6 +136,7 @@ class DecodingTables {
   // The bytes of a ".dec" file that parse() reads: its header and its three
   // tables (whatever follows them is not read).
   static Result<std::vector<unsigned char>> readFileBytes(const std::filesystem::path& path);
+  static Result<std::vector<unsigned char>> readFileBytes(const ReadFile& file);
   // From the bytes of a whole ".dec" file; a truncated header or a table
   // running past the bytes is damage.
   static Result<std::unique_ptr<DecodingTables>> parse(const unsigned char* bytes, size_t length);

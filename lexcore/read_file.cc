@@ -1,12 +1,14 @@
 #include "read_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "kept_files.h"
 
@@ -36,23 +38,49 @@ Result<ReadFile> ReadFile::open(const std::string& path) {
   return ReadFile(fd);
 }
 
-ReadFile::ReadFile(ReadFile&& other) noexcept : fd_(other.fd_) {
-  other.fd_ = -1;
-  for (size_t i = 0; i < kCachedBlocks; ++i) blocks_[i] = std::move(other.blocks_[i]);
-}
+ReadFile::ReadFile(ReadFile&& other) noexcept { *this = std::move(other); }
 
 ReadFile& ReadFile::operator=(ReadFile&& other) noexcept {
   if (this != &other) {
+    unmap();
     if (fd_ >= 0) ::close(fd_);
-    fd_ = other.fd_;
-    other.fd_ = -1;
+    fd_ = std::exchange(other.fd_, -1);
+    mapped_ = std::exchange(other.mapped_, false);
+    mapping_ = std::exchange(other.mapping_, nullptr);
+    mappedLength_ = std::exchange(other.mappedLength_, 0);
+    blockLock_ = std::move(other.blockLock_);
     for (size_t i = 0; i < kCachedBlocks; ++i) blocks_[i] = std::move(other.blocks_[i]);
+    nextVictim_ = other.nextVictim_;
   }
   return *this;
 }
 
 ReadFile::~ReadFile() {
+  unmap();
   if (fd_ >= 0) ::close(fd_);
+}
+
+bool ReadFile::map() {
+  if (mapped_) return true;
+  struct stat info;
+  if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  uint64_t length = static_cast<uint64_t>(info.st_size);
+  if (length > kLargestMapping) return false;
+  mapped_ = length == 0;  // nothing to map (mmap refuses a length of 0)
+  if (mapped_) return true;
+  void* at = ::mmap(nullptr, static_cast<size_t>(length), PROT_READ, MAP_SHARED, fd_, 0);
+  if (at == MAP_FAILED) return false;
+  mapping_ = static_cast<const unsigned char*>(at);
+  mappedLength_ = length;
+  mapped_ = true;
+  return true;
+}
+
+void ReadFile::unmap() {
+  if (mapping_) ::munmap(const_cast<unsigned char*>(mapping_), static_cast<size_t>(mappedLength_));
+  mapped_ = false;
+  mapping_ = nullptr;
+  mappedLength_ = 0;
 }
 
 const ReadFile::Block* ReadFile::block(uint64_t number, Status* status) const {
@@ -77,6 +105,13 @@ const ReadFile::Block* ReadFile::block(uint64_t number, Status* status) const {
 }
 
 Result<size_t> ReadFile::readAt(uint64_t offset, void* buffer, size_t length) const {
+  if (mapped_ && offset <= mappedLength_) {
+    // The mapped length is the file's length for as long as it is kept.
+    size_t take = static_cast<size_t>(std::min<uint64_t>(length, mappedLength_ - offset));
+    if (take) std::memcpy(buffer, mapping_ + offset, take);
+    return take;
+  }
+  std::lock_guard<std::mutex> hold(*blockLock_);
   uint64_t first = offset / kBlockSize;
   uint64_t last = (offset + length - (length ? 1 : 0)) / kBlockSize;
   if (length == 0 || last - first > 1) return readDirect(offset, buffer, length);
@@ -127,6 +162,7 @@ Status ReadFile::readExactlyAt(uint64_t offset, void* buffer, size_t length) con
 }
 
 Result<uint64_t> ReadFile::size() const {
+  if (mapped_) return mappedLength_;
   struct stat info;
   if (::fstat(fd_, &info) != 0) return Status(Fault::kIo, "cannot stat file");
   return static_cast<uint64_t>(info.st_size);
@@ -139,36 +175,33 @@ Result<FileIdentity> ReadFile::identity() const {
 }
 
 void ReadFile::forgetCachedBlocks() {
+  std::lock_guard<std::mutex> hold(*blockLock_);
   for (Block& block : blocks_) block.number = UINT64_MAX;
 }
 
 const ReadFile* FileSession::file(DictionaryId fileSetId, FileKind kind, Status* status) {
   for (const Slot& slot : slots_) {
-    if (slot.fileSetId == fileSetId && slot.kind == kind) return slot.file;
+    if (slot.fileSetId == fileSetId && slot.kind == kind) return slot.file.get();
   }
-  std::unique_ptr<ReadFile> owned;
-  Result<const ReadFile*> file = open(fileSetId, kind, &owned);
+  Result<std::shared_ptr<const ReadFile>> file = open(fileSetId, kind);
   if (!file) {
     if (status) *status = file.status();
     return nullptr;
   }
-  slots_.push_back({fileSetId, kind, *file, std::move(owned)});
-  return *file;
+  slots_.push_back({fileSetId, kind, std::move(file).value()});
+  return slots_.back().file.get();
 }
 
-Result<const ReadFile*> FileSession::open(DictionaryId fileSetId, FileKind kind, std::unique_ptr<ReadFile>* owned) {
+Result<std::shared_ptr<const ReadFile>> FileSession::open(DictionaryId fileSetId, FileKind kind) {
   bool firstFile = folder_.empty();
   if (firstFile) folder_ = dictionaryFolderString();
   if (kept_) {
     if (firstFile) kept_->beginCall(folder_);
-    Result<ReadFile*> kept = kept_->file(fileSetId, kind);
-    if (!kept) return kept.status();
-    return *kept;
+    return kept_->file(fileSetId, kind);
   }
   Result<ReadFile> opened = ReadFile::open(fileSetPathString(folder_, fileSetId, kind));
   if (!opened) return opened.status();
-  *owned = std::make_unique<ReadFile>(std::move(opened).value());
-  return owned->get();
+  return std::shared_ptr<const ReadFile>(std::make_shared<ReadFile>(std::move(opened).value()));
 }
 
 }  // namespace lexcore

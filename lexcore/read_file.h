@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,21 @@ struct FileIdentity {
 // binary search's last probes fall into the same blocks of the index and
 // data files. The cache holds for one call: a file kept open between calls
 // forgets its blocks at the start of each (KeptFiles).
+//
+// A file kept under a folder watch is instead mapped read-only (map):
+// reads within the mapped length are copies from memory, with no system
+// call, and size() is the length mapped. The mapping shows the file as it
+// was when mapped; KeptFiles drops the file the moment a notice says it
+// was written, so a call never reads past what the file holds. The pages
+// are the kernel's page cache, shared by every process reading the file
+// and given back under memory pressure; nothing is copied per process.
+// One case a mapping cannot survive: a file cut shorter by another program
+// during the very call reading past its new end faults (SIGBUS). The
+// engine's writers never cut a file in place (they append, or write a new
+// file and rename it over the old), and a cut made between calls drops the
+// mapping before the next call reads.
+// Reads of a shared file may come from several threads: the block cache
+// is locked, the mapping needs no lock.
 class ReadFile {
  public:
   static Result<ReadFile> open(const std::filesystem::path& path);
@@ -55,6 +71,18 @@ class ReadFile {
   Result<FileIdentity> identity() const;
   // Drops the cached blocks (keeping their memory), for a new call.
   void forgetCachedBlocks();
+  // Maps the whole file read-only; false (reads stay system calls) when
+  // it is larger than kLargestMapping or the system refuses. Only for a
+  // file no other thread reads yet: reads do not lock the mapping state.
+  bool map();
+  bool mapped() const { return mapped_; }
+  // The mapped bytes [offset, offset + length), for reading in place; null
+  // when the file is not mapped or the range passes the mapped length.
+  const unsigned char* mappedAt(uint64_t offset, size_t length) const {
+    return mapping_ && offset <= mappedLength_ && length <= mappedLength_ - offset ? mapping_ + offset : nullptr;
+  }
+
+  static constexpr uint64_t kLargestMapping = uint64_t{1} << 32;
 
  private:
   static constexpr size_t kBlockSize = 4096;
@@ -65,7 +93,8 @@ class ReadFile {
     std::unique_ptr<unsigned char[]> bytes;
   };
 
-  explicit ReadFile(int fd) : fd_(fd) {}
+  explicit ReadFile(int fd) : fd_(fd), blockLock_(std::make_unique<std::mutex>()) {}
+  void unmap();
   Result<size_t> readDirect(uint64_t offset, void* buffer, size_t length) const;
   // One pread: a regular file returns fewer bytes only at its end.
   Result<size_t> readOnce(uint64_t offset, void* buffer, size_t length) const;
@@ -73,6 +102,10 @@ class ReadFile {
   const Block* block(uint64_t number, Status* status) const;
 
   int fd_ = -1;
+  bool mapped_ = false;  // an empty file is "mapped" with no mapping
+  const unsigned char* mapping_ = nullptr;
+  uint64_t mappedLength_ = 0;
+  std::unique_ptr<std::mutex> blockLock_;  // a pointer, so the file stays movable
   mutable Block blocks_[kCachedBlocks];
   mutable size_t nextVictim_ = 0;
 };
@@ -81,9 +114,8 @@ class KeptFiles;
 
 // Files of file sets used for the length of one call. The dictionary folder
 // is looked up once per session. A session of a dictionary handle takes its
-// files from the handle's KeptFiles (so only one such session of a handle
-// may be in use at a time: the next one's check may close the files); one
-// without opens and closes them.
+// files from the handle's KeptFiles, checked at the session's first open;
+// one without opens and closes them.
 class FileSession {
  public:
   explicit FileSession(KeptFiles* kept = nullptr) : kept_(kept) {
@@ -92,17 +124,16 @@ class FileSession {
 
   // The file of `fileSetId` and `kind`, opened on first use; null with
   // `status` set when it cannot be opened. The pointer lives as long as
-  // the session.
+  // the session (which holds the file even when a kept set lets it go).
   const ReadFile* file(DictionaryId fileSetId, FileKind kind, Status* status);
 
  private:
   struct Slot {
     DictionaryId fileSetId;
     FileKind kind;
-    const ReadFile* file;
-    std::unique_ptr<ReadFile> owned;  // null for a kept file
+    std::shared_ptr<const ReadFile> file;
   };
-  Result<const ReadFile*> open(DictionaryId fileSetId, FileKind kind, std::unique_ptr<ReadFile>* owned);
+  Result<std::shared_ptr<const ReadFile>> open(DictionaryId fileSetId, FileKind kind);
 
   KeptFiles* kept_;
   std::vector<Slot> slots_;

@@ -8,6 +8,14 @@ namespace {
 
 Result<size_t> readPlainRecord(const ReadFile& file, uint32_t offset, unsigned char* buffer,
                                size_t capacity) {
+  if (const unsigned char* header = file.mappedAt(offset, kPlainRecordHeaderSize)) {
+    // Only the body is copied; search probes need just its first bytes.
+    size_t body = std::min<size_t>(loadU32(header) & 0x00FFFFFFu, capacity);
+    const unsigned char* bytes = file.mappedAt(uint64_t{offset} + kPlainRecordHeaderSize, body);
+    if (!bytes) return Status(Fault::kDamaged, "record body past the data file");
+    std::memcpy(buffer, bytes, body);
+    return body;
+  }
   // Header and body in one read when the body fits a small stack buffer:
   // search reads twenty of these per key.
   unsigned char staged[kPlainRecordHeaderSize + 508];

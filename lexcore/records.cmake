@@ -56,6 +56,7 @@ lexcore_engine_test(user_record_test)
 lexcore_engine_test(user_record_repair_test)
 lexcore_engine_test(user_record_crash_test)
 lexcore_engine_test(new_word_merge_test)
+lexcore_engine_test(kept_files_test)
 lexcore_engine_test(owner_word_transfer_test)
 
 ws_add_benchmark(lexcore_content_benchmark

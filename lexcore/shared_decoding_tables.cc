@@ -52,4 +52,10 @@ Result<std::shared_ptr<const DecodingTables>> loadSharedDecodingTables(const std
   return sharedTables().find(std::move(bytes).value());
 }
 
+Result<std::shared_ptr<const DecodingTables>> loadSharedDecodingTables(const ReadFile& file) {
+  Result<std::vector<unsigned char>> bytes = DecodingTables::readFileBytes(file);
+  if (!bytes) return bytes.status();
+  return sharedTables().find(std::move(bytes).value());
+}
+
 }  // namespace lexcore

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -273,6 +274,7 @@ class CrashTest : public ::testing::Test {
       pids[c] = fork();
       ASSERT_GE(pids[c], 0);
       if (pids[c] == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
         ::close(pipeFds[0]);
         writer(c, seed, pipeFds[1], dieAt);
       }
@@ -408,16 +410,36 @@ class CrashTest : public ::testing::Test {
 // While a writer in another process adds words before and after every
 // dictionary word, each word list a reader takes in one call is a whole
 // index: every dictionary word, in order.
+// A process that is killed and waited for when the object goes, on every
+// way out of the test, so a failed check never leaves it running.
+class KilledAtEnd {
+ public:
+  explicit KilledAtEnd(pid_t pid) : pid_(pid) {}
+  ~KilledAtEnd() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  KilledAtEnd(const KilledAtEnd&) = delete;
+  KilledAtEnd& operator=(const KilledAtEnd&) = delete;
+
+ private:
+  pid_t pid_;
+};
+
 TEST_F(CrashTest, ReadersSeeAWholeIndexWhileWritersWork) {
   const pid_t writer = fork();
   ASSERT_GE(writer, 0);
   if (writer == 0) {
+    // The writer also ends should the test process go without killing it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     HDICT dict = dicCreateHDICT(kDict);
     for (uint64_t n = 0;; ++n) {
       const std::string word = (n % 2 ? "aa" : "zz") + letters(n, 8);
       dicAddRecord(dict, word.c_str(), 0, (word + "\nwhile reading").c_str(), 0);
     }
   }
+  KilledAtEnd writerEnds(writer);
   HDICT dict = dicCreateHDICT(kDict);
   const Collation& collation = collationFor(1);
   std::vector<char> list(1 << 20);
@@ -436,8 +458,6 @@ TEST_F(CrashTest, ReadersSeeAWholeIndexWhileWritersWork) {
     growing += written > lastCount;
     lastCount = written;
   }
-  ::kill(writer, SIGKILL);
-  ::waitpid(writer, nullptr, 0);
   dicFreeHDICT(dict);
   EXPECT_GT(growing, 1) << "the writer added nothing while the lists were taken";
 }

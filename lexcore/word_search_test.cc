@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -260,27 +261,34 @@ TEST_F(WordSearch, WithoutAFolderWatchFilesAreCheckedByPath) {
   dicFreeHWORD(word);
 }
 
-// The files a handle keeps are few, not one more per call, and are closed
-// with the handle. (The process's one folder-watch instance, shared by every
-// handle, stays open: the fixture's handle has made it already.)
-TEST_F(WordSearch, HandleKeepsAFewFilesAndClosesThem) {
+// The files kept are kept once for the process, opened and mapped at most
+// once each: handles made and freed one after another (as BookCore does
+// for every call) and calls of every kind add no descriptor and no mapping.
+TEST_F(WordSearch, FilesAreKeptOnceForTheProcess) {
   auto openFiles = [] {
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
   };
-  EXPECT_EQ(dicIsExistWord(dict_, "bank"), 1);
-  EXPECT_EQ(dicIsExistWord(dict_, "bank"), 1);
-  HDICT dict = dicCreateHDICT(kDict);
-  auto before = openFiles();
-  HWORD word = dicSearchWord(dict, "apple");
-  for (int step = 0; step < 20; ++step) {
-    dicNext(word);
-    dicPrev(word);
-    EXPECT_EQ(dicIsExistWord(dict, "bank"), 1);
-  }
-  EXPECT_LE(openFiles() - before, 6);
-  dicFreeHWORD(word);
-  dicFreeHDICT(dict);
-  EXPECT_EQ(openFiles(), before);
+  auto mappings = [] {
+    std::ifstream maps("/proc/self/maps");
+    return std::count(std::istreambuf_iterator<char>(maps), {}, '\n');
+  };
+  auto useAHandle = [] {
+    HDICT dict = dicCreateHDICT(kDict);
+    HWORD word = dicSearchWord(dict, "apple");
+    for (int step = 0; step < 3; ++step) {
+      dicNext(word);
+      dicPrev(word);
+      EXPECT_EQ(dicIsExistWord(dict, "bank"), 1);
+    }
+    dicFreeHWORD(word);
+    dicFreeHDICT(dict);
+  };
+  for (int warm = 0; warm < 3; ++warm) useAHandle();
+  auto files = openFiles();
+  auto mapped = mappings();
+  for (int round = 0; round < 20; ++round) useAHandle();
+  EXPECT_EQ(openFiles(), files);
+  EXPECT_EQ(mappings(), mapped);
 }
 
 // Handles share the process's folder watch: every handle watching the

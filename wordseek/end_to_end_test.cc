@@ -168,7 +168,7 @@ class WordSeekEndToEnd : public ::testing::Test {
   // bar has no such item.
   static bool choose(ProgramRun& run, UINT id) {
     std::string tree = screen(run);
-    std::size_t bar = tree.find("softkeys of Quibo");
+    std::size_t bar = tree.find("softkeys of ");  // the frame's (its title changes), before any message box's
     if (bar == std::string::npos) return false;
     std::istringstream lines(tree.substr(bar));
     std::string line, wanted = "[" + std::to_string(id) + "]";
@@ -178,15 +178,25 @@ class WordSeekEndToEnd : public ::testing::Test {
       key(run, VK_TSOFT1);
       return true;
     }
-    std::getline(lines, line);  // the right soft key, "功能表"
-    int position = 0;
+    std::getline(lines, line);  // the right soft key: a command or "功能表"
+    if (line.find(wanted) != std::string::npos) {
+      key(run, VK_TSOFT2);
+      return true;
+    }
+    int position = 0, inner = 0;
     while (std::getline(lines, line) && line.rfind("    ", 0) == 0) {
-      if (line.rfind("     ", 0) == 0) continue;  // inside a submenu
-      ++position;
+      bool inSubmenu = line.rfind("     ", 0) == 0;
+      if (inSubmenu) {
+        ++inner;
+      } else {
+        ++position;
+        inner = 0;
+      }
       if (line.find(wanted) == std::string::npos) continue;
       key(run, VK_TSOFT2);
       key(run, unsigned('0' + position));
-      return position <= 9;
+      if (inSubmenu) key(run, unsigned('0' + inner));
+      return position <= 9 && inner <= 9;
     }
     return false;
   }
@@ -207,7 +217,7 @@ class WordSeekEndToEnd : public ::testing::Test {
     }
     command(run, res::IDM_EXIT);
     // A hung SpeechHost costs each search for it two seconds.
-    EXPECT_EQ(run.exitCode(15000), 0);
+    EXPECT_EQ(run.exitCode(15000), 0) << screen(run);
   }
   // Waits for a spoken WAV file and tells whether it holds more than silence.
   bool spokenAloud(int ms = 10000) const {
@@ -398,6 +408,266 @@ TEST_F(WordSeekEndToEnd, ClosingFromTheDesktopOrBySignalSavesTheHistory) {
     ASSERT_FALSE(words.empty());
     EXPECT_EQ(words.back(), bySignal ? "banana" : "cherry");
   }
+}
+
+// ---- The user dictionary ----------------------------------------------
+
+// A program folder of the test's own whose dictionary files can be written:
+// the user-word sets and the indexes are copies, the large data files links.
+class UserDictionaryEndToEnd : public WordSeekEndToEnd {
+ protected:
+  void SetUp() override {
+    WordSeekEndToEnd::SetUp();
+    fs::create_directories(dictionaries());
+    for (const auto& file : fs::directory_iterator(kBin / "011300d2")) {
+      fs::path target = dictionaries() / file.path().filename();
+      bool large = file.path().extension() == ".dat" && file.path().filename().string().rfind("00", 0) == 0;
+      if (large) {
+        fs::create_symlink(file.path(), target);
+      } else {
+        fs::copy_file(file.path(), target);
+      }
+    }
+    ::setenv("WORDSEEK_PROGRAM_DIR", program().c_str(), 1);
+  }
+  fs::path program() const { return folder_.path() / "program"; }
+  fs::path dictionaries() const { return program() / "011300d2"; }
+
+  // How often the log shows the message box with `text`.
+  std::size_t messageCount(const std::string& text) const {
+    std::string all = readFile(log());
+    std::size_t count = 0;
+    for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
+    return count;
+  }
+  // Waits for one more message box with `text` than `before` and answers it with Enter.
+  bool answered(ProgramRun& run, const std::string& text, std::size_t before) const {
+    auto until = Clock::now() + std::chrono::milliseconds(5000);
+    while (messageCount(text) <= before && Clock::now() < until) idle(10);
+    if (messageCount(text) <= before) return false;
+    key(run, VK_RETURN);
+    idle(50);
+    return true;
+  }
+  // Chooses `id`, waits for its message box `text` and answers it.
+  bool commandAnswered(ProgramRun& run, UINT id, const std::string& text) const {
+    std::size_t before = messageCount(text);
+    command(run, id);
+    return answered(run, text, before);
+  }
+
+  // Adds `word` with these explanation lines through the form; the form is left.
+  void addWord(ProgramRun& run, const std::u16string& word, const std::vector<std::u16string>& lines,
+               const std::string& expected = "自建成功！") {
+    command(run, res::IDM_USER_ADD);
+    ASSERT_TRUE(waitFor(run, "[32838] \"確定\"")) << screen(run);
+    type(run, word);
+    key(run, VK_DOWN);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      if (n > 0) key(run, VK_RETURN);
+      type(run, lines[n]);
+    }
+    EXPECT_TRUE(commandAnswered(run, res::IDM_USER_FORM_OK, expected)) << screen(run);
+    command(run, res::IDM_USER_FORM_RETURN);
+    ASSERT_TRUE(waitFor(run, "[32808] \"新增\"")) << screen(run);
+  }
+  // wslookup's answer for `word` on the test's dictionaries; "" when it is not found exactly.
+  std::string lookedUp(const std::string& word) const {
+    std::string command = (kBin / "wslookup").string() + " -p '" + program().string() + "' '" + word + "' 2>&1";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+      if (pclose(pipe) != 0) return "";
+    }
+    return out;
+  }
+  // Chooses `id`, answers its question with OK and then the result `text`.
+  bool confirmed(ProgramRun& run, UINT id, const std::string& question, const std::string& text) const {
+    std::size_t asked = messageCount(question), told = messageCount(text);
+    command(run, id);
+    return answered(run, question, asked) && answered(run, text, told);
+  }
+  void openUserWords(ProgramRun& run) {
+    command(run, res::IDM_USER_WORDS);
+    ASSERT_TRUE(waitFor(run, "[32808] \"新增\"")) << screen(run);
+  }
+  void toSearchAndExit(ProgramRun& run) {
+    command(run, res::IDM_USER_RETURN);
+    ASSERT_TRUE(waitFor(run, "[32783] \"查詢\"")) << screen(run);
+    exitProgram(run);
+  }
+};
+
+TEST_F(UserDictionaryEndToEnd, AWordIsAddedFoundEditedButNoDictionaryWordIsRedefined) {
+  auto run = start();
+  openUserWords(*run);
+  EXPECT_TRUE(waitFor(*run, "[32815] \"編輯\" greyed")) << "nothing to edit yet\n" << screen(*run);
+  addWord(*run, u"qwzx", {u"first line", u"second~!", u"third 第三"});
+  EXPECT_TRUE(waitFor(*run, "row 0 \"qwzx\" selected")) << screen(*run);
+  std::string found = lookedUp("qwzx");
+  EXPECT_NE(found.find("first line"), std::string::npos) << found;
+  EXPECT_NE(found.find("third"), std::string::npos) << found;
+
+  // A word the dictionary has is refused.
+  addWord(*run, u"apple", {u"mine"}, "此單字本辭典已有");
+
+  // Editing shows the three lines as typed and stores the change.
+  command(*run, res::IDM_USER_EDIT);
+  EXPECT_TRUE(waitFor(*run, "first line\r\nsecond~!\r\nthird 第三")) << screen(*run);
+  key(*run, VK_END);
+  type(*run, u" more");
+  EXPECT_TRUE(commandAnswered(*run, res::IDM_USER_FORM_OK, "自建成功！"));
+  found = lookedUp("qwzx");
+  EXPECT_NE(found.find("more"), std::string::npos) << found;
+  command(*run, res::IDM_USER_FORM_RETURN);
+  ASSERT_TRUE(waitFor(*run, "[32808] \"新增\"")) << screen(*run);
+
+  // The search page finds it among the dictionary's words.
+  command(*run, res::IDM_USER_RETURN);
+  ASSERT_TRUE(waitFor(*run, "[32783] \"查詢\"")) << screen(*run);
+  type(*run, u"qwzx");
+  EXPECT_TRUE(waitFor(*run, "row 0 \"qwzx\" selected")) << screen(*run);
+  key(*run, VK_RETURN);
+  // The entry page still holds the word from the form: wait for its bar.
+  EXPECT_TRUE(waitFor(*run, "[32785] \"發音\"")) << screen(*run);
+  EXPECT_TRUE(waitFor(*run, "DictView1 \"first line | second~! | third 第三 more")) << screen(*run);
+  exitProgram(*run);
+}
+
+TEST_F(UserDictionaryEndToEnd, DeletingOneLeavesItsNeighbourAndDeletingAllSurvivesARestart) {
+  {
+    auto run = start();
+    openUserWords(*run);
+    addWord(*run, u"qwzx", {u"one"});
+    addWord(*run, u"qwzy", {u"two"});
+    addWord(*run, u"qwzz", {u"three"});
+    EXPECT_TRUE(waitFor(*run, "row 2 \"qwzz\"")) << screen(*run);
+    key(*run, VK_DOWN);
+    EXPECT_TRUE(waitFor(*run, "row 1 \"qwzy\" selected")) << screen(*run);
+    EXPECT_TRUE(confirmed(*run, res::IDM_USER_DELETE, "你確定要刪除這個自建字嗎？", "刪除成功！")) << screen(*run);
+    EXPECT_TRUE(waitFor(*run, "row 1 \"qwzz\" selected")) << screen(*run);
+    EXPECT_EQ(lookedUp("qwzy"), "");
+    EXPECT_NE(lookedUp("qwzx"), "");
+    toSearchAndExit(*run);
+  }
+  {
+    auto run = start();
+    openUserWords(*run);
+    EXPECT_TRUE(waitFor(*run, "row 1 \"qwzz\"")) << "kept across the restart\n" << screen(*run);
+    EXPECT_TRUE(confirmed(*run, res::IDM_USER_DELETE_ALL, "你確定要刪除所有自建字嗎？", "刪除成功！")) << screen(*run);
+    EXPECT_TRUE(waitFor(*run, "[32815] \"編輯\" greyed")) << screen(*run);
+    toSearchAndExit(*run);
+  }
+  auto run = start();
+  openUserWords(*run);
+  EXPECT_TRUE(waitFor(*run, "[32815] \"編輯\" greyed")) << screen(*run);
+  EXPECT_EQ(screen(*run).find("\"qwz"), std::string::npos) << screen(*run);
+  EXPECT_EQ(lookedUp("qwzx"), "");
+  toSearchAndExit(*run);
+}
+
+// The row of the shown list that reads `text`, or -1.
+int rowOf(const std::string& screen, const std::string& text) {
+  for (int n = 0; n < 10; ++n)
+    if (screen.find("row " + std::to_string(n) + " \"" + text + "\"") != std::string::npos) return n;
+  return -1;
+}
+
+TEST_F(UserDictionaryEndToEnd, ExportDeleteAllImportBringsTheWordsBackAndADamagedFileChangesNothing) {
+  fs::create_directories(folder_.path() / "My Documents");
+  auto run = start();
+  openUserWords(*run);
+  addWord(*run, u"qwzx", {u"one", u"第二"});
+  addWord(*run, u"qwzy", {u"two~"});
+  std::string before = lookedUp("qwzx");
+
+  // Export into "\My Documents\": a name the device refuses first.
+  command(*run, res::IDM_USER_EXPORT);
+  ASSERT_TRUE(waitFor(*run, "\"My Documents\"")) << screen(*run);
+  int row = rowOf(screen(*run), "My Documents");
+  ASSERT_GT(row, 0) << screen(*run);
+  key(*run, unsigned('1' + row));
+  ASSERT_TRUE(waitFor(*run, "row 0 \"..\" selected")) << screen(*run);
+  EXPECT_EQ(rowOf(screen(*run), "config"), -1) << "inside My Documents\n" << screen(*run);
+  command(*run, res::IDM_FOLDER_OK);
+  ASSERT_TRUE(waitFor(*run, "[32865] \"確定\"")) << screen(*run);
+  type(*run, u"a:b");
+  EXPECT_TRUE(commandAnswered(*run, res::IDM_FILE_NAME_OK, "文件名無效！"));
+  for (int n = 0; n < 3; ++n) key(*run, VK_BACK);
+  type(*run, u"mine");
+  EXPECT_TRUE(commandAnswered(*run, res::IDM_FILE_NAME_OK, "自建字匯出成功!")) << screen(*run);
+  ASSERT_TRUE(waitFor(*run, "[32808] \"新增\"")) << screen(*run);
+  fs::path exported = folder_.path() / "My Documents" / "mine.dbl";
+  ASSERT_TRUE(fs::exists(exported));
+  std::string file = readFile(exported);
+  {
+    std::ofstream cut(folder_.path() / "My Documents" / "cut.dbl", std::ios::binary);
+    cut << file.substr(0, file.size() - 5);
+  }
+
+  EXPECT_TRUE(confirmed(*run, res::IDM_USER_DELETE_ALL, "你確定要刪除所有自建字嗎？", "刪除成功！"));
+  EXPECT_EQ(lookedUp("qwzx"), "");
+
+  // A damaged file: nothing is taken in, and the user is told.
+  command(*run, res::IDM_USER_IMPORT);
+  ASSERT_TRUE(waitFor(*run, "\"cut.dbl\"")) << "the import starts where the browsing ended\n" << screen(*run);
+  for (int n = rowOf(screen(*run), "cut.dbl"); n > 0; --n) key(*run, VK_DOWN);
+  EXPECT_TRUE(commandAnswered(*run, res::IDM_FOLDER_OK, "匯入失敗!")) << screen(*run);
+  ASSERT_TRUE(waitFor(*run, "[32815] \"編輯\" greyed")) << screen(*run);
+
+  // The export: the words are back.
+  command(*run, res::IDM_USER_IMPORT);
+  ASSERT_TRUE(waitFor(*run, "[32847] \"確定\"")) << screen(*run);
+  for (int n = rowOf(screen(*run), "mine.dbl"); n > 0; --n) key(*run, VK_DOWN);
+  EXPECT_TRUE(commandAnswered(*run, res::IDM_FOLDER_OK, "成功匯入!")) << screen(*run);
+  EXPECT_TRUE(waitFor(*run, "row 1 \"qwzy\"")) << screen(*run);
+  std::string after = lookedUp("qwzx");
+  EXPECT_NE(after.find("第二"), std::string::npos) << after;
+  EXPECT_NE(lookedUp("qwzy").find("two~"), std::string::npos) << lookedUp("qwzy");
+  toSearchAndExit(*run);
+}
+
+// A new-word file for the English table's dictionary, compiled by lexcompile
+// with the installed update tables, at `target`.
+void compileNewWords(const fs::path& work, const fs::path& target, const std::string& entries) {
+  fs::create_directories(work);
+  fs::copy_file(kBin / "011300d2" / "02010301.dec", work / "02010301.dec", fs::copy_options::overwrite_existing);
+  std::ofstream(work / "source.txt") << "!dictionary 0x00010301\n!level 2\n\n" << entries;
+  std::string command = (kBin / "lexcompile").string() + " --mode new-words '" + (work / "source.txt").string() +
+                        "' '" + (work / "words.dnw").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  fs::create_directories(target.parent_path());
+  fs::rename(work / "words.dnw", target);
+}
+
+TEST_F(UserDictionaryEndToEnd, ANewWordFileIsFoundMergedSearchableAndDeletedAndNotMergedTwice) {
+  fs::path placed = folder_.path() / "Storage Card" / "Updates" / "NEW.DNW";
+  compileNewWords(folder_.path() / "work", placed, "zzqnewword\n~Ca word from the publisher\n");
+  auto run = start();
+  command(*run, res::IDM_NEW_WORDS);
+  ASSERT_TRUE(waitFor(*run, "\\Storage Card\\Updates\\NEW.DNW#")) << screen(*run);
+  key(*run, VK_RETURN);  // the row's file
+  EXPECT_TRUE(answered(*run, "MessageBox \"Quibo 即時辭典\": \\Storage Card\\Updates\\NEW.DNW", 0)) << readFile(log());
+  EXPECT_TRUE(confirmed(*run, res::IDM_EXPAND, "擴充新字可能要花費數分鐘，您要擴充嗎？", "擴建成功！")) << screen(*run);
+  EXPECT_FALSE(fs::exists(placed)) << "merged whole, so deleted";
+  EXPECT_NE(lookedUp("zzqnewword").find("a word from the publisher"), std::string::npos) << lookedUp("zzqnewword");
+  EXPECT_TRUE(waitFor(*run, "[32839] \"擴充\" greyed")) << "nothing left\n" << screen(*run);
+
+  // The same content again: refused, and the file stays.
+  compileNewWords(folder_.path() / "work", folder_.path() / "again.dnw", "zzqnewword\n~Ca word from the publisher\n");
+  command(*run, res::IDM_NEW_WORDS_RETURN);
+  ASSERT_TRUE(waitFor(*run, "[32783] \"查詢\"")) << screen(*run);
+  command(*run, res::IDM_NEW_WORDS);
+  ASSERT_TRUE(waitFor(*run, "\\again.dnw#")) << screen(*run);
+  EXPECT_TRUE(confirmed(*run, res::IDM_EXPAND, "擴充新字可能要花費數分鐘，您要擴充嗎？", "擴充失敗，目前新字無需擴充！"));
+  EXPECT_TRUE(fs::exists(folder_.path() / "again.dnw"));
+
+  command(*run, res::IDM_NEW_WORDS_RETURN);
+  ASSERT_TRUE(waitFor(*run, "[32783] \"查詢\"")) << screen(*run);
+  type(*run, u"zzqnewword");
+  EXPECT_TRUE(waitFor(*run, "row 0 \"zzqnewword\" selected")) << screen(*run);
+  exitProgram(*run);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr DWORD kWordBoxStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TAB
 constexpr DWORD kExplanationBoxStyle =
     WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL;
 constexpr int kExplanationLimit = 40;
+constexpr int kWordLimit = 20;
 constexpr COLORREF kLabelColour = RGB(255, 255, 255);
 
 HWND createBox(HWND parent, int id, DWORD style, const RECT& r) {
@@ -46,7 +47,29 @@ EntryPage::~EntryPage() {
   DeleteObject(labelFont_);
 }
 
-UINT EntryPage::softKeyMenu() const { return res::IDR_ENTRY; }
+UINT EntryPage::softKeyMenu() const {
+  switch (mode_) {
+    case Mode::kUserWord: return res::IDR_USER_WORD_VIEW;
+    case Mode::kForm: return res::IDR_USER_WORD_FORM;
+    default: return res::IDR_ENTRY;
+  }
+}
+
+void EntryPage::setViewMode(Mode mode) {
+  mode_ = mode;
+  if (explanationBox_.hasFocus()) wordBox_.setFocus();
+  explanationBox_.show(false);
+  ShowWindow(viewGetWindow(view_), SW_SHOW);
+  wordBox_.setReadOnly(true);
+}
+
+void EntryPage::setFormMode(bool editing) {
+  mode_ = Mode::kForm;
+  ShowWindow(viewGetWindow(view_), SW_HIDE);
+  explanationBox_.show(true);
+  wordBox_.setReadOnly(editing);
+  wordBox_.setLimit(kWordLimit);
+}
 
 bool EntryPage::onCreate() {
   label_ = app::loadString(res::IDS_KEYWORD_LABEL);
@@ -64,6 +87,7 @@ bool EntryPage::onCreate() {
   setDirection(1, 3);
   resetView();
   watchKeys(wordBox_.handle());
+  watchKeys(explanationBox_.handle());
   watchKeys(viewGetWindow(view_));
   return true;
 }
@@ -92,6 +116,23 @@ void EntryPage::show(const std::u16string& word, const std::optional<std::string
 bool EntryPage::onControlKey(HWND, UINT vk) { return onKey(vk); }
 
 bool EntryPage::onKey(UINT vk) {
+  if (mode_ == Mode::kForm) {
+    // Enter starts a new explanation line; Up and Down move between the
+    // boxes; the boxes take every other key.
+    if (vk == VK_RETURN && explanationBox_.hasFocus()) {
+      explanationBox_.replaceSelection(u"\r\n");
+      return true;
+    }
+    if (vk != VK_UP && vk != VK_DOWN) return false;
+    if (vk == VK_DOWN && wordBox_.hasFocus()) explanationBox_.setFocus();
+    else if (vk == VK_UP && explanationBox_.hasFocus() && explanationBox_.caret() == 0) wordBox_.setFocus();
+    else return false;
+    return true;
+  }
+  if (mode_ == Mode::kUserWord && vk != VK_UP && vk != VK_DOWN) {
+    if (vk == VK_RETURN) frame()->send(PM_USER_WORD_RETURN);
+    return vk == VK_RETURN || vk == VK_LEFT || vk == VK_RIGHT;
+  }
   switch (vk) {
     case VK_UP: SendMessage(viewGetWindow(view_), WM_VSCROLL, SB_LINEUP, 0); return true;
     case VK_DOWN: SendMessage(viewGetWindow(view_), WM_VSCROLL, SB_LINEDOWN, 0); return true;
@@ -117,7 +158,17 @@ HBRUSH EntryPage::onControlColor(HDC dc, HWND control) {
   return boxBrush_;
 }
 
-void EntryPage::onSetFocus(HWND) { wordBox_.setFocus(); }
+void EntryPage::onShow() {
+  if (mode_ != Mode::kForm && explanationBox_.hasFocus()) wordBox_.setFocus();
+}
+
+void EntryPage::onSetFocus(HWND) {
+  if (mode_ == Mode::kForm && GetWindowLong(wordBox_.handle(), GWL_STYLE) & ES_READONLY) {
+    explanationBox_.setFocus();
+    return;
+  }
+  wordBox_.setFocus();
+}
 
 std::optional<LRESULT> EntryPage::onMessage(UINT msg, WPARAM, LPARAM lp) {
   if (msg != VIEW_NOTIFY_LOOKUP || lp == 0) return std::nullopt;

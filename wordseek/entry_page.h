@@ -3,8 +3,9 @@
 // gives it (EntryModel fetches it); its keys send the frame the entry
 // commands (Enter returns, Left and Right step through the keywords).
 //
-// The user-word modes (viewing a user word, the add/edit form) of the user
-// dictionary use the same page; they come with the user dictionary.
+// The user dictionary uses the same page in two more modes: viewing a user
+// word (the view, bar 221) and the add/edit form (the word box writable
+// unless editing, the explanation box in the view's place, bar 222).
 #pragma once
 
 #include <optional>
@@ -22,6 +23,8 @@ class EntryPage : public app::Page {
  public:
   static constexpr int kWordBoxId = 61408;
   static constexpr int kExplanationBoxId = 61411;
+
+  enum class Mode { kEntry, kUserWord, kForm };
 
   explicit EntryPage(bool wide);
   ~EntryPage() override;
@@ -42,6 +45,19 @@ class EntryPage : public app::Page {
   // Puts the view's selection on the clipboard (nothing when none).
   void copySelection() const { viewCopy(view_); }
 
+  Mode mode() const { return mode_; }
+  // Entry or user-word mode: the view shown, the word box read-only.
+  void setViewMode(Mode mode);
+  // The form: the explanation box shown; the word box writable (at most 20
+  // characters) unless `editing`.
+  void setFormMode(bool editing);
+  void setWord(const std::u16string& word) { wordBox_.setText(word); }
+  std::u16string explanation() const { return explanationBox_.text(); }
+  void setExplanation(const std::u16string& text) { explanationBox_.setText(text); }
+  // The form's first box to type in: the word box, or the explanation when
+  // the word cannot be changed.
+  void focusForm() { onSetFocus(nullptr); }
+
  protected:
   bool onCreate() override;
   void onDestroy() override;
@@ -50,11 +66,14 @@ class EntryPage : public app::Page {
   void onPaint(app::Painter& painter) override;
   HBRUSH onControlColor(HDC dc, HWND control) override;
   void onSetFocus(HWND previous) override;
+  // Out of the form, the hidden explanation box never keeps the focus.
+  void onShow() override;
   // A word double-clicked in the view is looked up as if typed.
   std::optional<LRESULT> onMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
   EntryLayout layout_;
+  Mode mode_ = Mode::kEntry;
   HVIEW view_ = nullptr;
   app::EditBox wordBox_;
   app::EditBox explanationBox_;

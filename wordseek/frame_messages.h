@@ -16,5 +16,7 @@ inline constexpr UINT PM_OPEN_HISTORY_ITEM = WM_USER + 8;  // wParam: the select
 inline constexpr UINT PM_REFRESH_SUBPAGES = WM_USER + 9;
 // lParam: const std::u16string*, a word to look up as if typed (sent).
 inline constexpr UINT PM_LOOK_UP_WORD = WM_USER + 10;
+inline constexpr UINT PM_USER_WORD_RETURN = WM_USER + 11;  // leave a user word's view
+inline constexpr UINT PM_NEWWORD_ITEM_CHOSEN = WM_USER + 12;  // wParam: the new-word file's item
 
 }  // namespace wordseek

@@ -1,4 +1,5 @@
 #include "main_frame.h"
+#include "new_word_page.h"
 
 #include "about_box.h"
 #include "app/message_box.h"
@@ -11,6 +12,7 @@
 #include "platform/folders.h"
 #include "search_page.h"
 #include "splash_page.h"
+#include "wait_cursor.h"
 #include "word_list_page.h"
 #include "wordseek_resources.h"
 
@@ -26,29 +28,13 @@ constexpr UINT kFirstSubPageCommand = 11054;
 constexpr UINT kLastSubPageCommand = kFirstSubPageCommand + EntryModel::kMaxSubPages - 1;
 constexpr char16_t kBookPath[] = u"011300d2/Kelo.ebd";
 
-// The wait cursor for one scope.
-class WaitCursor {
- public:
-  WaitCursor() : old_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-  ~WaitCursor() { SetCursor(old_); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  HCURSOR old_;
-};
-
-// The popup of the bar's right soft key ("功能表").
-HMENU barPopup(HWND bar) {
-  HMENU menu = reinterpret_cast<HMENU>(SendMessage(bar, SHCMBM_GETMENU, 0, 0));
-  return menu ? GetSubMenu(menu, 1) : nullptr;
-}
-
 }  // namespace
 
 MainFrame::MainFrame() : wide_(isWideScreen()) {}
 
-MainFrame::~MainFrame() = default;
+MainFrame::~MainFrame() {
+  if (fileIcons_) ImageList_Destroy(fileIcons_);
+}
 
 bool MainFrame::start(const std::u16string& title) {
   title_ = title;
@@ -66,9 +52,7 @@ bool MainFrame::onCreate() {
     destroyLater();
     return true;
   }
-  dictionaryClass_ = EBDGetDictClass(book_, 0);
-  mainDictionary_ = dicCreateHDICT(dictionaryClass_);
-  userDictionary_ = dicCreateHDICT((dictionaryClass_ & 0x00FFFFFF) | 0x7F000000);
+  userWords_ = std::make_unique<UserDictionary>(EBDGetDictClass(book_, dictionaryTable_));
   history_ = std::make_unique<HistoryList>(book_);
   history_->load(HistoryList::defaultFile());
   entries_ = std::make_unique<EntryModel>(book_, *history_);
@@ -91,7 +75,8 @@ bool MainFrame::addPages() {
   search_ = static_cast<SearchPage*>(addPage(kSearchPage, std::make_unique<SearchPage>(book_, wide_)));
   entry_ = static_cast<EntryPage*>(addPage(kEntryPage, std::make_unique<EntryPage>(wide_)));
   wordList_ = static_cast<WordListPage*>(addPage(kWordListPage, std::make_unique<WordListPage>(wide_)));
-  return search_ && entry_ && wordList_;
+  newWords_ = static_cast<NewWordPage*>(addPage(kNewWordPage, std::make_unique<NewWordPage>(wide_)));
+  return search_ && entry_ && wordList_ && newWords_ && addTransferPages();
 }
 
 void MainFrame::onTimer(UINT id) {
@@ -121,9 +106,7 @@ bool MainFrame::onClose() {
 void MainFrame::runExitOnce() {
   if (exited_) return;
   exited_ = true;
-  dicFreeHDICT(userDictionary_);
-  dicFreeHDICT(mainDictionary_);
-  userDictionary_ = mainDictionary_ = nullptr;
+  userWords_.reset();
   (void)history_->save(HistoryList::defaultFile());
   notebook_.save();
   peers_.announceExit();
@@ -143,6 +126,7 @@ bool MainFrame::onCommand(UINT id, UINT, HWND) {
     chooseSubPage(id - kFirstSubPageCommand);
     return true;
   }
+  if (onUserWordCommand(id) || onTransferCommand(id) || onNewWordCommand(id)) return true;
   switch (id) {
     case res::IDM_LOOKUP: openSelected(); return true;
     case res::IDM_VOICE_SETTINGS: peers_.showVoiceSettings(); return true;
@@ -166,7 +150,7 @@ bool MainFrame::onCommand(UINT id, UINT, HWND) {
 }
 
 std::optional<LRESULT> MainFrame::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg >= PM_OPEN_SELECTED && msg <= PM_LOOK_UP_WORD) lookForSpeechHost();
+  if (msg >= PM_OPEN_SELECTED && msg <= PM_NEWWORD_ITEM_CHOSEN) lookForSpeechHost();
   switch (msg) {
     case PM_OPEN_SELECTED: openSelected(); return 0;
     case PM_ENTRY_RETURN: returnFromEntry(); return 0;
@@ -175,6 +159,10 @@ std::optional<LRESULT> MainFrame::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case PM_NEXT_KEY: stepSelection(true); return 0;
     case PM_OPEN_HISTORY_ITEM: openHistoryItem(std::size_t(wp)); return 0;
     case PM_LOOK_UP_WORD: lookUpAsTyped(*reinterpret_cast<const std::u16string*>(lp)); return 0;
+    case PM_OPEN_USER_WORD: viewUserWord(int(wp)); return 0;
+    case PM_USER_WORD_RETURN: returnFromUserWord(); return 0;
+    case PM_NEWWORD_ITEM_CHOSEN: showNewWordPath(std::size_t(wp)); return 0;
+    case common::kBrowserActivateMessage: onBrowserActivated(std::size_t(wp), lp != 0); return 0;
     default: return std::nullopt;
   }
 }
@@ -182,8 +170,17 @@ std::optional<LRESULT> MainFrame::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
 void MainFrame::onPageChanged(int, int newPageId) {
   switch (newPageId) {
     case kSearchPage: applySearchBar(); break;
-    case kEntryPage: applyEntryBar(); break;
-    case kWordListPage: applyHistoryBar(); break;
+    case kEntryPage:
+      if (entry_->mode() == EntryPage::Mode::kEntry) applyEntryBar();
+      break;
+    case kWordListPage:
+      if (wordList_->userMode()) {
+        applyUserWordsBar();
+      } else {
+        applyHistoryBar();
+      }
+      break;
+    case kNewWordPage: applyNewWordsBar(); break;
     default: break;
   }
 }
@@ -196,6 +193,7 @@ void MainFrame::showEntry(const KeyPosition& position, bool record) {
 }
 
 void MainFrame::showEntryBar(const KeyPosition& position, bool keepSubPage) {
+  entry_->setViewMode(EntryPage::Mode::kEntry);
   barPosition_ = position;
   entries_->setCurrent(position, keepSubPage);
   if (currentPageId() == kEntryPage) {
@@ -362,9 +360,6 @@ void MainFrame::lookForSpeechHost() { speechHostSeen_ = peers_.speechHostRunning
 void MainFrame::applySearchBar() {
   if (currentPageId() != kSearchPage) return;
   app::Page* shown = currentPage();
-  // The user dictionary and the new-word files are not offered yet.
-  shown->enableCommand(res::IDM_USER_WORDS, false);
-  shown->enableCommand(res::IDM_NEW_WORDS, false);
   if (!speechHostSeen_) {
     if (HMENU popup = barPopup(softKeyBar())) DeleteMenu(popup, res::IDM_VOICE_SETTINGS, MF_BYCOMMAND);
     return;

@@ -12,20 +12,33 @@
 
 #include "LexCore.h"
 #include "app/frame.h"
+#include "common/folder_browser_page.h"
 #include "entry_model.h"
 #include "history_list.h"
 #include "notebook_adder.h"
 #include "peer_programs.h"
+#include "user_dictionary.h"
 
 namespace wordseek {
 
 class EntryPage;
+class FileNamePage;
+class NewWordPage;
 class SearchPage;
 class WordListPage;
 
 class MainFrame : public app::Frame {
  public:
-  enum PageId { kSplashPage = 1, kSearchPage, kEntryPage, kWordListPage };
+  enum PageId {
+    kSplashPage = 1,
+    kSearchPage,
+    kEntryPage,
+    kWordListPage,
+    kImportFolderPage,
+    kExportFolderPage,
+    kFileNamePage,
+    kNewWordPage
+  };
 
   MainFrame();
   ~MainFrame() override;
@@ -72,6 +85,45 @@ class MainFrame : public app::Frame {
   void returnFromHistory();
   void removeHistoryItem(bool all);
 
+  // User dictionary commands (main_frame_user_words.cc).
+  bool onUserWordCommand(UINT id);
+  void openUserWords(int selected = 0);
+  void viewUserWord(int index);
+  void returnFromUserWord();
+  void addUserWord();
+  void editUserWord();
+  void storeUserWord();
+  void deleteUserWord();
+  void deleteAllUserWords();
+  void switchDictionary(int table);
+  void returnFromUserWords();
+  void applyUserWordsBar();
+
+  // User dictionary import and export (main_frame_transfers.cc).
+  bool addTransferPages();
+  bool onTransferCommand(UINT id);
+  void browseForTransfer(bool import);
+  void onBrowserActivated(std::size_t entry, bool folder);
+  void confirmFolder();
+  void importFile(const std::string& devicePath);
+  void exportToTypedName();
+  void endTransfer();
+  common::FolderBrowserPage* transferPage() const;
+
+  // New-word files (main_frame_new_words.cc).
+  bool onNewWordCommand(UINT id);
+  void openNewWords();
+  void rescanNewWords();
+  void showNewWordPath(std::size_t item);
+  void mergeSelectedNewWords();
+  void mergeShownNewWords();
+  void deleteShownNewWords();
+  void applyNewWordsBar();
+  void fillDictionaryMenu();
+  bool ask(UINT textId);
+  void inform(UINT textId);
+  void inform(const std::u16string& text);
+
   void showAbout();
   void startWordBook();
 
@@ -87,9 +139,17 @@ class MainFrame : public app::Frame {
   std::u16string title_;
   bool wide_;
   HEBDBOOK book_ = nullptr;
-  uint32_t dictionaryClass_ = 0;
-  HDICT mainDictionary_ = nullptr;
-  HDICT userDictionary_ = nullptr;
+  int dictionaryTable_ = 0;  // the table whose user words are managed
+  std::unique_ptr<UserDictionary> userWords_;
+  bool editingUserWord_ = false;
+  std::vector<std::string> keptLines_;  // of the user word being edited
+  std::string currentFolder_ = "\\";   // where the last import browsing ended
+  bool importMode_ = false;
+  HIMAGELIST fileIcons_ = nullptr;
+  common::FolderBrowserPage* importPage_ = nullptr;
+  common::FolderBrowserPage* exportPage_ = nullptr;
+  FileNamePage* fileNamePage_ = nullptr;
+  NewWordPage* newWords_ = nullptr;
   std::unique_ptr<HistoryList> history_;
   std::unique_ptr<EntryModel> entries_;
   PeerPrograms peers_;

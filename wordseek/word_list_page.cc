@@ -34,16 +34,26 @@ WordListPage::WordListPage(bool wide)
 WordListPage::~WordListPage() { DeleteObject(captionFont_); }
 
 bool WordListPage::onCreate() {
-  captionText_ = app::loadString(res::IDS_HISTORY_CAPTION);
+  historyCaption_ = app::loadString(res::IDS_HISTORY_CAPTION);
+  userCaption_ = app::loadString(res::IDS_USER_WORDS_CAPTION);
   return true;
 }
 
-UINT WordListPage::softKeyMenu() const { return res::IDR_HISTORY; }
+UINT WordListPage::softKeyMenu() const { return userMode_ ? res::IDR_USER_WORDS : res::IDR_HISTORY; }
 
-void WordListPage::fillWithHistory(std::vector<std::u16string> rows) {
+void WordListPage::fillWithHistory(std::vector<std::u16string> rows) { fill(std::move(rows), false, 0); }
+
+void WordListPage::fillWithUserWords(std::vector<std::u16string> rows, int selected) {
+  fill(std::move(rows), true, selected);
+}
+
+void WordListPage::fill(std::vector<std::u16string> rows, bool userMode, int selected) {
   rows_ = std::move(rows);
-  top_ = 0;
-  selected_ = 0;
+  userMode_ = userMode;
+  int count = int(rows_.size());
+  selected_ = std::clamp(selected, 0, std::max(0, count - 1));
+  top_ = std::clamp(top_, std::max(0, selected_ - column_.rows + 1), selected_);
+  if (selected == 0) top_ = 0;
   invalidate();
 }
 
@@ -63,7 +73,10 @@ bool WordListPage::onKey(UINT vk) {
       ++selected_;
       repaintRows(old);
       return true;
-    case VK_RETURN: frame()->send(PM_OPEN_HISTORY_ITEM, WPARAM(selected_)); return true;
+    case VK_RETURN:
+      if (userMode_ && rows_.empty()) return true;
+      frame()->send(userMode_ ? PM_OPEN_USER_WORD : PM_OPEN_HISTORY_ITEM, WPARAM(selected_));
+      return true;
     default: return false;
   }
 }
@@ -87,7 +100,7 @@ void WordListPage::onPaint(app::Painter& painter) {
   HDC dc = painter.dc();
   picture_.draw(dc, clientRect());
   HGDIOBJ old = SelectObject(dc, captionFont_);
-  painter.drawText(captionText_, caption_, DT_SINGLELINE | DT_CENTER | DT_VCENTER, RGB(255, 255, 255));
+  painter.drawText(userMode_ ? userCaption_ : historyCaption_, caption_, DT_SINGLELINE | DT_CENTER | DT_VCENTER, RGB(255, 255, 255));
   SelectObject(dc, old);
   int shown = std::min(int(rows_.size()) - top_, column_.rows);
   for (int n = 0; n < shown; ++n) {

@@ -1,7 +1,8 @@
 // WordListPage: a plain scrolling list of words with one selected row. In
 // history mode it lists the lookup history, newest first; Enter opens the
-// selected item (PM_OPEN_HISTORY_ITEM to the frame). The user dictionary's
-// mode comes with the user dictionary.
+// selected item (PM_OPEN_HISTORY_ITEM to the frame). In user mode it lists
+// the user-defined words of one dictionary; Enter views the selected word
+// (PM_OPEN_USER_WORD).
 #pragma once
 
 #include <optional>
@@ -25,6 +26,11 @@ class WordListPage : public app::Page {
   // History mode with these rows (newest first); the selection and the top
   // go back to the first row.
   void fillWithHistory(std::vector<std::u16string> rows);
+  // User mode with these rows; the selection stays on row `selected` (kept
+  // within the rows) and the top row keeps it in view.
+  void fillWithUserWords(std::vector<std::u16string> rows, int selected = 0);
+  bool userMode() const { return userMode_; }
+  const std::vector<std::u16string>& rows() const { return rows_; }
   int selectedIndex() const { return rows_.empty() ? -1 : selected_; }
   int topRow() const { return top_; }
 
@@ -37,14 +43,17 @@ class WordListPage : public app::Page {
 
  private:
   void repaintRows(int oldSelected);
+  void fill(std::vector<std::u16string> rows, bool userMode, int selected);
 
   RowColumn column_;
   RECT caption_;
-  std::u16string captionText_;
+  std::u16string historyCaption_;
+  std::u16string userCaption_;
   HFONT captionFont_;
   std::vector<std::u16string> rows_;
   int top_ = 0;
   int selected_ = 0;
+  bool userMode_ = false;
   PagePicture picture_;
   KeywordRowFonts fonts_;
 };

@@ -12,7 +12,10 @@ drive="$bin/ws_drive"
 seek="Quibo 即時辭典" book=Quibo_WordNote speech=QUIBO__SMARPHONE10
 scratch=$(mktemp -d)
 pids=""
-trap 'for p in $pids; do kill "$p" 2>/dev/null || true; done; rm -rf "$scratch"' EXIT
+# The programs are asked to end first, so that the speech host, which
+# WordSeek started, ends with it.
+trap 'for c in "$seek" "$book"; do "$drive" "$c" close 2>/dev/null || true; done; sleep 1
+      for p in $pids; do kill "$p" 2>/dev/null || true; done; rm -rf "$scratch"' EXIT
 mkdir -p "$out" "$scratch/device" "$scratch/run"
 chmod 700 "$scratch/run"
 export WORDSEEK_DISPLAY=headless WORDSEEK_TIME_SCALE=20 WORDSEEK_SCREEN=240 WORDSEEK_PROGRAM_DIR="$bin" \
@@ -45,7 +48,12 @@ wait_for "$seek" '[32785] "發音"'
 shot "$seek" entry
 key "$seek" soft2
 shot "$seek" entry-menu
+key "$seek" 1
+shot "$seek" entry-more
 key "$seek" back
+key "$seek" back
+# Into the notebook: "加入生字筆記".
+key "$seek" soft2 6
 key "$seek" right
 shot "$seek" entry-next
 key "$seek" enter
@@ -57,12 +65,61 @@ shot "$seek" search-chinese
 key "$seek" enter
 wait_for "$seek" '[32785] "發音"'
 shot "$seek" entry-chinese
-# The history list, from the entry page's menu.
+# The history list, from the entry page's menu (no "更多" here).
 key "$seek" soft2 4
+wait_for "$seek" 'row 1 "bank account"'
 shot "$seek" history
-key "$seek" soft2
-key "$seek" back
-"$drive" "$seek" describe > "$scratch/describe.txt"
+key "$seek" soft2 3
+key "$seek" enter
+wait_for "$seek" '[32783] "查詢"'
+# The voice settings, shown by the speech host (English first again).
+key "$seek" backspace backspace
+"$drive" "$seek" text "spell"
+wait_for "$seek" 'row 0 "spell" selected'
+key "$seek" soft2 3
+wait_for Dialog '語音設置'
+shot Dialog voice-settings
+key Dialog soft2
+shot Dialog voice-settings-menu
+key Dialog 3
+# The about box.
+key "$seek" soft2 5
+wait_for Dialog '關於'
+shot Dialog about
+key Dialog soft1
+
+# WordSeek saves the notebook word it added as it ends. WordBook then runs
+# in real time, so the quiz's countdown shows as the user sees it.
 "$drive" "$seek" close
-sleep 1
+wait $pids
+pids=""
+WORDSEEK_TIME_SCALE=1 "$bin/WordBook" 2>>"$scratch/log" & pids="$!"
+wait_for "$book" 'row 0 "bank"'
+shot "$book" notebook-list
+key "$book" soft2
+shot "$book" notebook-menu
+key "$book" back
+key "$book" soft1
+wait_for "$book" '[32802] "發音"'
+shot "$book" notebook-detail
+key "$book" soft2 3
+wait_for "$book" '[32778] "查詢"'
+key "$book" soft2 2
+wait_for Dialog '測驗設定'
+shot Dialog quiz-settings
+key Dialog down down space down space
+key Dialog soft1
+wait_for "$book" '[32778] "查詢"'
+key "$book" soft2 3
+wait_for "$book" '[32810] "確定"'
+sleep 2.2
+shot "$book" quiz
+"$drive" "$book" text "bonk"
+key "$book" soft1
+shot "$book" quiz-wrong
+"$drive" "$book" close
+wait $pids
+pids=""
+# The launcher's picture is taken by its own test (install_test).
+cp "$here/../pictures/launcher.png" "$out/launcher.png"
 echo done

@@ -1,13 +1,15 @@
 #!/bin/sh
 # Lays out the installation medium and packs it.
-#   make-medium.sh PROGRAM_FOLDER SOURCE_FOLDER MEDIUM_FOLDER TARBALL
+#   make-medium.sh PROGRAM_FOLDER SOURCE_FOLDER MEDIUM_FOLDER TARBALL [WEASYPRINT]
 # The medium is what the launcher and setup expect side by side:
 #   Install  setup  wordseek.svg  manual/index.html  WordSeek/
 # where WordSeek/ is the program folder: the programs, their libraries and
-# the dictionary folder 011300d2. Build tools, drivers and test programs of
+# the dictionary folder 011300d2. Given the HTML-to-PDF converter, the
+# manual is also printed to "Quibo.pdf", which the launcher opens first.
+# Build tools, drivers and test programs of
 # the build's program folder stay off the medium.
 set -eu
-bin=$1 source=$2 medium=$3 tarball=$4
+bin=$1 source=$2 medium=$3 tarball=$4 weasyprint=${5:-}
 programs="WordSeek WordBook SpeechHost wslookup"
 
 for p in $programs Install; do
@@ -27,6 +29,9 @@ cp -p "$source/install/setup/setup" "$source/install/setup/wordseek.svg" "$mediu
 mkdir -p "$medium/manual"
 cp -R "$source/docs/manual/." "$medium/manual/"
 rm -f "$medium/manual/take-screenshots.sh"
+if [ -n "$weasyprint" ]; then
+  "$weasyprint" --quiet "$medium/manual/index.html" "$medium/Quibo.pdf"
+fi
 
 parent=$(dirname "$medium") name=$(basename "$medium")
 tar -C "$parent" -czf "$tarball" "$name"

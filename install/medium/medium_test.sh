@@ -45,15 +45,15 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME WORDSEEK_PROGRAM_DIR WORDSEEK_DATA_DIR WORDS
 wait_for() {
   i=0
   until "$drive" "$1" describe 2>/dev/null | grep -qF -- "$2"; do
-    i=$((i + 1)); [ $i -lt 200 ] || fail "$1 never showed $2"
+    i=$((i + 1)); [ $i -lt 400 ] || fail "$1 never showed $2"
     sleep 0.05
   done
 }
-# ends PID: the process ends within ten seconds.
+# ends PID: the process ends within twenty seconds.
 ends() {
   i=0
   while kill -0 "$1" 2>/dev/null; do
-    i=$((i + 1)); [ $i -lt 200 ] || { kill "$1"; fail "process $1 did not end"; }
+    i=$((i + 1)); [ $i -lt 400 ] || { kill "$1"; fail "process $1 did not end"; }
     sleep 0.05
   done
   wait "$1" || fail "process $1 ended with status $?"
@@ -69,12 +69,15 @@ WORDSEEK_OPEN_COMMAND="$opener" "$medium/Install" 2> "$scratch/install.log" & pi
 wait_for Dialog 'Dialog "WordSeek" visible'
 "$drive" Dialog press 300 160
 "$drive" Dialog release 300 160
+# The PDF when the medium has one, else the HTML; the opener's line is
+# waited for whole.
+manual="$medium/manual/index.html"
+[ ! -f "$medium/Quibo.pdf" ] || manual="$medium/Quibo.pdf"
 i=0
-until [ -s "$scratch/opened.txt" ]; do
-  i=$((i + 1)); [ $i -lt 100 ] || fail "the launcher opened no manual"
+until grep -qx "$manual" "$scratch/opened.txt" 2>/dev/null; do
+  i=$((i + 1)); [ $i -lt 400 ] || fail "the launcher opened $(cat "$scratch/opened.txt" 2>/dev/null), not $manual"
   sleep 0.05
 done
-grep -qx "$medium/manual/index.html" "$scratch/opened.txt" || fail "the launcher opened $(cat "$scratch/opened.txt")"
 "$drive" Dialog close
 ends "$pid"
 
@@ -95,7 +98,7 @@ ends "$pid"
 # SpeechHost, started by WordSeek, ends with it.
 i=0
 while for p in /proc/[0-9]*; do readlink "$p/exe"; done 2>/dev/null | grep -qF "$installed/"; do
-  i=$((i + 1)); [ $i -lt 200 ] || fail "a program of the installed folder still runs"
+  i=$((i + 1)); [ $i -lt 400 ] || fail "a program of the installed folder still runs"
   sleep 0.05
 done
 

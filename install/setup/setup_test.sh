@@ -53,6 +53,20 @@ else
   check "$HOME/started"; rm "$HOME/started"
 fi
 
+# The user's own words in the dictionary folder outlive an update, and an
+# uninstall keeps them for the next setup.
+user_words="$HOME/.local/lib/wordseek/011300d2/7F010301.idx"
+kept="$HOME/.local/share/wordseek/011300d2-kept/7F010301.idx"
+echo "my words" > "$user_words"
+"$medium/setup" > /dev/null
+[ "$(cat "$user_words")" = "my words" ] || { echo "an update lost the user's words"; exit 1; }
+"$HOME/.local/bin/wordseek-uninstall" > /dev/null
+[ "$(cat "$kept")" = "my words" ] || { echo "uninstalling lost the user's words"; exit 1; }
+"$medium/setup" > /dev/null
+[ "$(cat "$user_words")" = "my words" ] || { echo "setup did not put the user's words back"; exit 1; }
+[ ! -e "$kept" ] || { echo "setup left the kept copy"; exit 1; }
+rm "$user_words"
+
 "$HOME/.local/bin/wordseek-uninstall" > "$scratch/uninstall.txt"
 grep -q "removed the program folder" "$scratch/uninstall.txt"
 left=$(files | grep -v '^\./\.config/wordseek/' | grep -v '^\./\.local/share/wordseek/' || true)

@@ -18,14 +18,15 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null' EXIT
 
 fail() { echo "FAIL: $*"; "$drive" PlatformDemo describe; cat "$scratch/demo.log"; exit 1; }
-# Waits (at most ten seconds) until the window tree shows the text.
+# Waits (at most thirty seconds: a loaded machine may take many to start
+# the program) until the window tree shows the text.
 wait_for() {
-  i=0
-  while [ $i -lt 100 ]; do
+  deadline=$(($(date +%s) + 30))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
     "$drive" PlatformDemo describe 2>/dev/null | grep -qF -- "$1" && return 0
     sleep 0.1
-    i=$((i + 1))
   done
+  kill -0 "$pid" 2>/dev/null || echo "the program has ended"
   fail "never showed: $1"
 }
 

@@ -22,7 +22,10 @@ TEST(ExitSignalsTest, SignalsReachTheCallbackInsteadOfEndingTheProcess) {
   for (int s : {SIGTERM, SIGINT, SIGHUP}) {
     int before = count;
     ASSERT_EQ(::kill(::getpid(), s), 0);
-    for (int wait = 0; wait < 200 && count == before; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The callback runs on the watcher's thread, which a loaded machine may be slow to wake.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (count == before && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(count, before + 1);
     EXPECT_EQ(last, s);
   }

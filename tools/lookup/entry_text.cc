@@ -1,5 +1,7 @@
 #include "entry_text.h"
 
+#include <algorithm>
+
 #include "glyphtext/phonetic_code_table.h"
 #include "platform/code_page.h"
 
@@ -110,13 +112,27 @@ uint32_t textCodePageOf(uint32_t dictionaryId) {
   return explanation != 1252 ? explanation : platform::codePageOfLanguage(dictionaryId & 0xFF);
 }
 
+namespace {
+
+// Text of ASCII bytes only reads the same in UTF-8 and in the code pages
+// of the dictionaries, Shift-JIS aside (its 0x5C may be a yen sign): such
+// text, most of an English entry, skips the converter.
+bool readsAsAscii(std::string_view text, uint32_t codePage) {
+  return codePage != 932 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
 std::string toUtf8(std::string_view bytes, uint32_t codePage) {
+  if (readsAsAscii(bytes, codePage)) return std::string(bytes);
   auto wide = platform::toUtf16(codePage, bytes);
   if (!wide) return std::string(bytes);
   return platform::utf8FromUtf16(*wide);
 }
 
 std::string fromUtf8(std::string_view text, uint32_t codePage) {
+  if (readsAsAscii(text, codePage)) return std::string(text);
   auto bytes = platform::fromUtf16(codePage, platform::utf16FromUtf8(text));
   return bytes ? *bytes : std::string(text);
 }

@@ -2,6 +2,7 @@
 //
 //   wslookup [-d ID] [-p PROGRAM_DIR] [-l N] [-r] WORD...
 //   wslookup [-d ID] [-p PROGRAM_DIR] -b < words.txt
+//   wslookup [-d ID] [-p PROGRAM_DIR] --headwords
 //
 // Each word goes through the engine's own search, so a word that is not in
 // the dictionary lands on its nearest match, as in the lookup program.
@@ -36,6 +37,7 @@ struct Options {
   uint32_t neighbours = 0;
   bool batch = false;
   bool raw = false;
+  bool headwords = false;
 };
 
 void usage(std::ostream& out) {
@@ -48,6 +50,7 @@ void usage(std::ostream& out) {
       << "  -b, --batch           read words from standard input, one result line per word:\n"
       << "                        WORD TAB exact|nearest TAB HEADWORD TAB TEXT\n"
       << "  -r, --raw             print the entry markup as stored\n"
+      << "      --headwords       print every headword of the dictionaries, one a line\n"
       << "  -h, --help            show this help\n\n"
       << "Exit status: 0 all words found, 1 some only approximately, 2 trouble.\n";
 }
@@ -151,22 +154,48 @@ size_t sharedPrefix(const std::string& a, const std::string& b) {
   return n;
 }
 
-bool lookUp(HDICT dict, uint32_t id, const std::string& typed, Found& found) {
-  // A Simplified-Chinese key is searched in its Traditional characters,
-  // which the Big5 headwords are written in.
+// The key as dictionary `id` searches for it: in the headword language's
+// code page, a Simplified-Chinese key in its Traditional characters (which
+// the Big5 headwords are written in).
+std::string engineKey(uint32_t id, const std::string& typed) {
   const bool traditional = (id & 0xFF) == 3;
   const std::string text = traditional ? common::traditionalKeyUtf8(typed) : typed;
-  const std::string key = wslookup::fromUtf8(text, platform::codePageOfLanguage(id & 0xFF));
+  return wslookup::fromUtf8(text, platform::codePageOfLanguage(id & 0xFF));
+}
+
+// Whether a headword is the key itself, or the key with a homograph number
+// ("lead@2"): what dicIsExistWord answers 1 for.
+bool isKeyItself(const std::string& headword, const std::string& key) {
+  if (headword.compare(0, key.size(), key) != 0) return false;
+  if (headword.size() == key.size()) return true;
+  return headword[key.size()] == '@' && headword.size() > key.size() + 1 &&
+         std::all_of(headword.begin() + static_cast<long>(key.size()) + 1, headword.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+enum class Entry { kIfExact, kAlways };
+
+// Where the engine's search lands for `typed`, with the entry assembled
+// when `entry` asks; false when it cannot search. A search landing on the
+// key itself needs no second call to know it is exact.
+bool lookUp(HDICT dict, uint32_t id, const std::string& typed, Entry entry, Found& found) {
+  const std::string key = engineKey(id, typed);
   HWORD word = dicSearchWord(dict, key.c_str());
   if (word == nullptr) return false;
   found.headword = headwordOf(word);
-  found.exact = dicIsExistWord(dict, key.c_str()) != 0;
+  found.exact = isKeyItself(found.headword, key) || dicIsExistWord(dict, key.c_str()) != 0;
   found.sharedPrefix = sharedPrefix(key, found.headword);
   dicGetHandleInfo(word, DIC_INFO_INDEX, &found.index);
-  found.raw = wholeEntry(word, id);
-  found.lines = wslookup::renderEntry(found.raw, id);
+  if (found.exact || entry == Entry::kAlways) {
+    found.raw = wholeEntry(word, id);
+    found.lines = wslookup::renderEntry(found.raw, id);
+  }
   dicFreeHWORD(word);
   return true;
+}
+
+bool isAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 void printNeighbours(HDICT dict, uint32_t id, const Found& found, uint32_t n) {
@@ -181,6 +210,24 @@ void printNeighbours(HDICT dict, uint32_t id, const Found& found, uint32_t n) {
     p += word.size() + 2;
     std::cout << (first + i == found.index ? "> " : "  ")
               << wslookup::toUtf8(word, platform::codePageOfLanguage(id & 0xFF)) << (user ? "  (user word)" : "") << "\n";
+  }
+}
+
+// Every headword of a dictionary in UTF-8, one a line, in index order.
+void printHeadwords(HDICT dict, uint32_t id) {
+  std::vector<char> list(256 * 1024);
+  const uint32_t count = dicGetWordCount(dict);
+  for (uint32_t first = 0; first < count;) {
+    uint32_t written = 0;
+    dicGetWordList(dict, first, 1024, list.data(), static_cast<uint32_t>(list.size()), &written);
+    if (written == 0) break;
+    const char* p = list.data();
+    for (uint32_t i = 0; i < written; ++i) {
+      const std::string word(p + 1);
+      p += word.size() + 2;
+      std::cout << wslookup::toUtf8(word, platform::codePageOfLanguage(id & 0xFF)) << "\n";
+    }
+    first += written;
   }
 }
 
@@ -221,6 +268,8 @@ std::string oneLine(const Found& found) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Output through the stream's own buffer: one write per buffer, not per line.
+  std::ios::sync_with_stdio(false);
   Options options;
   std::filesystem::path folder;
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -237,6 +286,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (a == "-b" || a == "--batch") {
       options.batch = true;
+    } else if (a == "--headwords") {
+      options.headwords = true;
     } else if (a == "-r" || a == "--raw") {
       options.raw = true;
     } else if (a == "-d" || a == "--dictionary") {
@@ -269,7 +320,7 @@ int main(int argc, char** argv) {
       options.words.push_back(a);
     }
   }
-  if (options.batch == !options.words.empty()) {
+  if (!options.headwords && options.batch == !options.words.empty()) {
     usage(std::cerr);
     return 2;
   }
@@ -298,6 +349,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (options.headwords) {
+    for (const Open& o : open) printHeadwords(o.dict, o.id);
+    for (const Open& o : open) dicFreeHDICT(o.dict);
+    return 0;
+  }
+
   bool allExact = true;
   bool trouble = false;
   // The first dictionary holding the key; else the one whose nearest match
@@ -305,34 +362,47 @@ int main(int argc, char** argv) {
   // of Chinese headwords), the earlier one on a tie.
   // A dictionary that cannot search is damaged (it passed the check, so
   // damage inside a record): reported, and no answer comes from another.
-  auto bestOf = [&](const std::string& key, Found& found, const Open*& from) {
-    bool any = false;
-    for (const Open& o : open) {
-      Found f;
-      if (!lookUp(o.dict, o.id, key, f)) {
-        std::cerr << kProgram << ": dictionary " << idText(o.id) << " cannot look up '" << printable(key)
-                  << "': its files are damaged\n";
-        trouble = true;
-        return false;
-      }
-      bool better = f.exact ? !found.exact : !found.exact && f.sharedPrefix > found.sharedPrefix;
-      if (!any || better) found = f, from = &o, any = true;
-      if (found.exact) break;
-    }
-    return any;
+  //
+  // Dictionaries whose headwords are written like the key are searched
+  // first (a Latin key in the Latin-script ones); the other spellings of a
+  // key are only asked whether a dictionary holds them, and an entry is
+  // assembled once for the answer chosen.
+  auto byScript = [&](const std::string& key) {
+    std::vector<const Open*> order;
+    const bool latinKey = isAscii(key);
+    for (bool latinFirst : {true, false})
+      for (const Open& o : open)
+        if ((platform::codePageOfLanguage(o.id & 0xFF) == 1252) == (latinFirst == latinKey)) order.push_back(&o);
+    return order;
+  };
+  auto damaged = [&](const std::string& key, const Open& o) {
+    std::cerr << kProgram << ": dictionary " << idText(o.id) << " cannot look up '" << printable(key)
+              << "': its files are damaged\n";
+    trouble = true;
+    return false;
   };
   // A key with no exact match is tried without its trailing dot and in its
   // other letter cases (Mrs. -> Mrs, taiwan -> Taiwan) before the nearest
   // match is taken.
   auto best = [&](const std::string& key, Found& found, const Open*& from) {
-    if (!bestOf(key, found, from)) return false;
-    for (const std::string& variant : exactKeyVariants(key)) {
-      if (found.exact) break;
+    const std::vector<const Open*> order = byScript(key);
+    from = nullptr;
+    for (const Open* o : order) {
       Found f;
-      const Open* o = nullptr;
-      if (bestOf(variant, f, o) && f.exact) found = f, from = o;
+      if (!lookUp(o->dict, o->id, key, Entry::kIfExact, f)) return damaged(key, *o);
+      if (f.exact) {
+        found = std::move(f), from = o;
+        return true;
+      }
+      // The nearest match sharing most of the key, the earlier dictionary on a tie.
+      if (!from || f.sharedPrefix > found.sharedPrefix) found = std::move(f), from = o;
     }
-    return true;
+    const Open* nearest = from;
+    for (const std::string& variant : exactKeyVariants(key))
+      for (const Open* o : order)
+        if (dicIsExistWord(o->dict, engineKey(o->id, variant).c_str()))
+          return lookUp(o->dict, o->id, variant, Entry::kAlways, found) || damaged(variant, *o);
+    return lookUp(nearest->dict, nearest->id, key, Entry::kAlways, found) || damaged(key, *nearest);
   };
 
   if (options.batch) {

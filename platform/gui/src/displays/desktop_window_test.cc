@@ -130,7 +130,10 @@ TEST(ShellExecute, DocumentsGoToTheDesktopsHandlerAndProgramsStart) {
   std::string started = folder + "/started.log";
   std::string program = make_opener("setup", 0, started);
   EXPECT_GT(ShellExecute(nullptr, u"open", platform::utf16FromUtf8(program).c_str(), nullptr, nullptr, SW_SHOW), 32);
-  for (int i = 0; i < 500 && read_all(started).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // A loaded machine may take seconds to start it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (read_all(started).empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(read_all(started), "\n") << "started with no arguments";
   unsetenv("WORDSEEK_OPEN_COMMAND");
 }

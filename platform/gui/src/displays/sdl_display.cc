@@ -162,7 +162,10 @@ class SdlDisplay : public Display {
     d.width = width;
     d.height = height;
     int zoom = zoom_of(t);
-    Uint32 flags = desktop && !(t->style & WS_CAPTION) ? SDL_WINDOW_BORDERLESS : 0;
+    // Hidden until present() shows it: a renderer that needs another kind of
+    // window replaces the desktop's window, and a desktop tool that found the
+    // first one would be left holding a window that is gone.
+    Uint32 flags = SDL_WINDOW_HIDDEN | (desktop && !(t->style & WS_CAPTION) ? SDL_WINDOW_BORDERLESS : 0);
     d.window = SDL_CreateWindow("WordSeek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * zoom,
                                 height * zoom, flags);
     if (!d.window) return false;

@@ -33,9 +33,14 @@ pid_t launch(const char* path, std::vector<std::string> extra = {}) {
   return pid;
 }
 
+// The bound of the waits for another process: generous, as a loaded machine
+// (or the sanitizer build) may take seconds to start a program or end it.
+constexpr std::chrono::seconds kPeerPatience{30};
+
 // Waits (bounded) for a window of the class to appear in another process.
 HWND wait_for_window(const char16_t* cls) {
-  for (int i = 0; i < 500; ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + kPeerPatience;
+  while (std::chrono::steady_clock::now() < deadline) {
     if (HWND h = FindWindow(cls, nullptr)) return h;
     platform::driver::pump();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -45,7 +50,8 @@ HWND wait_for_window(const char16_t* cls) {
 
 int wait_exit(pid_t pid) {
   int status = 0;
-  for (int i = 0; i < 500; ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + kPeerPatience;
+  while (std::chrono::steady_clock::now() < deadline) {
     platform::driver::pump();
     if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -228,7 +234,8 @@ TEST(CrossProcess, DemoIsDrivenHeadlessFromAnotherProcess) {
   namespace remote = platform::driver::remote;
   auto wait_for = [&](const std::string& needle, bool present) {
     std::string last;
-    for (int i = 0; i < 300; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + kPeerPatience;
+    while (std::chrono::steady_clock::now() < deadline) {
       auto tree = remote::describe_windows(pid);
       if (tree && (tree->find(needle) != std::string::npos) == present) return *tree;
       if (tree) last = *tree;
