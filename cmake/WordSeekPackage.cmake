@@ -9,7 +9,8 @@ set(WORDSEEK_PACKAGE_DIR lib/wordseek)
 install(DIRECTORY ${WORDSEEK_BIN_DIR}/ DESTINATION ${WORDSEEK_PACKAGE_DIR} USE_SOURCE_PERMISSIONS
         PATTERN bookcompile EXCLUDE PATTERN lexcompile EXCLUDE PATTERN mediagen EXCLUDE
         PATTERN glyphshow EXCLUDE PATTERN render-entry EXCLUDE PATTERN platform_demo EXCLUDE
-        PATTERN ws_drive EXCLUDE)
+        PATTERN ws_drive EXCLUDE PATTERN ws_rc EXCLUDE PATTERN wordseek-art EXCLUDE PATTERN Install EXCLUDE
+        PATTERN ws_launcher_art EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/install/setup/wordseek.svg DESTINATION share/icons/hicolor/scalable/apps)
 set(WORDSEEK_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/package/wordseek.desktop)
 file(WRITE ${WORDSEEK_DESKTOP_ENTRY}
