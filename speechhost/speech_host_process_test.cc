@@ -64,19 +64,24 @@ class SpeechHostProcessTest : public ::testing::Test {
     started_.push_back(pid);
     return pid;
   }
+  // How long a wait for the host may take: real time, generous enough for a
+  // sanitizer build on a loaded machine.
+  static std::chrono::steady_clock::time_point waitLimit() {
+    return std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  }
   // The host's window, once it is there (bounded wait).
   static HWND hostWindow() {
-    for (int i = 0; i < 500; ++i) {
+    for (const auto until = waitLimit(); std::chrono::steady_clock::now() < until;) {
       if (HWND window = FindWindow(quibo::kSpeechHostWindowClass, nullptr)) return window;
       platform::driver::pump();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return nullptr;
   }
-  // The exit code, or -1 when it did not end within five seconds.
+  // The exit code, or -1 when it did not end within the wait limit.
   static int exitCode(pid_t pid) {
     int status = 0;
-    for (int i = 0; i < 500; ++i) {
+    for (const auto until = waitLimit(); std::chrono::steady_clock::now() < until;) {
       platform::driver::pump();
       if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -103,7 +108,7 @@ class SpeechHostProcessTest : public ::testing::Test {
   // free to drive it) and waits until it shows; its window tree, or "".
   static std::string openVoiceSettings(HWND host, pid_t pid) {
     PostMessage(host, RegisterWindowMessage(quibo::kSpeechOptionsMessage), 0, 0);
-    for (int i = 0; i < 500; ++i) {
+    for (const auto until = waitLimit(); std::chrono::steady_clock::now() < until;) {
       std::optional<std::string> windows = platform::driver::remote::describe_windows(pid);
       if (windows && windows->find("語音設置") != std::string::npos) return *windows;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -116,7 +121,7 @@ class SpeechHostProcessTest : public ::testing::Test {
   // its queue, after any request of ours, so a test waits for what they do.
   template <typename Condition>
   static bool eventually(Condition condition) {
-    for (int i = 0; i < 500; ++i) {
+    for (const auto until = waitLimit(); std::chrono::steady_clock::now() < until;) {
       if (condition()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -39,8 +39,15 @@ class ProgramProcess {
   // `log`, and waits for its window.
   bool start(const std::filesystem::path& log) {
     if (!spawn(log)) return false;
-    for (int i = 0; i < 1000 && window_ == nullptr; ++i) {
+    // Real time, generous: a sanitizer build on a loaded machine starts slowly.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (window_ == nullptr && std::chrono::steady_clock::now() < until) {
       window_ = FindWindow(windowClass_, nullptr);
+      if (window_ == nullptr && ::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        ADD_FAILURE() << path_ << " ended before it showed its window";
+        pid_ = 0;
+        return false;
+      }
       pause(10);
     }
     return window_ != nullptr;
@@ -103,7 +110,8 @@ class ProgramProcess {
   }
 
   bool waitForExit() {
-    for (int i = 0; i < 500; ++i) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < until) {
       if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
         pid_ = 0;
         window_ = nullptr;

@@ -19,7 +19,7 @@ class BuiltinLookupTest : public ::testing::Test {
   static void SetUpTestSuite() {
     // Read only: nothing here writes to the dictionary folder.
     ::setenv("WORDSEEK_PROGRAM_DIR", WORDSEEK_BIN_DIR, 1);
-    book_ = new test::OpenedBook(std::string(WORDSEEK_BIN_DIR) + "/011300d2/Kelo.ebd");
+    book_ = new testing::OpenedBook(std::string(WORDSEEK_BIN_DIR) + "/011300d2/Kelo.ebd");
   }
   static void TearDownTestSuite() {
     delete book_;
@@ -29,9 +29,9 @@ class BuiltinLookupTest : public ::testing::Test {
   static HEBDBOOK book() { return book_->get(); }
   static std::u16string selected(const SearchModel& model) { return model.rowText(model.selectedRow()).value_or(u""); }
 
-  static test::OpenedBook* book_;
+  static testing::OpenedBook* book_;
 };
-test::OpenedBook* BuiltinLookupTest::book_ = nullptr;
+testing::OpenedBook* BuiltinLookupTest::book_ = nullptr;
 
 TEST_F(BuiltinLookupTest, TheListFollowsEachKeyPress) {
   SearchModel model(book(), 8);

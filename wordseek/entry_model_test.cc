@@ -10,12 +10,12 @@
 namespace wordseek {
 namespace {
 
-using test::kEnglishWords;
+using testing::kEnglishWords;
 
 class EntryModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    book_ = std::make_unique<test::OpenedBook>(test::writeLookupBook(folder_));
+    book_ = std::make_unique<testing::OpenedBook>(testing::writeLookupBook(folder_));
     ASSERT_EQ(book_->result(), EBD_OK);
     history_ = std::make_unique<HistoryList>(book());
     model_ = std::make_unique<EntryModel>(book(), *history_);
@@ -29,8 +29,8 @@ class EntryModelTest : public ::testing::Test {
     return kEnglishWords[std::size_t(position->key)];
   }
 
-  test::TempFolder folder_;
-  std::unique_ptr<test::OpenedBook> book_;
+  testing::TempFolder folder_;
+  std::unique_ptr<testing::OpenedBook> book_;
   std::unique_ptr<HistoryList> history_;
   std::unique_ptr<EntryModel> model_;
 };

@@ -13,7 +13,7 @@
 namespace wordseek {
 namespace {
 
-using test::kEnglishWords;
+using testing::kEnglishWords;
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -27,7 +27,7 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
 class HistoryListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    book_ = std::make_unique<test::OpenedBook>(test::writeLookupBook(folder_));
+    book_ = std::make_unique<testing::OpenedBook>(testing::writeLookupBook(folder_));
     ASSERT_EQ(book_->result(), EBD_OK);
   }
   HEBDBOOK book() const { return book_->get(); }
@@ -38,8 +38,8 @@ class HistoryListTest : public ::testing::Test {
     return out;
   }
 
-  test::TempFolder folder_;
-  std::unique_ptr<test::OpenedBook> book_;
+  testing::TempFolder folder_;
+  std::unique_ptr<testing::OpenedBook> book_;
 };
 
 TEST_F(HistoryListTest, KeepsEachKeywordOnceNewestFirst) {
@@ -48,9 +48,9 @@ TEST_F(HistoryListTest, KeepsEachKeywordOnceNewestFirst) {
   EXPECT_TRUE(list.record(0, 5));  // cat
   EXPECT_TRUE(list.record(0, 1));  // apple again: moves to the newest place
   EXPECT_TRUE(list.record(1, 1));  // the Chinese table's word is another item
-  EXPECT_EQ(keywords(list), (std::vector<std::string>{test::kChineseWords[1], "apple", "cat"}));
+  EXPECT_EQ(keywords(list), (std::vector<std::string>{testing::kChineseWords[1], "apple", "cat"}));
   EXPECT_EQ(list.position(1), (KeyPosition{book(), 0, 1}));
-  EXPECT_EQ(list.keywordsNewestFirst()[0], fromBookText(test::kChineseWords[1]));
+  EXPECT_EQ(list.keywordsNewestFirst()[0], fromBookText(testing::kChineseWords[1]));
 
   EXPECT_FALSE(list.record(0, 99));  // no such page
   EXPECT_FALSE(list.record(5, 0));   // no such table

@@ -11,20 +11,20 @@
 namespace wordseek {
 namespace {
 
-using test::kChineseWords;
-using test::kEnglishWords;
+using testing::kChineseWords;
+using testing::kEnglishWords;
 
 class SearchModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    book_ = std::make_unique<test::OpenedBook>(test::writeLookupBook(folder_));
+    book_ = std::make_unique<testing::OpenedBook>(testing::writeLookupBook(folder_));
     ASSERT_EQ(book_->result(), EBD_OK);
   }
   HEBDBOOK book() const { return book_->get(); }
   std::u16string row(const SearchModel& model, int n) const { return model.rowText(n).value_or(u"(none)"); }
 
-  test::TempFolder folder_;
-  std::unique_ptr<test::OpenedBook> book_;
+  testing::TempFolder folder_;
+  std::unique_ptr<testing::OpenedBook> book_;
 };
 
 TEST_F(SearchModelTest, StartsOnTheFirstKeywordsOfTableZero) {

@@ -9,7 +9,7 @@
 
 #include "book_test_support.h"
 
-namespace wordseek::test {
+namespace wordseek::testing {
 
 using bookcore::testing::OpenedBook;
 using bookcore::testing::TempFolder;
@@ -50,4 +50,4 @@ inline std::filesystem::path writeLookupBook(const TempFolder& folder) {
   return path;
 }
 
-}  // namespace wordseek::test
+}  // namespace wordseek::testing

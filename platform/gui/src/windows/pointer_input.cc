@@ -1,6 +1,7 @@
 // Pointer input: which window a pointer message goes to, the WM_SETCURSOR
 // before it, the button and key flags it carries, double clicks, and the
 // pointer position and key state programs can ask for.
+#include <chrono>
 #include <cstdlib>
 
 #include "display.h"
@@ -52,9 +53,16 @@ Window* WindowSystem::pointer_target(Window* top, int x, int y) const {
   return target;
 }
 
+static std::uint32_t realMilliseconds() {
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 UINT WindowSystem::double_click_of(Window* target, UINT msg, int x, int y) {
   if (msg != WM_LBUTTONDOWN) return msg;
-  const std::uint32_t now = ticks();
+  // A double click is a person's timing, so it is measured in real time even
+  // when the device's clock runs faster (WORDSEEK_TIME_SCALE, for tests).
+  const std::uint32_t now = realMilliseconds();
   const bool second = pointer_.press_window == target->handle && now - pointer_.press_tick <= kDoubleClickMs &&
                       std::abs(x - pointer_.press_x) <= kDoubleClickSlop &&
                       std::abs(y - pointer_.press_y) <= kDoubleClickSlop;
