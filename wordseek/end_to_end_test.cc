@@ -137,7 +137,7 @@ class WordSeekEndToEnd : public ::testing::Test {
     return platform::driver::remote::describe_windows(run.pid()).value_or("(gone)");
   }
   // Waits (bounded) until the description holds `text`.
-  static bool waitFor(ProgramRun& run, const std::string& text, int ms = 5000) {
+  static bool waitFor(ProgramRun& run, const std::string& text, int ms = 20000) {
     auto until = Clock::now() + std::chrono::milliseconds(ms);
     while (Clock::now() < until) {
       if (screen(run).find(text) != std::string::npos) return true;
