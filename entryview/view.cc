@@ -326,6 +326,20 @@ void View::updateScrollBar() {
   if (bar_.max == 1) bar_.max = 2;
   bar_.page = docHeight_ / clientHeight_;
   bar_.position = scrollY_ + clientHeight_ == docHeight_ ? bar_.max : scrollY_ / kScrollStep;
+  showScrollBar();
+}
+
+void View::showScrollBar() {
+  if (!window_ || !bar_.shown) return;
+  // Positions run 0..max in scroll steps; the thumb is one screen of steps.
+  const int screenSteps = std::max(1, clientHeight_ / kScrollStep);
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = bar_.max + screenSteps - 1;
+  info.nPage = UINT(screenSteps);
+  info.nPos = bar_.position;
+  SetScrollInfo(window_, SB_VERT, &info, TRUE);
 }
 
 void View::updateFirstVisible() {
@@ -349,6 +363,7 @@ void View::lineDown(bool fromBar) {
   scrollY_ += step;
   updateFirstVisible();
   if (fromBar) bar_.position = std::min(bar_.max, bar_.position + 1);
+  showScrollBar();
   scrollPixels(step);
 }
 
@@ -359,6 +374,7 @@ void View::lineUp(bool fromBar) {
   updateFirstVisible();
   if (fromBar) bar_.position = std::max(0, bar_.position - 1);
   if (scrollY_ == 0) bar_.position = 0;
+  showScrollBar();
   scrollPixels(-step);
 }
 
@@ -369,6 +385,7 @@ void View::pageDown(bool fromBar) {
   updateFirstVisible();
   if (fromBar) {
     bar_.position = std::min(bar_.max, bar_.position + pageSteps_);
+    showScrollBar();
     scrollPixels(step);
   } else {
     updateScrollBar();
@@ -383,6 +400,7 @@ void View::pageUp(bool fromBar) {
   updateFirstVisible();
   if (fromBar) {
     bar_.position = std::max(0, bar_.position - pageSteps_);
+    showScrollBar();
     scrollPixels(-step);
   } else {
     updateScrollBar();

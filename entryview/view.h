@@ -30,8 +30,9 @@ ImageStore*& processImageStore();
 // The background colour last set by any view (phonetic glyph background).
 COLORREF& processBackground();
 
-// What the scroll bar shows. The window system keeps no scroll bar of its
-// own, so the view holds the values; `shown` mirrors the WS_VSCROLL style.
+// What the scroll bar shows, in the view's own terms (positions are scroll
+// steps, with the device's rule for the last one); showScrollBar() hands it
+// to the window's scroll bar. `shown` mirrors the WS_VSCROLL style.
 struct ScrollBarState {
   bool shown = false;
   int max = 0;
@@ -136,6 +137,8 @@ class View {
   void relayout();
   void finishParse(int targetElement);
   void updateScrollBar();
+  // Gives the window's scroll bar the range, page and position of bar_.
+  void showScrollBar();
   void updateFirstVisible();
   int bottomScroll() const;
   // Moves the content by `dy` pixels (positive: scrolled down) and paints the

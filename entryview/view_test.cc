@@ -120,6 +120,23 @@ TEST_F(ViewTest, ScrollRangeFollowsTheDocument) {
   EXPECT_GT(first.y + first.height + 2, 20);
 }
 
+TEST_F(ViewTest, TheWindowsScrollBarShowsTheRangeAndFollowsTheView) {
+  show(repeatLines(40));
+  SCROLLINFO info;
+  info.fMask = SIF_ALL;
+  ASSERT_TRUE(GetScrollInfo(view->window(), SB_VERT, &info));
+  // The thumb is one screen of the document, not the whole strip.
+  EXPECT_EQ(info.nPage, 5u);
+  EXPECT_EQ(info.nMax - int(info.nPage) + 1, view->scrollBar().max);
+  EXPECT_EQ(info.nPos, 0);
+  view->pageDown(true);
+  ASSERT_TRUE(GetScrollInfo(view->window(), SB_VERT, &info));
+  EXPECT_EQ(info.nPos, 5);
+  view->lineDown(false);
+  ASSERT_TRUE(GetScrollInfo(view->window(), SB_VERT, &info));
+  EXPECT_EQ(info.nPos, view->scrollBar().position);
+}
+
 TEST_F(ViewTest, LineScrollRepaintsOnlyTheExposedStrip) {
   show(repeatLines(30));
   capture(view->window());
