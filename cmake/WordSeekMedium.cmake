@@ -32,6 +32,7 @@ if(medium_ready)
   add_test(NAME install.medium_unpacked_and_installed
     COMMAND sh ${CMAKE_SOURCE_DIR}/install/medium/medium_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
             ${WORDSEEK_MEDIUM_TARBALL} ${CMAKE_BINARY_DIR}/test-tmp/medium)
+  set_property(TEST install.medium_unpacked_and_installed APPEND PROPERTY ENVIRONMENT "${WORDSEEK_LSAN_ENV}")
   set_tests_properties(install.medium_unpacked_and_installed PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 300 RESOURCE_LOCK x_display)
 endif()
