@@ -5,6 +5,7 @@
 #include "app/painter.h"
 #include "app/resources.h"
 #include "frame_messages.h"
+#include "caption_font.h"
 #include "picture_ids.h"
 #include "search_page.h"
 #include "view_lookup.h"
@@ -26,20 +27,12 @@ HWND createBox(HWND parent, int id, DWORD style, const RECT& r) {
                       reinterpret_cast<HMENU>(std::intptr_t(id)), nullptr, nullptr);
 }
 
-HFONT labelFont(bool wide) {
-  LOGFONT font;
-  font.lfHeight = wide ? -14 : -12;
-  font.lfWeight = FW_BOLD;
-  font.lfCharSet = CHINESEBIG5_CHARSET;
-  return CreateFontIndirect(&font);
-}
-
 }  // namespace
 
 EntryPage::EntryPage(bool wide)
     : layout_(entryLayout(wide)),
       boxBrush_(CreateSolidBrush(kKeywordBoxColour)),
-      labelFont_(labelFont(wide)),
+      labelFont_(createCaptionFont(wide)),
       picture_(kEntryBackground, wide) {}
 
 EntryPage::~EntryPage() {

@@ -7,27 +7,16 @@
 #include "app/resources.h"
 #include "platform/gui_driver.h"
 #include "frame_messages.h"
+#include "caption_font.h"
 #include "picture_ids.h"
 #include "wordseek_resources.h"
 
 namespace wordseek {
 
-namespace {
-
-HFONT captionFont(bool wide) {
-  LOGFONT font;
-  font.lfHeight = wide ? -14 : -12;
-  font.lfWeight = FW_BOLD;
-  font.lfCharSet = CHINESEBIG5_CHARSET;
-  return CreateFontIndirect(&font);
-}
-
-}  // namespace
-
 WordListPage::WordListPage(bool wide)
     : column_(wordListRows(wide)),
       caption_(wordListCaption(wide)),
-      captionFont_(captionFont(wide)),
+      captionFont_(createCaptionFont(wide)),
       picture_(kWordListBackground, wide),
       fonts_(wide) {}
 
