@@ -23,13 +23,8 @@ export WORDSEEK_DISPLAY=headless WORDSEEK_TIME_SCALE=20 WORDSEEK_SCREEN=240 WORD
   WORDSEEK_DEVICE_ROOT="$scratch/device"
 
 # wait_for CLASS TEXT: until the program's description holds the text.
-wait_for() {
-  i=0
-  until "$drive" "$1" describe 2>/dev/null | grep -qF -- "$2"; do
-    i=$((i + 1)); [ $i -lt 200 ] || { echo "take-screenshots: $1 never showed $2" >&2; exit 1; }
-    sleep 0.05
-  done
-}
+. "$(dirname "$0")/../pictures/drive.sh"
+wait_for() { ws_wait_for "$1" "$2" || exit 1; }
 # key CLASS NAME...: keys, then a moment for the screen to settle.
 key() { c=$1; shift; "$drive" "$c" key "$@"; sleep 0.4; }
 shot() { sleep 0.3; "$drive" "$1" png "$out/$2.png"; echo "took $2.png"; }

@@ -21,14 +21,8 @@ export WORDSEEK_DISPLAY=headless WORDSEEK_TIME_SCALE=20 WORDSEEK_PROGRAM_DIR="$w
   WORDSEEK_DEVICE_ROOT="$work/device"
 
 # Waits until the program's description holds the text.
-wait_for() {
-  for _ in $(seq 200); do
-    if "$drive" "$class" describe 2>/dev/null | grep -qF "$1"; then return 0; fi
-    sleep 0.05
-  done
-  echo "user-dictionary-screens: never saw $1" >&2
-  return 1
-}
+. "$(dirname "$0")/drive.sh"
+wait_for() { ws_wait_for "$class" "$1"; }
 
 # Adds a word through the form and answers "自建成功！".
 add_word() {

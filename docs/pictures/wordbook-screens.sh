@@ -13,13 +13,8 @@ trap '[ "$pid" -gt 0 ] && kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 pid=0
 
 key() { "$drive" Quibo_WordNote key "$@"; sleep 0.3; }
-wait_for() {
-  i=0
-  until "$drive" Quibo_WordNote describe 2>/dev/null | grep -qF -- "$1"; do
-    i=$((i + 1)); [ $i -lt 100 ] || { echo "never showed: $1" >&2; exit 1; }
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/drive.sh"
+wait_for() { ws_wait_for Quibo_WordNote "$1" || exit 1; }
 
 for width in 240 176; do
   root="$scratch/$width"

@@ -17,14 +17,8 @@ export WORDSEEK_DISPLAY=headless WORDSEEK_TIME_SCALE=20 WORDSEEK_PROGRAM_DIR="$b
   WORDSEEK_DEVICE_ROOT="$work"
 
 # Waits until the program's description holds the text.
-wait_for() {
-  for _ in $(seq 200); do
-    if "$drive" "$class" describe 2>/dev/null | grep -qF "$1"; then return 0; fi
-    sleep 0.05
-  done
-  echo "wordseek-screens: never saw $1" >&2
-  return 1
-}
+. "$(dirname "$0")/drive.sh"
+wait_for() { ws_wait_for "$class" "$1"; }
 
 for screen in 240 176; do
   WORDSEEK_SCREEN=$screen "$bin/WordSeek" 2>>"$work/log" &
