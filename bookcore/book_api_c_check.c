@@ -2,10 +2,10 @@
 #include "BookCore.h"
 
 int bookcoreCallsFromC(void) {
-    EBDWChar missing[] = {'/', 'n', 'o', '-', 'b', 'o', 'o', 'k', 0};
-    HEBDBOOK book = 0;
-    uint32_t serial = 0;
-    int opened = EBDOpenBook(missing, &book);
-    return opened == EBD_ERR_OPEN && book == 0 && EBDBookSerial(book, &serial) == EBD_ERR_HEADER &&
-           EBDGetTableCount(book) == 0 && EBDPageToKey(book, 0, 0) == -1;
+  EBDWChar missing[] = {'/', 'n', 'o', '-', 'b', 'o', 'o', 'k', 0};
+  HEBDBOOK book = 0;
+  uint32_t serial = 0;
+  int opened = EBDOpenBook(missing, &book);
+  return opened == EBD_ERR_OPEN && book == 0 && EBDBookSerial(book, &serial) == EBD_ERR_HEADER &&
+         EBDGetTableCount(book) == 0 && EBDPageToKey(book, 0, 0) == -1;
 }

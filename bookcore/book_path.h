@@ -17,19 +17,19 @@ namespace bookcore {
 std::filesystem::path hostPathOf(std::string utf8);
 
 class BookPath {
-public:
-    // From a NUL-terminated UTF-16 path (see hostPathOf).
-    static BookPath fromUtf16(const EBDWChar* path);
+ public:
+  // From a NUL-terminated UTF-16 path (see hostPathOf).
+  static BookPath fromUtf16(const EBDWChar* path);
 
-    const std::string& ansi() const { return ansi_; }
-    const std::filesystem::path& host() const { return host_; }
-    // True when the ANSI form converted and fits the handle's 256 bytes.
-    bool fitsDeviceRecord() const { return converted_ && ansi_.size() < 256 && !host_.empty(); }
+  const std::string& ansi() const { return ansi_; }
+  const std::filesystem::path& host() const { return host_; }
+  // True when the ANSI form converted and fits the handle's 256 bytes.
+  bool fitsDeviceRecord() const { return converted_ && ansi_.size() < 256 && !host_.empty(); }
 
-private:
-    std::string ansi_;
-    std::filesystem::path host_;
-    bool converted_ = false;
+ private:
+  std::string ansi_;
+  std::filesystem::path host_;
+  bool converted_ = false;
 };
 
 }  // namespace bookcore

@@ -6,6 +6,6 @@
 #include "book_probe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    bookcore::probeBookBytes(std::vector<uint8_t>(data, data + size));
-    return 0;
+  bookcore::probeBookBytes(std::vector<uint8_t>(data, data + size));
+  return 0;
 }

@@ -11,8 +11,8 @@ namespace bookcore {
 
 // Where the language of a request for language 0 comes from.
 struct LanguageDefaults {
-    uint32_t registryLanguage = 0;  // "DefaultLocale"; 0 when absent
-    uint32_t ansiCodePage = 950;    // the system ANSI code page
+  uint32_t registryLanguage = 0;  // "DefaultLocale"; 0 when absent
+  uint32_t ansiCodePage = 950;    // the system ANSI code page
 };
 
 // The language a request for `requested` means: itself unless it is 0; then
@@ -21,8 +21,8 @@ struct LanguageDefaults {
 uint32_t resolveLanguage(uint32_t requested, const LanguageDefaults& defaults);
 
 struct ChosenString {
-    uint32_t language = 0;  // 0: the list is absent or empty
-    std::string text;
+  uint32_t language = 0;  // 0: the list is absent or empty
+  std::string text;
 };
 
 // The entry of the list at `offset` for `language` (already resolved): the

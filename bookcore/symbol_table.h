@@ -6,22 +6,22 @@
 namespace bookcore {
 
 class SymbolTable {
-public:
-    virtual ~SymbolTable() = default;
-    // The entry point's address, or nullptr when the library or the entry
-    // point is missing.
-    virtual void* find(const char* name) const = 0;
+ public:
+  virtual ~SymbolTable() = default;
+  // The entry point's address, or nullptr when the library or the entry
+  // point is missing.
+  virtual void* find(const char* name) const = 0;
 
-    template <typename Function>
-    Function function(const char* name) const {
-        return reinterpret_cast<Function>(find(name));
-    }
+  template <typename Function>
+  Function function(const char* name) const {
+    return reinterpret_cast<Function>(find(name));
+  }
 };
 
 // A library that is not there: every lookup fails.
 class NoSymbols final : public SymbolTable {
-public:
-    void* find(const char*) const override { return nullptr; }
+ public:
+  void* find(const char*) const override { return nullptr; }
 };
 
 }  // namespace bookcore

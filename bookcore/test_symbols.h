@@ -11,18 +11,18 @@
 namespace bookcore::testing {
 
 class MapSymbols final : public SymbolTable {
-public:
-    explicit MapSymbols(std::map<std::string, void*> entries) : table(std::move(entries)) {}
-    void* find(const char* name) const override {
-        auto it = table.find(name);
-        return it == table.end() ? nullptr : it->second;
-    }
-    std::map<std::string, void*> table;
+ public:
+  explicit MapSymbols(std::map<std::string, void*> entries) : table(std::move(entries)) {}
+  void* find(const char* name) const override {
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second;
+  }
+  std::map<std::string, void*> table;
 };
 
 template <typename Function>
 void* entry(Function* function) {
-    return reinterpret_cast<void*>(function);
+  return reinterpret_cast<void*>(function);
 }
 
 }  // namespace bookcore::testing

@@ -32,8 +32,8 @@ class Recorder : public ElementSink {
                std::uint32_t flags) override {
     calls.push_back({'t', std::string(text), font, colour, flags, 0});
   }
-  void addPhonetic(std::string_view text, std::uint8_t runType, std::uint8_t, int, COLORREF colour, std::int8_t,
-                   bool, std::uint32_t flags) override {
+  void addPhonetic(std::string_view text, std::uint8_t runType, std::uint8_t, int, COLORREF colour, std::int8_t, bool,
+                   std::uint32_t flags) override {
     calls.push_back({'p', std::string(text), {}, colour, flags, runType});
   }
   void addSampleToggle(int, std::int8_t, std::uint32_t flags) override { calls.push_back({'g', "", {}, 0, flags, 0}); }
@@ -87,17 +87,32 @@ TEST(DialectTest, T4StrokeCountHasItsLabelAndBig5IsAlwaysTheFace) {
 }
 
 TEST(DialectTest, T2AccentedLettersAndPhoneticPairs) {
-  Recorder r = parsed(2, "~Fcaf\x88" "e~!");
+  Recorder r = parsed(2,
+                      "~Fcaf\x88"
+                      "e~!");
   ASSERT_EQ(r.calls.size(), 1u);
   EXPECT_EQ(r.calls[0].what, 't');
   EXPECT_EQ(r.calls[0].text, "caf\xE9");
   EXPECT_EQ(r.calls[0].font.lfCharSet, ANSI_CHARSET);
-  EXPECT_EQ(parsed(2, "~F\xEB" "a~!").calls[0].text, "\xE0");  // any other lead: grave
-  Recorder pronunciation = parsed(2, "~M\x88" "e~!");
+  EXPECT_EQ(parsed(2,
+                   "~F\xEB"
+                   "a~!")
+                .calls[0]
+                .text,
+            "\xE0");  // any other lead: grave
+  Recorder pronunciation = parsed(2,
+                                  "~M\x88"
+                                  "e~!");
   ASSERT_EQ(pronunciation.calls.size(), 1u);
   EXPECT_EQ(pronunciation.calls[0].what, 'p');
   EXPECT_EQ(pronunciation.calls[0].runType, 5);
-  EXPECT_EQ(parsed(2, "~M\x88" "e~!", 4).calls[0].runType, 6);
+  EXPECT_EQ(parsed(2,
+                   "~M\x88"
+                   "e~!",
+                   4)
+                .calls[0]
+                .runType,
+            6);
   Recorder japanese = parsed(2, "~F\x82\xA0~!");
   EXPECT_EQ(faceOf(japanese.calls[0].font), "MS GOTHIC");
   EXPECT_EQ(japanese.calls[0].font.lfCharSet, SHIFTJIS_CHARSET);

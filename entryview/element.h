@@ -50,8 +50,8 @@ struct Element {
 
   // kText, kLinkText, kPhonetic: the bytes (CR LF included when present).
   std::string text;
-  LOGFONT font{};            // kText, kLinkText
-  COLORREF colour = 0;       // kText, kLinkText, kPhonetic
+  LOGFONT font{};       // kText, kLinkText
+  COLORREF colour = 0;  // kText, kLinkText, kPhonetic
   int selectionStart = kNone;
   int selectionEnd = kNone;
 
@@ -93,9 +93,7 @@ struct Element {
   bool isSampleBody() const { return (flags & kFlagSampleBody) != 0; }
   // Bytes for positions: the text length, or 1 for pictures and icons.
   int dataSize() const { return isText() ? int(text.size()) : 1; }
-  bool endsWithLineBreak() const {
-    return text.size() >= 2 && text[text.size() - 2] == '\r' && text.back() == '\n';
-  }
+  bool endsWithLineBreak() const { return text.size() >= 2 && text[text.size() - 2] == '\r' && text.back() == '\n'; }
 };
 
 // One laid-out line.
@@ -103,9 +101,9 @@ struct Line {
   int firstElement = 0;  // element position where the line starts
   int firstOffset = 0;   // byte offset inside it (0 for boxes)
   int y = 0;
-  int x = 0;             // left edge of the content (centred start for centred lines)
-  int height = 0;        // tallest piece
-  int width = 0;         // summed piece widths
+  int x = 0;       // left edge of the content (centred start for centred lines)
+  int height = 0;  // tallest piece
+  int width = 0;   // summed piece widths
 };
 
 }  // namespace entryview

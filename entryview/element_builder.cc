@@ -62,8 +62,7 @@ void ElementBuilder::addStoreImage(std::string_view imageSet, int index, std::in
   model_.append(std::move(element), measurer_);
 }
 
-void ElementBuilder::addDiagram(std::string_view picture, std::int8_t indentMode, bool visible,
-                                std::uint32_t flags) {
+void ElementBuilder::addDiagram(std::string_view picture, std::int8_t indentMode, bool visible, std::uint32_t flags) {
   if (!store_ || picture.empty()) return;
   int width = 0, height = 0;
   void* handle = store_->thumbnail(picture, &width, &height);

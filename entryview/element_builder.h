@@ -24,10 +24,10 @@ class ElementBuilder : public ElementSink {
   ElementBuilder(ElementModel& model, TextMeasurer& measurer, bool phoneShowState, ImageStore* store)
       : model_(model), measurer_(measurer), phoneShowState_(phoneShowState), store_(store) {}
 
-  void addText(std::string_view text, const LOGFONT& font, COLORREF colour, std::int8_t indentMode,
-               bool visible, std::uint32_t flags) override;
-  void addPhonetic(std::string_view text, std::uint8_t runType, std::uint8_t language, int glyphSize,
-                   COLORREF colour, std::int8_t indentMode, bool visible, std::uint32_t flags) override;
+  void addText(std::string_view text, const LOGFONT& font, COLORREF colour, std::int8_t indentMode, bool visible,
+               std::uint32_t flags) override;
+  void addPhonetic(std::string_view text, std::uint8_t runType, std::uint8_t language, int glyphSize, COLORREF colour,
+                   std::int8_t indentMode, bool visible, std::uint32_t flags) override;
   void addSampleToggle(int state, std::int8_t indentMode, std::uint32_t flags) override;
   void addStoreImage(std::string_view imageSet, int index, std::int8_t indentMode, bool visible,
                      std::uint32_t flags) override;

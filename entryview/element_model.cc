@@ -75,8 +75,7 @@ int ElementModel::elementBytesOnLine(int line, int element, int* start) const {
   const Element* item = elements_.at(element);
   if (!here || !item || !item->visible || element < here->firstElement) return 0;
   const Line* next = lines_.at(line + 1);
-  if (next && (element > next->firstElement || (element == next->firstElement && next->firstOffset == 0)))
-    return 0;
+  if (next && (element > next->firstElement || (element == next->firstElement && next->firstOffset == 0))) return 0;
   const int from = element == here->firstElement ? here->firstOffset : 0;
   const int to = (next && element == next->firstElement) ? next->firstOffset : item->dataSize();
   if (start) *start = from;

@@ -62,9 +62,7 @@ int viewSetRect(HVIEW view, const RECT* rect) {
 }
 
 int viewGetMarkSize(HVIEW view) { return view ? asView(view)->markSize() : 0; }
-int viewGetMark(HVIEW view, char* buffer, int bufferSize) {
-  return view ? asView(view)->mark(buffer, bufferSize) : 0;
-}
+int viewGetMark(HVIEW view, char* buffer, int bufferSize) { return view ? asView(view)->mark(buffer, bufferSize) : 0; }
 int viewGetMarkSize1(HVIEW view) { return view ? asView(view)->richTextSize() : 0; }
 int viewGetMark1(HVIEW view, char* buffer, int bufferSize) {
   return view ? asView(view)->richText(buffer, bufferSize) : 0;

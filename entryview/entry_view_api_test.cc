@@ -60,8 +60,8 @@ TEST(EntryViewApiTest, HostCallingOrder) {
   wc.lpfnWndProc = DefWindowProc;
   wc.lpszClassName = u"EntryViewApiTestParent";
   RegisterClass(&wc);
-  HWND parent = CreateWindowEx(0, u"EntryViewApiTestParent", u"", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr,
-                               nullptr, nullptr);
+  HWND parent =
+      CreateWindowEx(0, u"EntryViewApiTestParent", u"", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
   HVIEW view = viewCreate(parent, 0, 0, 240, 200);
   ASSERT_NE(view, nullptr);
   HWND window = viewGetWindow(view);

@@ -15,7 +15,14 @@ namespace entryview {
 namespace {
 
 std::string fourKilobyteEntry() {
-  std::string entry = "~-record\r\n~M[\xFA" "`\xFAr\xFA" "c\xFAk\xFAS\xFA" "d]\r\n~N[\xFA" "`\xFAr\xFA" "e\xFAk\xFAO\xFA[\xFA" "d]\r\n";
+  std::string entry =
+      "~-record\r\n~M[\xFA"
+      "`\xFAr\xFA"
+      "c\xFAk\xFAS\xFA"
+      "d]\r\n~N[\xFA"
+      "`\xFAr\xFA"
+      "e\xFAk\xFAO\xFA[\xFA"
+      "d]\r\n";
   int sense = 1;
   while (entry.size() < 4096) {
     entry += "~#n.\r\n~F@" + std::to_string(sense % 10) +
@@ -35,8 +42,8 @@ struct Fixture {
     wc.lpfnWndProc = DefWindowProc;
     wc.lpszClassName = u"EntryViewBenchParent";
     RegisterClass(&wc);
-    parent = CreateWindowEx(0, u"EntryViewBenchParent", u"", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr,
-                            nullptr, nullptr);
+    parent =
+        CreateWindowEx(0, u"EntryViewBenchParent", u"", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
     view = View::create(parent, 0, 0, 240, 268);
     ShowWindow(view->window(), SW_SHOW);
     view->setType(nullptr, 1, 1, 3);

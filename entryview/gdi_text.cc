@@ -129,8 +129,7 @@ Extent GdiMeasurer::measurePhonetic(const Element& element, std::string_view byt
   bytes = withoutLineBreak(bytes);
   if (bytes.empty()) return {};
   int size[2] = {0, 0};
-  glyphText_.measure(dc_, bytes.data(), int(bytes.size()), element.runType, element.language, element.glyphSize,
-                     size);
+  glyphText_.measure(dc_, bytes.data(), int(bytes.size()), element.runType, element.language, element.glyphSize, size);
   return {size[0], size[1]};
 }
 

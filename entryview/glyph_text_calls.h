@@ -8,8 +8,8 @@ namespace entryview {
 
 using ShowExtentTextFn = int (*)(HDC dc, int x, int y, const char* text, int length, int runType, int language,
                                  int pointSize, COLORREF colour, COLORREF background);
-using GetExtentTextLengthFn = int (*)(HDC dc, const char* text, int length, int runType, int language,
-                                      int pointSize, int* size);
+using GetExtentTextLengthFn = int (*)(HDC dc, const char* text, int length, int runType, int language, int pointSize,
+                                      int* size);
 
 struct GlyphTextCalls {
   ShowExtentTextFn show = nullptr;

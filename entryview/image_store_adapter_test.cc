@@ -58,7 +58,9 @@ class ImageStoreAdapterTest : public ::testing::Test {
 TEST_F(ImageStoreAdapterTest, StoreImagesAreCentredBoxes) {
   processLineGap() = 2;
   model.setClient(240, 300);
-  parse("~\x01" "birds\0\x02xy~Bnext\r\n~!"s);
+  parse(
+      "~\x01"
+      "birds\0\x02xy~Bnext\r\n~!"s);
   ASSERT_EQ(model.elementCount(), 3);
   const Element& picture = *model.elements().at(1);
   EXPECT_EQ(picture.kind, ElementKind::kStoreImage);
@@ -72,7 +74,10 @@ TEST_F(ImageStoreAdapterTest, StoreImagesAreCentredBoxes) {
 
 TEST_F(ImageStoreAdapterTest, MissingImagesAddNothing) {
   model.setClient(240, 300);
-  for (const std::string& content : {"~\x01" "birds\0\x03xy~!"s, "~\x01" "cats\0\x00xy~!"s}) {
+  for (const std::string& content : {"~\x01"
+                                     "birds\0\x03xy~!"s,
+                                     "~\x01"
+                                     "cats\0\x00xy~!"s}) {
     parse(content);
     ASSERT_EQ(model.elementCount(), 1);  // only the line break
     EXPECT_EQ(model.elements().at(1)->text, "\r\n");

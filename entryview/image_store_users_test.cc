@@ -21,8 +21,7 @@ namespace {
 
 std::vector<std::string> calls;
 void recordInit(int previous, int users, std::int32_t* counter) {
-  calls.push_back("init " + std::to_string(previous) + " " + std::to_string(users) + " " +
-                  std::to_string(*counter));
+  calls.push_back("init " + std::to_string(previous) + " " + std::to_string(users) + " " + std::to_string(*counter));
 }
 void recordDestroy(int users) { calls.push_back("destroy " + std::to_string(users)); }
 
@@ -83,7 +82,7 @@ TEST(ImageStoreUsersTest, ProcessesLoadingTheViewShareOneCount) {
   ASSERT_EQ(pipe(hold), 0);
   const pid_t first = childWithViewLibrary(ready[1], hold[0]);
   char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);             // the first holds the library
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);               // the first holds the library
   EXPECT_EQ(waitFor(childWithViewLibrary(-1, -1)), 0);  // a second loads and unloads
   ASSERT_EQ(write(hold[1], &byte, 1), 1);
   EXPECT_EQ(waitFor(first), 0);

@@ -154,8 +154,10 @@ void L3Parser::annotation(std::string_view body) {
     if (body[i] != '@' || i + 1 >= body.size()) continue;
     text(body.substr(from, i - from), face, 12, olive);
     std::size_t n = 1;
-    if (static_cast<unsigned char>(body[i + 1]) >= 0x80 && i + 2 < body.size()) n = 2;
-    else if (i + 2 < body.size() && body[i + 2] >= '0' && body[i + 2] <= '9') n = 2;
+    if (static_cast<unsigned char>(body[i + 1]) >= 0x80 && i + 2 < body.size())
+      n = 2;
+    else if (i + 2 < body.size() && body[i + 2] >= '0' && body[i + 2] <= '9')
+      n = 2;
     text(body.substr(i + 1, n), face, 8, olive);
     i += n;
     from = i + 1;

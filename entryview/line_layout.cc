@@ -63,7 +63,8 @@ void ElementModel::layOutText(Element& element, TextMeasurer& measurer) {
     const int available = mode_ == kIndentCentred ? availWidth_ - lineWidth_ : availWidth_ - penX_ + 1;
     Piece piece = fitText({&element, offset, available, lineWidth_ == 0}, measurer);
     if (piece.bytes == 0) {
-      if (moved) piece.bytes = 1;  // cannot happen at a line start; keeps layout advancing regardless
+      if (moved)
+        piece.bytes = 1;  // cannot happen at a line start; keeps layout advancing regardless
       else {
         moved = true;
         startNextLine(continuationX(mode_));

@@ -159,7 +159,7 @@ TEST_F(LayoutTest, LineBreakElementKeepsTheCentredX) {
 }
 
 TEST_F(LayoutTest, BoxThatDoesNotFitStartsANewLine) {
-  text(std::string(33, 'a'));  // pen at 202: 27 left
+  text(std::string(33, 'a'));                      // pen at 202: 27 left
   builder.addSampleToggle(0, 0, kFlagSampleBody);  // 17 wide
   ASSERT_EQ(model.lineCount(), 1);
   model.clear();
@@ -239,7 +239,11 @@ TEST_F(LayoutTest, HiddenElementsOwnNoLineUntilRelayout) {
 
 TEST_F(LayoutTest, PhoneticTextWithoutGlyphTextTakesNoRoom) {
   measurer.glyphTextMissing = true;
-  builder.addPhonetic("\xFA" "a\xFA" "b", 1, 1, 10, 0, 0, true, 0);
+  builder.addPhonetic(
+      "\xFA"
+      "a\xFA"
+      "b",
+      1, 1, 10, 0, 0, true, 0);
   text("after\r\n");
   ASSERT_EQ(model.lineCount(), 1);
   EXPECT_EQ(element(2).x0, 4);

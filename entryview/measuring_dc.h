@@ -17,8 +17,10 @@ class MeasuringDc {
     }
   }
   ~MeasuringDc() {
-    if (memory_) DeleteDC(dc_);
-    else ReleaseDC(window_, dc_);
+    if (memory_)
+      DeleteDC(dc_);
+    else
+      ReleaseDC(window_, dc_);
   }
   HDC get() const { return dc_; }
 

@@ -56,8 +56,8 @@ class NodeList {
     int index = indexOf(position);
     if (index < 0) {
       char text[128];
-      std::snprintf(text, sizeof text, "DeleteAt:The node %d is out of limit %d,p->m_nextNode = %d!",
-                    position, count(), 0);
+      std::snprintf(text, sizeof text, "DeleteAt:The node %d is out of limit %d,p->m_nextNode = %d!", position, count(),
+                    0);
       emit(text);
       return false;
     }

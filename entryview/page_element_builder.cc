@@ -16,8 +16,7 @@ Element pageElement(ElementKind kind, std::int8_t indentMode) {
 
 }  // namespace
 
-void PageElementBuilder::addText(std::string_view text, const LOGFONT& font, COLORREF colour,
-                                 std::int8_t indentMode) {
+void PageElementBuilder::addText(std::string_view text, const LOGFONT& font, COLORREF colour, std::int8_t indentMode) {
   if (text.empty()) return;
   Element element = pageElement(ElementKind::kText, indentMode);
   element.text.assign(text);
@@ -58,8 +57,7 @@ void PageElementBuilder::addBitmap(const PictureRef& picture, std::int8_t indent
   model_.append(std::move(element), measurer_);
 }
 
-void PageElementBuilder::addBitmapLink(std::string_view record, const PictureRef& picture,
-                                       std::int8_t indentMode) {
+void PageElementBuilder::addBitmapLink(std::string_view record, const PictureRef& picture, std::int8_t indentMode) {
   Element element = pageElement(ElementKind::kBitmapLink, indentMode);
   element.linkRecord.assign(record);
   setPicture(element, picture);

@@ -13,10 +13,15 @@ constexpr std::size_t kFaceNameAt = 20;
 constexpr std::size_t kFaceNameRoom = 32;
 constexpr COLORREF kLinkColour = 0x00FF0000;
 
-
 bool knownCharSet(std::uint8_t charSet) {
   switch (charSet) {
-    case 0: case 1: case 2: case 128: case 129: case 134: case 136: return true;
+    case 0:
+    case 1:
+    case 2:
+    case 128:
+    case 129:
+    case 134:
+    case 136: return true;
     default: return false;
   }
 }
@@ -37,11 +42,28 @@ void takeFields(PageAttributes& attributes, std::string_view record, std::uint8_
 
 void setFaceFromCharSet(LOGFONT& font, std::uint8_t charSet) {
   switch (charSet) {
-    case 128: font.lfCharSet = SHIFTJIS_CHARSET; setFaceName(font, "Ms Gothic"); break;
-    case 134: font.lfCharSet = GB2312_CHARSET; setFaceName(font, "MS Song"); break;
-    case 136: case 129: case 1: font.lfCharSet = CHINESEBIG5_CHARSET; setFaceName(font, kBig5Face); break;
-    case 2: font.lfCharSet = SYMBOL_CHARSET; setFaceName(font, "Arial"); break;
-    default: font.lfCharSet = ANSI_CHARSET; setFaceName(font, "Arial"); break;
+    case 128:
+      font.lfCharSet = SHIFTJIS_CHARSET;
+      setFaceName(font, "Ms Gothic");
+      break;
+    case 134:
+      font.lfCharSet = GB2312_CHARSET;
+      setFaceName(font, "MS Song");
+      break;
+    case 136:
+    case 129:
+    case 1:
+      font.lfCharSet = CHINESEBIG5_CHARSET;
+      setFaceName(font, kBig5Face);
+      break;
+    case 2:
+      font.lfCharSet = SYMBOL_CHARSET;
+      setFaceName(font, "Arial");
+      break;
+    default:
+      font.lfCharSet = ANSI_CHARSET;
+      setFaceName(font, "Arial");
+      break;
   }
 }
 
@@ -96,8 +118,8 @@ PageFont pageFont(const PageAttributes& attributes, const PageFontInputs& inputs
     font.lfUnderline = (attributes.style & 4) ? 1 : 0;
   }
   if (attributes.mask & kMaskSize)
-    points = std::clamp(int(std::min<std::uint32_t>(attributes.tenthsOfPoint / 10, 1000)), kMinPagePoints,
-                        kMaxPagePoints);
+    points =
+        std::clamp(int(std::min<std::uint32_t>(attributes.tenthsOfPoint / 10, 1000)), kMinPagePoints, kMaxPagePoints);
   // A link keeps its own colour; otherwise the attributes may colour the run.
   if ((attributes.mask & kMaskColour) && result.colour == 0) result.colour = attributes.colour & 0x00FFFFFF;
   if (result.colour == kLinkColour) font.lfUnderline = 1;

@@ -85,9 +85,8 @@ std::string folderOf(const std::string& path) {
 bool isBarePictureName(std::string_view name) {
   if (name.empty() || name.size() > kMaxPictureName) return false;
   if (name.find("..") != std::string_view::npos) return false;
-  return std::none_of(name.begin(), name.end(), [](char c) {
-    return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
-  });
+  return std::none_of(name.begin(), name.end(),
+                      [](char c) { return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20; });
 }
 
 void PageParser::parse(std::string_view page) {
@@ -168,22 +167,33 @@ std::size_t PageParser::handleCode(std::size_t at) {
   const std::size_t data = at + 2;
   switch (code) {
     case 1: startRun(data); return data;
-    case 2: endRun(); runOpen_ = false; return data;
+    case 2:
+      endRun();
+      runOpen_ = false;
+      return data;
     case 3:
     case 5: {
       const std::size_t length = code == 3 ? kAttributeRecordSize : kExtendedAttributeRecordSize;
       if (page_.size() - data < length) return kNoData;
       endRun();
-      if (code == 3) attributes_.merge(bytesAt(data, length));
-      else attributes_.mergeExtended(bytesAt(data, length));
+      if (code == 3)
+        attributes_.merge(bytesAt(data, length));
+      else
+        attributes_.mergeExtended(bytesAt(data, length));
       startRun(data + length);
       return data + length;
     }
     case 4:
-    case 6: endRun(); attributes_ = pageDefaults_; break;
+    case 6:
+      endRun();
+      attributes_ = pageDefaults_;
+      break;
     case 9:
     case 20: endRun(); break;
-    case 10: run_ += "\r\n"; endRun(); break;
+    case 10:
+      run_ += "\r\n";
+      endRun();
+      break;
     case 14:
     case 32:
       endRun();
@@ -192,10 +202,27 @@ std::size_t PageParser::handleCode(std::size_t at) {
       sizeClass_ = kSizeBody;
       purpose_ = kPlain;
       break;
-    case 18: endRun(); inBitmapSpan_ = false; break;
-    case 23: endRun(); indentMode_ = 1; sizeClass_ = kSizeTitle; break;
-    case 24: endRun(); indentMode_ = 0; sizeClass_ = kSizeBody; break;
-    case 27: case 28: case 248: case 36: case 250: case 252: case 254:
+    case 18:
+      endRun();
+      inBitmapSpan_ = false;
+      break;
+    case 23:
+      endRun();
+      indentMode_ = 1;
+      sizeClass_ = kSizeTitle;
+      break;
+    case 24:
+      endRun();
+      indentMode_ = 0;
+      sizeClass_ = kSizeBody;
+      break;
+    case 27:
+    case 28:
+    case 248:
+    case 36:
+    case 250:
+    case 252:
+    case 254:
       endRun();
       purpose_ = kPlain;
       sizeClass_ = kSizeBody;
@@ -223,8 +250,15 @@ std::size_t PageParser::handleCode(std::size_t at) {
       startRun(data + 4);
       return data + 4;
     case 255: return data;
-    case 13: case 253: case 17: case 19: case 25: case 251:
-    case 33: case 35: case 249: return handleRecordCode(code, data);
+    case 13:
+    case 253:
+    case 17:
+    case 19:
+    case 25:
+    case 251:
+    case 33:
+    case 35:
+    case 249: return handleRecordCode(code, data);
     default: return data;  // an unknown code is skipped; the run goes on
   }
   startRun(data);
@@ -235,7 +269,8 @@ std::size_t PageParser::recordLength(std::uint8_t code, std::size_t data) const 
   const std::size_t left = page_.size() - data;
   const std::uint8_t flags = left >= 1 ? std::uint8_t(page_[data]) : 0;
   switch (code) {
-    case 13: case 253: return left >= 8 ? 8 : kNoData;
+    case 13:
+    case 253: return left >= 8 ? 8 : kNoData;
     case 17: return left >= 9 ? 9 : kNoData;
     case 19: return iconRecordLength(page_, data, left);
     case 251: return left >= 5 ? 5 : kNoData;
@@ -263,8 +298,10 @@ std::size_t PageParser::handleRecordCode(std::uint8_t code, std::size_t data) {
   if (length == kNoData) return kNoData;
   endRun();
   const std::string record = std::string(1, char(code)) + std::string(bytesAt(data, length));
-  if (code == 33 || code == 35 || code == 249) addPictureLink(record);
-  else addLink(record);
+  if (code == 33 || code == 35 || code == 249)
+    addPictureLink(record);
+  else
+    addLink(record);
   startRun(data + length);
   return data + length;
 }

@@ -74,9 +74,9 @@ class PageParser {
   bool inBitmapSpan_ = false;
   bool suppressText_ = false;
   bool showLinkText_ = false;
-  std::string link_;        // the current link record
-  std::string run_;         // the pending run's bytes
-  bool runOpen_ = true;     // false after code 2 until a code starts a run
+  std::string link_;     // the current link record
+  std::string run_;      // the pending run's bytes
+  bool runOpen_ = true;  // false after code 2 until a code starts a run
   std::size_t runStart_ = 0;
   int runCounter_ = 0;
   int targetRun_ = -1;

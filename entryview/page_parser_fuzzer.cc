@@ -42,7 +42,15 @@ class FixedHost : public PageHost {
 
 bool isLinkCode(char c) {
   switch (static_cast<unsigned char>(c)) {
-    case 13: case 17: case 19: case 25: case 33: case 35: case 249: case 251: case 253: return true;
+    case 13:
+    case 17:
+    case 19:
+    case 25:
+    case 33:
+    case 35:
+    case 249:
+    case 251:
+    case 253: return true;
     default: return false;
   }
 }

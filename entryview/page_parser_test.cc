@@ -162,10 +162,16 @@ TEST_F(PageParserTest, RunsEndAsTheirCodesSay) {
 }
 
 TEST_F(PageParserTest, ATruncatedRecordEndsThePage) {
-  const std::string records[] = {code(13) + u32(1), code(3) + "\x05\x00"s, code(5) + std::string(40, '\0'),
-                                 code(17) + "abc", code(251) + "ab", code(249) + "\x40" + "12345678",
+  const std::string records[] = {code(13) + u32(1),
+                                 code(3) + "\x05\x00"s,
+                                 code(5) + std::string(40, '\0'),
+                                 code(17) + "abc",
+                                 code(251) + "ab",
+                                 code(249) + "\x40" + "12345678",
                                  code(33) + "\x00"s + u32(1) + u32(2) + "[never closed",
-                                 code(35) + "\x30" + u32(1) + u32(2) + "\x40\x00"s, code(247) + "ab", "\xFF"};
+                                 code(35) + "\x30" + u32(1) + u32(2) + "\x40\x00"s,
+                                 code(247) + "ab",
+                                 "\xFF"};
   for (const std::string& record : records) {
     sink.added.clear();
     parse("before" + record);
@@ -176,8 +182,8 @@ TEST_F(PageParserTest, ATruncatedRecordEndsThePage) {
 
 TEST_F(PageParserTest, AttributeRecordsChangeOnlyTheFieldsTheirMaskNames) {
   const std::string block = attributes(8, 0, 136, 0, 0);  // the book's default: Big5
-  parse(code(3) + attributes(1 | 4 | 32, 1 | 2, 0, 120, 0x00123456) + "styled" + code(9) +
-            code(3) + attributes(8, 0, 99, 0, 0) + "unknown set" + code(4) + "default" + code(9),
+  parse(code(3) + attributes(1 | 4 | 32, 1 | 2, 0, 120, 0x00123456) + "styled" + code(9) + code(3) +
+            attributes(8, 0, 99, 0, 0) + "unknown set" + code(4) + "default" + code(9),
         0, block);
   ASSERT_EQ(sink.added.size(), 3u);
   const Added& styled = sink.added[0];
@@ -185,7 +191,7 @@ TEST_F(PageParserTest, AttributeRecordsChangeOnlyTheFieldsTheirMaskNames) {
   EXPECT_EQ(styled.font.lfItalic, 1);
   EXPECT_EQ(styled.font.lfHeight, points(12));
   EXPECT_EQ(styled.colour, 0x00123456u);
-  EXPECT_EQ(styled.font.lfCharSet, 0);  // the record's mask no longer names the set
+  EXPECT_EQ(styled.font.lfCharSet, 0);                           // the record's mask no longer names the set
   EXPECT_EQ(sink.added[1].font.lfCharSet, CHINESEBIG5_CHARSET);  // 99 is no set: the previous one stays
   EXPECT_EQ(sink.added[2].font.lfCharSet, CHINESEBIG5_CHARSET);
   EXPECT_EQ(sink.added[2].font.lfWeight, 400);
@@ -283,8 +289,8 @@ TEST_F(PageParserTest, AddressesShowTheirLabelOrPicture) {
 TEST_F(PageParserTest, HashPictureLinksTakeTheirNameByFlags) {
   host.media = "/books/host.bmp";
   parse(code(35) + "\x00"s + u32(1) + u32(2) + "\x00\x00"s + code(35) + "\x20"s + u32(1) + u32(2) + "[a.bmp]" +
-        code(35) + "\x30"s + u32(9) + u32(2) + "\x04\x00\x00\x00"s + code(35) + "\x40"s + u32(1) + u32(2) +
-        u32(3) + u32(4) + "[b.bmp]");
+        code(35) + "\x30"s + u32(9) + u32(2) + "\x04\x00\x00\x00"s + code(35) + "\x40"s + u32(1) + u32(2) + u32(3) +
+        u32(4) + "[b.bmp]");
   ASSERT_EQ(sink.added.size(), 4u);
   EXPECT_EQ(sink.added[0].picture, "");
   EXPECT_EQ(sink.added[1].picture, "/books/a.bmp");

@@ -63,21 +63,19 @@ bool Painter::drawLine(const PaintRequest& request, int lineNumber) {
   return true;
 }
 
-void Painter::drawPart(const PaintRequest& request, const Element& element, const Line& line, int x, int top,
-                       int start, int length) {
+void Painter::drawPart(const PaintRequest& request, const Element& element, const Line& line, int x, int top, int start,
+                       int length) {
   HDC dc = request.dc;
   switch (element.kind) {
     case ElementKind::kText:
-    case ElementKind::kLinkText:
-      drawText(dc, element, line, x, top, start, length);
-      break;
+    case ElementKind::kLinkText: drawText(dc, element, line, x, top, start, length); break;
     case ElementKind::kPhonetic: {
       if (!glyphText_.available()) break;
-      std::string_view part = withoutLineBreak(std::string_view(element.text).substr(std::size_t(start),
-                                                                                     std::size_t(length)));
+      std::string_view part =
+          withoutLineBreak(std::string_view(element.text).substr(std::size_t(start), std::size_t(length)));
       if (!part.empty())
-        glyphText_.show(dc, x, top, part.data(), int(part.size()), element.runType, element.language,
-                        element.glyphSize, element.colour, request.glyphBackground);
+        glyphText_.show(dc, x, top, part.data(), int(part.size()), element.runType, element.language, element.glyphSize,
+                        element.colour, request.glyphBackground);
       break;
     }
     case ElementKind::kSampleToggle:
@@ -85,13 +83,13 @@ void Painter::drawPart(const PaintRequest& request, const Element& element, cons
       break;
     case ElementKind::kBitmap:
     case ElementKind::kBitmapLink:
-      if (element.picture) drawPicture(dc, element, x + 2, top);
-      else drawBitmap(dc, element.state, x + 2, top);
+      if (element.picture)
+        drawPicture(dc, element, x + 2, top);
+      else
+        drawBitmap(dc, element.state, x + 2, top);
       break;
     case ElementKind::kIconLink:
-    case ElementKind::kIconLinkReserved:
-      drawBitmap(dc, 139, x, top);
-      break;
+    case ElementKind::kIconLinkReserved: drawBitmap(dc, 139, x, top); break;
     case ElementKind::kStoreImage:
     case ElementKind::kDiagram:
       if (element.imageHandle) {
@@ -103,10 +101,9 @@ void Painter::drawPart(const PaintRequest& request, const Element& element, cons
   }
 }
 
-void Painter::drawText(HDC dc, const Element& element, const Line& line, int x, int top, int start,
-                       int length) {
-  std::string_view part = withoutLineBreak(std::string_view(element.text).substr(std::size_t(start),
-                                                                                 std::size_t(length)));
+void Painter::drawText(HDC dc, const Element& element, const Line& line, int x, int top, int start, int length) {
+  std::string_view part =
+      withoutLineBreak(std::string_view(element.text).substr(std::size_t(start), std::size_t(length)));
   if (part.empty()) return;
   HGDIOBJ oldFont = SelectObject(dc, cachedFont(element.font));
   const COLORREF oldColour = SetTextColor(dc, element.colour);

@@ -37,8 +37,8 @@ class Painter {
   bool drawLine(const PaintRequest& request, int line);
 
  private:
-  void drawPart(const PaintRequest& request, const Element& element, const Line& line, int x, int top,
-                int start, int length);
+  void drawPart(const PaintRequest& request, const Element& element, const Line& line, int x, int top, int start,
+                int length);
   void drawText(HDC dc, const Element& element, const Line& line, int x, int top, int start, int length);
   // A page picture (kBitmap, kBitmapLink) at its own size.
   void drawPicture(HDC dc, const Element& element, int x, int top);

@@ -39,9 +39,7 @@ Prefix prefixOf(const Element& element) {
   }
 }
 
-std::string hexEscape(unsigned char byte) {
-  return {'\\', '\'', kHexDigits[byte >> 4], kHexDigits[byte & 15]};
-}
+std::string hexEscape(unsigned char byte) { return {'\\', '\'', kHexDigits[byte >> 4], kHexDigits[byte & 15]}; }
 
 bool needsEscape(unsigned char byte) { return byte == '\\' || byte == '{' || byte == '}'; }
 
@@ -65,8 +63,10 @@ std::vector<std::string> fragmentPieces(const Element& element, std::string_view
       pieces.push_back(std::move(piece));
     } else if (pair) {
       const auto trail = static_cast<unsigned char>(bytes[i + 1]);
-      if (byte != 0xFA) pieces.emplace_back(" ");
-      else pieces.push_back(needsEscape(trail) ? hexEscape(trail) : std::string(1, char(trail)));
+      if (byte != 0xFA)
+        pieces.emplace_back(" ");
+      else
+        pieces.push_back(needsEscape(trail) ? hexEscape(trail) : std::string(1, char(trail)));
     } else {
       pieces.push_back(needsEscape(byte) ? hexEscape(byte) : std::string(1, char(byte)));
     }

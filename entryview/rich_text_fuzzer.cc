@@ -35,7 +35,8 @@ bool endsOnPieceBoundary(std::string_view fragment, std::string_view whole) {
   if (escape == std::string_view::npos || cut == 0) return true;
   const std::string_view tail = whole.substr(escape, cut - escape);
   return !(tail == "\\" || tail == "\\'" || (tail.size() == 3 && tail[1] == '\'') ||
-           (tail.size() < 4 && std::string_view("\\par").substr(0, tail.size()) == tail && whole.substr(escape, 4) == "\\par"));
+           (tail.size() < 4 && std::string_view("\\par").substr(0, tail.size()) == tail &&
+            whole.substr(escape, 4) == "\\par"));
 }
 
 }  // namespace

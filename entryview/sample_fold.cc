@@ -7,8 +7,8 @@ namespace entryview {
 int ElementModel::sampleBlockEnd(int first) const {
   int next = first;
   // A further toggle starts a block of its own.
-  for (const Element* element; (element = elements_.at(next)) && element->isSampleBody() &&
-                               element->kind != ElementKind::kSampleToggle;)
+  for (const Element* element;
+       (element = elements_.at(next)) && element->isSampleBody() && element->kind != ElementKind::kSampleToggle;)
     ++next;
   return next;
 }
@@ -34,7 +34,8 @@ int ElementModel::setSampleBlockVisible(int toggle, bool visible, TextMeasurer& 
 
   const PenState saved = pen();
   int firstMovedLine = 0;
-  const int delta = visible ? showBlock(toggle, last, measurer, &firstMovedLine) : hideBlock(first, last, &firstMovedLine);
+  const int delta =
+      visible ? showBlock(toggle, last, measurer, &firstMovedLine) : hideBlock(first, last, &firstMovedLine);
   for (int i = firstMovedLine; i <= lineCount(); ++i) lines_.at(i)->y += delta;
   for (int position = next; position <= elementCount(); ++position) {
     Element* element = elements_.at(position);

@@ -34,8 +34,7 @@ int characterLength(const Element& element, int offset) {
   return 1;
 }
 
-std::optional<TextPosition> positionAt(const ElementModel& model, TextMeasurer& measurer, DocPoint point,
-                                       bool strict) {
+std::optional<TextPosition> positionAt(const ElementModel& model, TextMeasurer& measurer, DocPoint point, bool strict) {
   const int lineNumber = model.lineAtPoint(point.y);
   const Line* line = model.lines().at(lineNumber);
   if (!line) return std::nullopt;

@@ -35,8 +35,7 @@ int characterLength(const Element& element, int offset);
 
 // The position under (x, y). Strict: a point beside the line's text gives
 // none; otherwise such a point takes the nearer end of its line.
-std::optional<TextPosition> positionAt(const ElementModel& model, TextMeasurer& measurer, DocPoint point,
-                                       bool strict);
+std::optional<TextPosition> positionAt(const ElementModel& model, TextMeasurer& measurer, DocPoint point, bool strict);
 // The position nearest to a point anywhere: above the entry its start, below
 // it the end of the last line.
 TextPosition clampedPositionAt(const ElementModel& model, TextMeasurer& measurer, DocPoint point);

@@ -48,7 +48,10 @@ class SelectionCoreTest : public ::testing::Test {
 };
 
 TEST_F(SelectionCoreTest, HitTestingBothWaysMeetsAtEveryCharacterBoundary) {
-  text("ab\xA4\xA4" "c", CHINESEBIG5_CHARSET);  // a b, one Big5 character, c
+  text(
+      "ab\xA4\xA4"
+      "c",
+      CHINESEBIG5_CHARSET);  // a b, one Big5 character, c
   phonetic("\xFA\x40\xFA\x41");
   text("\r\n");
   text("next line");
@@ -95,16 +98,18 @@ TEST_F(SelectionCoreTest, TheFragmentEscapesEveryByteAndStatesItsSize) {
     int size;
   } cases[] = {
       {"Latin ab", "ab", ANSI_CHARSET, false, "\\f3\\fs24 \\'61\\'62", 20},
-      {"Big5 line break", "\xA4\xA4\r\n\xA4\xE5", CHINESEBIG5_CHARSET, false,
-       "\\f2\\fs24\\'a4\\'a4\\par\\'a4\\'e5", 11 + 4 * 5},
+      {"Big5 line break", "\xA4\xA4\r\n\xA4\xE5", CHINESEBIG5_CHARSET, false, "\\f2\\fs24\\'a4\\'a4\\par\\'a4\\'e5",
+       11 + 4 * 5},
       {"GB2312 braces", "{\\}", GB2312_CHARSET, false, "\\f1\\fs24\\'7b\\'5c\\'7d", 11 + 12},
       {"pronunciation", "[\xFA\x61\xFA\x5C]", 0, true, "\\f0\\fs28 [a\\'5c]", 12 + 1 + 1 + 4 + 1},
       {"other pairs", "\x88\x21x", 0, true, "\\f0\\fs28  x", 12 + 2},
   };
   for (const Case& c : cases) {
     model.clear();
-    if (c.phonetic) phonetic(c.bytes);
-    else text(c.bytes, c.charSet);
+    if (c.phonetic)
+      phonetic(c.bytes);
+    else
+      text(c.bytes, c.charSet);
     selectAll();
     EXPECT_EQ(fragment(), c.fragment) << c.name;
     EXPECT_EQ(richTextFragmentSize(model), c.size) << c.name;
@@ -114,7 +119,10 @@ TEST_F(SelectionCoreTest, TheFragmentEscapesEveryByteAndStatesItsSize) {
 TEST_F(SelectionCoreTest, SearchSkipsTranscriptionsAndTrailBytes) {
   text("a cat ", ANSI_CHARSET);
   phonetic("cat");
-  text("\xA4" "cat\xA4\xA4", CHINESEBIG5_CHARSET);  // "c" only as a trail byte, then "at"
+  text(
+      "\xA4"
+      "cat\xA4\xA4",
+      CHINESEBIG5_CHARSET);  // "c" only as a trail byte, then "at"
   text(" CAT");
   VisibleText visible(model);
   EXPECT_EQ(visible.find("Cat", 0), 2);

@@ -31,8 +31,8 @@ std::optional<Span> selectedSpan(TextMeasurer& measurer, const Element& element,
 
 }  // namespace
 
-void invertSelectedParts(HDC dc, const ElementModel& model, const GlyphTextCalls& glyphText, int lineNumber,
-                         int top, int bottom) {
+void invertSelectedParts(HDC dc, const ElementModel& model, const GlyphTextCalls& glyphText, int lineNumber, int top,
+                         int bottom) {
   const Line* line = model.lines().at(lineNumber);
   if (!line) return;
   std::optional<GdiMeasurer> measurer;  // made only for a line with a selection

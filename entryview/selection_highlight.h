@@ -12,7 +12,7 @@ namespace entryview {
 
 // Inverts the selected parts of line `lineNumber`, whose band is top ...
 // bottom in client coordinates. Nothing when no element on it is selected.
-void invertSelectedParts(HDC dc, const ElementModel& model, const GlyphTextCalls& glyphText, int lineNumber,
-                         int top, int bottom);
+void invertSelectedParts(HDC dc, const ElementModel& model, const GlyphTextCalls& glyphText, int lineNumber, int top,
+                         int bottom);
 
 }  // namespace entryview

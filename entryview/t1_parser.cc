@@ -79,9 +79,7 @@ void T1Parser::parse(std::string_view content) {
   // code is not shown.
 }
 
-const T1Parser::Byte* T1Parser::advance(const Byte* p) const {
-  return *p >= 0x81 ? std::min(p + 2, end_) : p + 1;
-}
+const T1Parser::Byte* T1Parser::advance(const Byte* p) const { return *p >= 0x81 ? std::min(p + 2, end_) : p + 1; }
 
 void T1Parser::startRun(const Byte* at, char style) {
   runStart_ = std::min(at, end_);
@@ -187,9 +185,7 @@ const T1Parser::Byte* T1Parser::handleCode(const Byte* p) {
       startRun(p + 1, '~');  // the second "~" is shown
       return next;
     case CodeAction::kContent:
-    default:
-      resetSamples();
-      return next;  // "~" and the character are content
+    default: resetSamples(); return next;  // "~" and the character are content
   }
 }
 

@@ -32,15 +32,14 @@ class RecordingSink : public ElementSink {
                std::uint32_t flags) override {
     calls.push_back({'t', std::string(text), font, colour, mode, visible, flags, 0});
   }
-  void addPhonetic(std::string_view text, std::uint8_t, std::uint8_t, int glyphSize, COLORREF colour,
-                   std::int8_t mode, bool visible, std::uint32_t flags) override {
+  void addPhonetic(std::string_view text, std::uint8_t, std::uint8_t, int glyphSize, COLORREF colour, std::int8_t mode,
+                   bool visible, std::uint32_t flags) override {
     calls.push_back({'p', std::string(text), {}, colour, mode, visible, flags, glyphSize});
   }
   void addSampleToggle(int state, std::int8_t mode, std::uint32_t flags) override {
     calls.push_back({'g', "", {}, 0, mode, true, flags, state});
   }
-  void addStoreImage(std::string_view set, int index, std::int8_t mode, bool visible,
-                     std::uint32_t flags) override {
+  void addStoreImage(std::string_view set, int index, std::int8_t mode, bool visible, std::uint32_t flags) override {
     calls.push_back({'s', std::string(set), {}, 0, mode, visible, flags, index});
   }
   void addDiagram(std::string_view picture, std::int8_t mode, bool visible, std::uint32_t flags) override {
@@ -85,9 +84,14 @@ TEST_F(T1ParserTest, TildeEscapes) {
     std::string shown;
   } cases[] = {
       {"~Ba~~b~!", "t:a|t:~b"},
-      {"~Ga~\x7F" "b~!", "t:a~\x7F" "b"},
-      {"~Ga~\xA4\xA4" "b~!", "t:a~|t:\xA4\xA4|t:b"},  // the Chinese character splits the run
-      {"~Ga~qb~!", "t:a~qb"},                          // an unknown code is content
+      {"~Ga~\x7F"
+       "b~!",
+       "t:a~\x7F"
+       "b"},
+      {"~Ga~\xA4\xA4"
+       "b~!",
+       "t:a~|t:\xA4\xA4|t:b"},  // the Chinese character splits the run
+      {"~Ga~qb~!", "t:a~qb"},   // an unknown code is content
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
@@ -104,20 +108,35 @@ TEST_F(T1ParserTest, TextThatNoCodeEndsIsNotShown) {
 }
 
 TEST_F(T1ParserTest, PronunciationsGetTheirLabels) {
-  parse("~Mcat~N[\xFA" "A\xFA" "B]\r\n~!");
+  parse(
+      "~Mcat~N[\xFA"
+      "A\xFA"
+      "B]\r\n~!");
   // "cat" has no 0xFA pair but pronunciation runs are always phonetic.
-  EXPECT_EQ(sink.summary(), "p:KK: |p:cat|p:DJ: |p:[\xFA" "A\xFA" "B]\r\n");
+  EXPECT_EQ(sink.summary(),
+            "p:KK: |p:cat|p:DJ: |p:[\xFA"
+            "A\xFA"
+            "B]\r\n");
 }
 
 TEST_F(T1ParserTest, EmptyOrDoublePronunciationsAreDropped) {
   EXPECT_TRUE(parse("~M[]\r\n~!").empty());
-  parse("~M[\xFA" "A]~Bx~M[\xFA" "B]~!");
+  parse(
+      "~M[\xFA"
+      "A]~Bx~M[\xFA"
+      "B]~!");
   EXPECT_EQ(sink.summary(), "t:x");
 }
 
 TEST_F(T1ParserTest, PhoneticPairsOutsidePronunciationsMakeAPhoneticRun) {
-  parse("~Gsee \xFA" "A\xFA" "B now\xA4\xA4~!");
-  EXPECT_EQ(sink.summary(), "p:see \xFA" "A\xFA" "B now|t:\xA4\xA4");
+  parse(
+      "~Gsee \xFA"
+      "A\xFA"
+      "B now\xA4\xA4~!");
+  EXPECT_EQ(sink.summary(),
+            "p:see \xFA"
+            "A\xFA"
+            "B now|t:\xA4\xA4");
 }
 
 TEST_F(T1ParserTest, CollapsedBlockAfterALineEndingInLineBreak) {
@@ -196,7 +215,9 @@ TEST_F(T1ParserTest, HeaderLineRunsToItsLineBreak) {
 }
 
 TEST_F(T1ParserTest, PicturesAndTheirLineBreaks) {
-  parse("~\x01" "birds\0\x05xy~Bz~!"s);
+  parse(
+      "~\x01"
+      "birds\0\x05xy~Bz~!"s);
   EXPECT_EQ(sink.summary(), "s:birds|t:\r\n|t:z");
   EXPECT_EQ(sink.calls[0].state, 5);
   EXPECT_EQ(sink.calls[0].indentMode, kIndentCentred);
@@ -217,8 +238,12 @@ TEST_F(T1ParserTest, DamagedContentIsSafe) {
       {"~Bab~", ""},
       {"~Bab\xA4", ""},
       {"~Bab~!\xA4", "t:ab"},
-      {"~Bx~\x01" "set-without-nul", "t:x"},
-      {"~Bx~\x01" "set\0\x01"s, "t:x"},
+      {"~Bx~\x01"
+       "set-without-nul",
+       "t:x"},
+      {"~Bx~\x01"
+       "set\0\x01"s,
+       "t:x"},
       {"~-header with cr at the end\r", "t:header with cr at the end\r"},
       {"~T", ""},
       {"~Tx", ""},
@@ -244,7 +269,10 @@ TEST_F(T1ParserTest, PhoneticShowStateOffDropsPronunciationsOnly) {
   ElementModel model;
   model.setClient(240, 300);
   ElementBuilder builder(model, measurer, false, nullptr);
-  T1Parser(state, options, builder).parse("~Bcat\r\n~M[\xFA" "A]\r\n~Fa small animal\r\n~!");
+  T1Parser(state, options, builder)
+      .parse(
+          "~Bcat\r\n~M[\xFA"
+          "A]\r\n~Fa small animal\r\n~!");
   ASSERT_EQ(model.elementCount(), 2);
   EXPECT_EQ(model.elements().at(1)->text, "cat\r\n");
   EXPECT_EQ(model.elements().at(2)->text, "a small animal\r\n");

@@ -25,11 +25,13 @@ std::vector<std::string> tokens(const std::string& tag) {
     current.clear();
   };
   for (char c : tag) {
-    if (c == ' ' || c == '\t') flush();
+    if (c == ' ' || c == '\t')
+      flush();
     else if (c == '=') {
       flush();
       out.emplace_back("=");
-    } else current.push_back(c);
+    } else
+      current.push_back(c);
   }
   flush();
   return out;

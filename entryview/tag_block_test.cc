@@ -18,12 +18,12 @@ TEST(TagBlockTest, BadTagsAreSkipped) {
     std::string bytes;
     std::string picture;
   } cases[] = {
-      {"<diagram len=5>abc", ""},                              // len past the block
-      {"<diagram len=x3>abc", ""},                             // not a number
-      {"<diagram>abc", ""},                                    // no len
+      {"<diagram len=5>abc", ""},                                // len past the block
+      {"<diagram len=x3>abc", ""},                               // not a number
+      {"<diagram>abc", ""},                                      // no len
       {"<" + std::string(254, 'a') + "><diagram len=1>z", "z"},  // oversize tag skipped
-      {"<diagram len=1<diagram len=1>y", "y"},                 // interrupted by "<"
-      {"<diagram\r\n len=1>w", "w"},                           // line breaks dropped
+      {"<diagram len=1<diagram len=1>y", "y"},                   // interrupted by "<"
+      {"<diagram\r\n len=1>w", "w"},                             // line breaks dropped
       {"<end><diagram len=1>v", ""},
       {"<diagram len=1", ""},
   };

@@ -3,9 +3,7 @@
 namespace entryview {
 namespace {
 
-bool isAsciiLetter(unsigned char byte) {
-  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
-}
+bool isAsciiLetter(unsigned char byte) { return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z'); }
 
 class Fitter {
  public:
@@ -69,7 +67,7 @@ class Fitter {
 
   Extent lineBreakSize() {
     Extent size = element_.kind == ElementKind::kPhonetic ? measurer_.measurePhonetic(element_, "0x")
-                                                           : measurer_.measureText(element_.font, "0x");
+                                                          : measurer_.measureText(element_.font, "0x");
     return {0, size.height};
   }
 

@@ -15,9 +15,9 @@ struct Piece {
 
 struct FitRequest {
   const Element* element = nullptr;
-  int start = 0;            // piece start within element->text
-  int available = 0;        // pixels left on the line
-  bool atLineStart = false; // nothing else is on the line yet
+  int start = 0;             // piece start within element->text
+  int available = 0;         // pixels left on the line
+  bool atLineStart = false;  // nothing else is on the line yet
 };
 
 // Returns the piece that fits. Break opportunities lie after every double-

@@ -40,11 +40,11 @@ struct TildeDialect {
   Dialect name = Dialect::kT1;
   std::array<CodeEntry, 128> codes{};
   TextStyle (*style)(const StyleInputs&) = nullptr;
-  bool headerKeepsStyle = false;     // "-" leaves the style letter as it was
-  bool sampleToggles = true;         // a block's first line gets a toggle (else a flagged line break)
-  bool pronunciationLabels = true;   // "KK: " / "DJ: " before "M" / "N" runs
-  bool dropNestedAfterBreak = false; // T2: "~&" right after CR LF drops the pending run
-  const char* styleLabel = nullptr;  // T4: text put before runs of style "E"
+  bool headerKeepsStyle = false;      // "-" leaves the style letter as it was
+  bool sampleToggles = true;          // a block's first line gets a toggle (else a flagged line break)
+  bool pronunciationLabels = true;    // "KK: " / "DJ: " before "M" / "N" runs
+  bool dropNestedAfterBreak = false;  // T2: "~&" right after CR LF drops the pending run
+  const char* styleLabel = nullptr;   // T4: text put before runs of style "E"
 };
 
 const TildeDialect& tildeDialect(Dialect dialect);

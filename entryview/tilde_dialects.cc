@@ -105,7 +105,9 @@ void base12(TextStyle& style, const StyleInputs& in, const char* face, BYTE char
   }
 }
 
-void points(TextStyle& style, const StyleInputs& in, int size) { style.font.lfHeight = fontHeightForPoints(size, in.dpiY); }
+void points(TextStyle& style, const StyleInputs& in, int size) {
+  style.font.lfHeight = fontHeightForPoints(size, in.dpiY);
+}
 
 }  // namespace
 
@@ -126,30 +128,94 @@ TextStyle t5Style(const StyleInputs& in) {
   LOGFONT& font = style.font;
   const bool latin = font.lfCharSet == ANSI_CHARSET;
   switch (in.styleLetter) {
-    case '#': style.colour = 0x0056AC00; font.lfWeight = FW_BOLD; break;
-    case '$': case '&':
-      points(style, in, 8); font.lfItalic = 1; font.lfCharSet = ANSI_CHARSET; setFaceName(font, kTimes);
+    case '#':
+      style.colour = 0x0056AC00;
+      font.lfWeight = FW_BOLD;
+      break;
+    case '$':
+    case '&':
+      points(style, in, 8);
+      font.lfItalic = 1;
+      font.lfCharSet = ANSI_CHARSET;
+      setFaceName(font, kTimes);
       if (in.savedStyle == 'K' || in.savedStyle == 'L') style.indentMode = 2;
       break;
-    case '*': style.colour = 0x00802000; font.lfWeight = FW_BOLD; break;
-    case '?': case 'P': case 'Q':
-      points(style, in, 14); setFaceName(font, kTimes); style.colour = 0x00808000; style.indentMode = 2; break;
+    case '*':
+      style.colour = 0x00802000;
+      font.lfWeight = FW_BOLD;
+      break;
+    case '?':
+    case 'P':
+    case 'Q':
+      points(style, in, 14);
+      setFaceName(font, kTimes);
+      style.colour = 0x00808000;
+      style.indentMode = 2;
+      break;
     case '@':
-      style.colour = 0x00FF00FF; font.lfItalic = 1; font.lfCharSet = ANSI_CHARSET; setFaceName(font, kTimes);
+      style.colour = 0x00FF00FF;
+      font.lfItalic = 1;
+      font.lfCharSet = ANSI_CHARSET;
+      setFaceName(font, kTimes);
       if (in.savedStyle == 'K' || in.savedStyle == 'L') style.indentMode = 2;
       break;
-    case 'B': points(style, in, 14); font.lfWeight = FW_BOLD; style.colour = 0x000000FF; break;
+    case 'B':
+      points(style, in, 14);
+      font.lfWeight = FW_BOLD;
+      style.colour = 0x000000FF;
+      break;
     case 'F': style.colour = 0x000000FF; break;
-    case 'G': setFaceName(font, kArial); points(style, in, 12); style.colour = 0x00406000; break;
-    case 'H': style.colour = 0x000000FF; points(style, in, 11); if (latin) setFaceName(font, kArial); break;
-    case 'I': if (latin) { setFaceName(font, kTimes); points(style, in, 13); } break;
-    case 'J': style.colour = 0x00802000; setFaceName(font, kTimes); points(style, in, 14); break;
-    case 'K': style.colour = 0x00802000; style.indentMode = 2; if (latin) setFaceName(font, kTimes); break;
-    case 'L': style.colour = 0x00000080; points(style, in, 9); style.indentMode = 2; style.glyphSize = 9; break;
-    case 'M': case 'N': points(style, in, 12); style.indentMode = 0; style.glyphSize = 12; break;
-    case 'O': points(style, in, 13); setFaceName(font, kTimes); break;
-    case 'Y': points(style, in, 14); setFaceName(font, kTimes); break;
-    case '-': points(style, in, 12); font.lfWeight = 900; style.colour = 0; break;
+    case 'G':
+      setFaceName(font, kArial);
+      points(style, in, 12);
+      style.colour = 0x00406000;
+      break;
+    case 'H':
+      style.colour = 0x000000FF;
+      points(style, in, 11);
+      if (latin) setFaceName(font, kArial);
+      break;
+    case 'I':
+      if (latin) {
+        setFaceName(font, kTimes);
+        points(style, in, 13);
+      }
+      break;
+    case 'J':
+      style.colour = 0x00802000;
+      setFaceName(font, kTimes);
+      points(style, in, 14);
+      break;
+    case 'K':
+      style.colour = 0x00802000;
+      style.indentMode = 2;
+      if (latin) setFaceName(font, kTimes);
+      break;
+    case 'L':
+      style.colour = 0x00000080;
+      points(style, in, 9);
+      style.indentMode = 2;
+      style.glyphSize = 9;
+      break;
+    case 'M':
+    case 'N':
+      points(style, in, 12);
+      style.indentMode = 0;
+      style.glyphSize = 12;
+      break;
+    case 'O':
+      points(style, in, 13);
+      setFaceName(font, kTimes);
+      break;
+    case 'Y':
+      points(style, in, 14);
+      setFaceName(font, kTimes);
+      break;
+    case '-':
+      points(style, in, 12);
+      font.lfWeight = 900;
+      style.colour = 0;
+      break;
     default: break;
   }
   // A sense number keeps the style's own size here.
@@ -163,11 +229,33 @@ TextStyle t4Style(const StyleInputs& in) {
   const bool latin = font.lfCharSet == ANSI_CHARSET;
   switch (in.styleLetter) {
     case 'F': style.colour = 0x00406000; break;
-    case 'H': style.colour = 0x000000FF; points(style, in, 11); if (latin) setFaceName(font, kArial); break;
-    case 'I': style.indentMode = 2; if (latin) { setFaceName(font, kTimes); points(style, in, 13); } break;
-    case 'J': style.colour = 0x00802000; setFaceName(font, kTimes); points(style, in, 14); break;
-    case 'L': style.colour = 0x00000080; points(style, in, 9); style.indentMode = 2; style.glyphSize = 9; break;
-    case '-': font.lfWeight = 900; style.colour = 0; break;
+    case 'H':
+      style.colour = 0x000000FF;
+      points(style, in, 11);
+      if (latin) setFaceName(font, kArial);
+      break;
+    case 'I':
+      style.indentMode = 2;
+      if (latin) {
+        setFaceName(font, kTimes);
+        points(style, in, 13);
+      }
+      break;
+    case 'J':
+      style.colour = 0x00802000;
+      setFaceName(font, kTimes);
+      points(style, in, 14);
+      break;
+    case 'L':
+      style.colour = 0x00000080;
+      points(style, in, 9);
+      style.indentMode = 2;
+      style.glyphSize = 9;
+      break;
+    case '-':
+      font.lfWeight = 900;
+      style.colour = 0;
+      break;
     default: break;  // "C", "D", "E" keep the base font
   }
   if (in.digitSmall) points(style, in, 8);
@@ -179,22 +267,55 @@ TextStyle t2Style(const StyleInputs& in) {
   base12(style, in, "MS GOTHIC", SHIFTJIS_CHARSET);
   LOGFONT& font = style.font;
   switch (in.styleLetter) {
-    case '#': style.colour = 0x0056AC00; font.lfWeight = FW_BOLD; break;
-    case '&':
-      style.colour = 0x00FF00FF; font.lfItalic = 1;
-      if (in.savedStyle == 'K' || in.savedStyle == 'L') style.indentMode = 2;
-      if (in.savedStyle == 'L') { points(style, in, 9); style.glyphSize = 9; }
+    case '#':
+      style.colour = 0x0056AC00;
+      font.lfWeight = FW_BOLD;
       break;
-    case '?': points(style, in, 9); style.glyphSize = 9; break;
-    case 'C': case 'E': style.colour = 0x00800000; break;
+    case '&':
+      style.colour = 0x00FF00FF;
+      font.lfItalic = 1;
+      if (in.savedStyle == 'K' || in.savedStyle == 'L') style.indentMode = 2;
+      if (in.savedStyle == 'L') {
+        points(style, in, 9);
+        style.glyphSize = 9;
+      }
+      break;
+    case '?':
+      points(style, in, 9);
+      style.glyphSize = 9;
+      break;
+    case 'C':
+    case 'E': style.colour = 0x00800000; break;
     case 'F': style.colour = 0x00808000; break;
-    case 'H': style.colour = 0x000000FF; points(style, in, 9); style.glyphSize = 9; break;
-    case 'K': style.colour = 0x00802000; style.indentMode = 2; break;
-    case 'L': style.colour = 0x00000080; points(style, in, 9); style.indentMode = 2; style.glyphSize = 9; break;
+    case 'H':
+      style.colour = 0x000000FF;
+      points(style, in, 9);
+      style.glyphSize = 9;
+      break;
+    case 'K':
+      style.colour = 0x00802000;
+      style.indentMode = 2;
+      break;
+    case 'L':
+      style.colour = 0x00000080;
+      points(style, in, 9);
+      style.indentMode = 2;
+      style.glyphSize = 9;
+      break;
     case 'M': style.glyphSize = 12; break;
-    case 'V': style.colour = 0x00808000; points(style, in, 9); style.glyphSize = 9; break;
-    case 'W': points(style, in, 9); style.glyphSize = 9; break;
-    case '-': font.lfWeight = 900; style.colour = 0; break;
+    case 'V':
+      style.colour = 0x00808000;
+      points(style, in, 9);
+      style.glyphSize = 9;
+      break;
+    case 'W':
+      points(style, in, 9);
+      style.glyphSize = 9;
+      break;
+    case '-':
+      font.lfWeight = 900;
+      style.colour = 0;
+      break;
     default: break;  // "b" and the rest: the base font
   }
   if (in.digitSmall) points(style, in, 7);  // "@" and one character

@@ -55,8 +55,8 @@ View* View::create(HWND parent, int x, int y, int width, int height) {
   view->bkColour_ = GetSysColor(COLOR_WINDOW);
   view->background_ = CreateSolidBrush(view->bkColour_);
   registerViewClass();
-  view->window_ = CreateWindowEx(0, kViewClassName, u"", WS_CHILD | WS_VSCROLL, x, y, width,
-                                 height, parent, nullptr, nullptr, view);
+  view->window_ = CreateWindowEx(0, kViewClassName, u"", WS_CHILD | WS_VSCROLL, x, y, width, height, parent, nullptr,
+                                 nullptr, view);
   view->viewRect_ = RECT{x, y, x + width, y + height};
   view->relayout();
   return view;
@@ -104,8 +104,10 @@ LRESULT View::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_VSCROLL: onVScroll(LOWORD(wParam), HIWORD(wParam)); return 0;
     case WM_MOUSEWHEEL:
-      if (GET_WHEEL_DELTA_WPARAM(wParam) < 0) lineDown(true);
-      else lineUp(true);
+      if (GET_WHEEL_DELTA_WPARAM(wParam) < 0)
+        lineDown(true);
+      else
+        lineUp(true);
       return 0;
     case WM_LBUTTONDOWN:
       leftButtonDown_ = true;
@@ -164,8 +166,14 @@ void View::onKeyDown(WPARAM key) {
   switch (key) {
     case VK_PRIOR: pageUp(false); break;
     case VK_NEXT: pageDown(false); break;
-    case VK_HOME: jumpToElement(1); repaintAll(); break;
-    case VK_END: jumpToElement(model_.elementCount()); repaintAll(); break;
+    case VK_HOME:
+      jumpToElement(1);
+      repaintAll();
+      break;
+    case VK_END:
+      jumpToElement(model_.elementCount());
+      repaintAll();
+      break;
     case VK_UP: lineUp(true); break;
     case VK_DOWN: lineDown(true); break;
     default: break;
@@ -274,8 +282,10 @@ void View::relayout() {
     offset = first->firstOffset;
   }
   RECT client{};
-  if (window_) GetClientRect(window_, &client);
-  else client = RECT{0, 0, viewRect_.right - viewRect_.left, viewRect_.bottom - viewRect_.top};
+  if (window_)
+    GetClientRect(window_, &client);
+  else
+    client = RECT{0, 0, viewRect_.right - viewRect_.left, viewRect_.bottom - viewRect_.top};
   clientWidth_ = client.right - client.left;
   clientHeight_ = client.bottom - client.top;
   pageSteps_ = clientHeight_ / kScrollStep;
@@ -429,8 +439,10 @@ void View::scrollPixels(int dy) {
   HGDIOBJ old = SelectObject(memory, copy);
   BitBlt(memory, 0, 0, clientWidth_, clientHeight_, dc, 0, 0, SRCCOPY);
   const int kept = clientHeight_ - std::abs(dy);
-  if (dy > 0) BitBlt(dc, 0, 0, clientWidth_, kept, memory, 0, dy, SRCCOPY);
-  else BitBlt(dc, 0, -dy, clientWidth_, kept, memory, 0, 0, SRCCOPY);
+  if (dy > 0)
+    BitBlt(dc, 0, 0, clientWidth_, kept, memory, 0, dy, SRCCOPY);
+  else
+    BitBlt(dc, 0, -dy, clientWidth_, kept, memory, 0, 0, SRCCOPY);
   SelectObject(memory, old);
   DeleteObject(copy);
   DeleteDC(memory);

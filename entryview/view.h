@@ -18,7 +18,7 @@ namespace entryview {
 inline constexpr char16_t kViewClassName[] = u"DictView1";
 
 // Messages between the view and its parent.
-constexpr UINT kNotifyButton = 0x0C45;       // sent: wParam button message, lParam POINT*
+constexpr UINT kNotifyButton = 0x0C45;        // sent: wParam button message, lParam POINT*
 constexpr UINT kSetSamplesExpanded = 0x0C46;  // accepted: samples expanded := wParam
 constexpr UINT kNotifyLookup = 0x0BD1;        // sent: lParam the tagged word (NUL-terminated)
 constexpr UINT kNotifyNoSearchText = 0x0C47;  // sent: search next with no search text

@@ -113,9 +113,8 @@ void View::followBookLink(std::uint32_t target, std::uint32_t offset, bool clear
 
 void View::playLinkedSound(const std::string& record) {
   std::uint8_t kind = recordByte(record, 1);
-  const std::uint32_t value =
-      std::uint32_t(recordByte(record, 3)) | std::uint32_t(recordByte(record, 4)) << 8 |
-      std::uint32_t(recordByte(record, 5)) << 16;
+  const std::uint32_t value = std::uint32_t(recordByte(record, 3)) | std::uint32_t(recordByte(record, 4)) << 8 |
+                              std::uint32_t(recordByte(record, 5)) << 16;
   const std::string name = ParentPageHost(window_).mediaFile(kind, recordByte(record, 2), value);
   if (name.empty() || kind != 0) return;
   if (const auto bytes = readFileSlice(name, 0, 0)) playSound(*bytes, name);
@@ -125,7 +124,8 @@ void View::playEmbeddedSound(const std::string& record) {
   const std::string container = ParentPageHost(window_).soundContainer();
   const std::uint32_t offset = recordU32(record, 2), size = recordU32(record, 6);
   if (container.empty() || size == 0) return;
-  if (const auto bytes = readFileSlice(container, offset, size)) playSound(*bytes, "embedded@" + std::to_string(offset));
+  if (const auto bytes = readFileSlice(container, offset, size))
+    playSound(*bytes, "embedded@" + std::to_string(offset));
 }
 
 }  // namespace entryview

@@ -10,9 +10,7 @@ namespace entryview {
 namespace {
 
 // The NUL-terminated text in `room` bytes (the host may forget the NUL).
-std::string boundedText(const char* buffer, std::size_t room) {
-  return std::string(buffer, strnlen(buffer, room));
-}
+std::string boundedText(const char* buffer, std::size_t room) { return std::string(buffer, strnlen(buffer, room)); }
 
 }  // namespace
 

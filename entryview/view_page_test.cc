@@ -284,10 +284,9 @@ TEST_F(ViewPageTest, TwoProgramsPlayEmbeddedSoundsWithoutColliding) {
   for (const auto& [offset, size] : sounds) {
     logs.push_back(testing::testFolder() / ("sound-" + std::to_string(offset) + ".log"));
     std::filesystem::remove(logs.back());
-    std::vector<std::string> env = {"ENTRYVIEW_SOUND_CHILD=" + std::to_string(offset),
-                                    "ENTRYVIEW_SOUND_SIZE=" + std::to_string(size),
-                                    "ENTRYVIEW_SOUND_FILE=" + (books / "shared-sounds.bin").string(),
-                                    "WORDSEEK_SOUND_LOG=" + logs.back().string()};
+    std::vector<std::string> env = {
+        "ENTRYVIEW_SOUND_CHILD=" + std::to_string(offset), "ENTRYVIEW_SOUND_SIZE=" + std::to_string(size),
+        "ENTRYVIEW_SOUND_FILE=" + (books / "shared-sounds.bin").string(), "WORDSEEK_SOUND_LOG=" + logs.back().string()};
     for (char** e = environ; *e; ++e) env.push_back(*e);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());

@@ -19,10 +19,10 @@ Resources& resources() {
   return *r;
 }
 
-constexpr std::uint32_t kKey = 0xFF00FF;       // 0x00RRGGBB: magenta
-constexpr std::uint32_t kFrame = 0x5A7FA8;     // muted blue
-constexpr std::uint32_t kFace = 0xEEF3F9;      // pale blue
-constexpr std::uint32_t kMark = 0x2F5686;      // dark blue
+constexpr std::uint32_t kKey = 0xFF00FF;    // 0x00RRGGBB: magenta
+constexpr std::uint32_t kFrame = 0x5A7FA8;  // muted blue
+constexpr std::uint32_t kFace = 0xEEF3F9;   // pale blue
+constexpr std::uint32_t kMark = 0x2F5686;   // dark blue
 
 // A bitmap from rows of characters: '.' transparent, '#' frame, 'o' face, 'x' mark.
 HBITMAP fromPixels(const char* const* rows, int width, int height) {
@@ -64,10 +64,10 @@ const char* const kPlaceholderRows[15] = {
     ".#xxxxxxxxxxxo#.", ".#xxxxxxxxxxxx#.", ".##############.", "................", "................",
 };
 const char* const kIconRows[16] = {
-    "................", "......####......", "....##oooo##....", "...#oooooooo#...", "..#oooxxxxooo#..",
-    "..#ooxooooxoo#..", ".#oooooooxooo#..", ".#ooooooxoooo#..", ".#oooooxooooo#..", ".#oooooxooooo#..",
-    "..#oooooooooo#..", "..#oooooxoooo#..", "...#oooooooo#...", "....##oooo##....", "......####......",
-    "................",
+    "................", "......####......", "....##oooo##....", "...#oooooooo#...",
+    "..#oooxxxxooo#..", "..#ooxooooxoo#..", ".#oooooooxooo#..", ".#ooooooxoooo#..",
+    ".#oooooxooooo#..", ".#oooooxooooo#..", "..#oooooooooo#..", "..#oooooxoooo#..",
+    "...#oooooooo#...", "....##oooo##....", "......####......", "................",
 };
 
 }  // namespace
@@ -87,8 +87,7 @@ HBITMAP libraryBitmap(int number) {
     case 139:
       if (!r.icon) r.icon = fromPixels(kIconRows, 16, 16);
       return r.icon;
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 

@@ -57,7 +57,8 @@ bool View::runSearch() {
 // Scrolls so that the line 40 pixels above y is at the top, and repaints.
 void View::showDocY(int docY) {
   scrollY_ = std::clamp(docY - 40, 0, bottomScroll());
-  if (const Line* line = model_.lines().at(model_.lineAtPoint(scrollY_))) scrollY_ = std::clamp(line->y, 0, bottomScroll());
+  if (const Line* line = model_.lines().at(model_.lineAtPoint(scrollY_)))
+    scrollY_ = std::clamp(line->y, 0, bottomScroll());
   updateFirstVisible();
   updateScrollBar();
   repaintAll();

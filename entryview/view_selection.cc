@@ -56,10 +56,14 @@ void View::updateCursorKind(POINT point) {
 }
 
 void View::onSetCursor() {
-  if (overActive_) SetCursor(kHotCursor);
-  else if (cursorKind_ == 1) SetCursor(LoadCursor(nullptr, IDC_IBEAM));
-  else if (cursorKind_ == 3) SetCursor(LoadCursor(nullptr, IDC_NO));
-  else SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  if (overActive_)
+    SetCursor(kHotCursor);
+  else if (cursorKind_ == 1)
+    SetCursor(LoadCursor(nullptr, IDC_IBEAM));
+  else if (cursorKind_ == 3)
+    SetCursor(LoadCursor(nullptr, IDC_NO));
+  else
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
 // --- the selection ---------------------------------------------------------------
@@ -93,8 +97,10 @@ void View::setSelection(TextPosition anchor, TextPosition end) {
 }
 
 void View::clearSelection() {
-  if (markIsValid()) setSelection({}, {});
-  else anchor_ = end_ = TextPosition{};
+  if (markIsValid())
+    setSelection({}, {});
+  else
+    anchor_ = end_ = TextPosition{};
   markElements(model_, {}, {});
 }
 

@@ -45,8 +45,8 @@ class SelectionTest : public ::testing::Test {
       return RegisterClass(&wc) != 0;
     }();
     ASSERT_TRUE(registered);
-    parent = CreateWindowEx(0, u"SelectionTestParent", u"", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr,
-                            nullptr, nullptr);
+    parent =
+        CreateWindowEx(0, u"SelectionTestParent", u"", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
     view = View::create(parent, 0, 0, 240, 100);
     ShowWindow(view->window(), SW_SHOW);
     view->setType(nullptr, 1, 1, 3);
@@ -138,7 +138,10 @@ TEST_F(SelectionTest, APressOnAToggleFoldsWithoutSelecting) {
 }
 
 TEST_F(SelectionTest, SearchFoldsAsciiCaseWrapsAndNotifies) {
-  show("~Fa cat, a CAT\r\n~M[\xFA" "cat]\r\n~F\xA4" "cat~!");
+  show(
+      "~Fa cat, a CAT\r\n~M[\xFA"
+      "cat]\r\n~F\xA4"
+      "cat~!");
   view->search("Cat");
   EXPECT_EQ(mark(), "cat");
   EXPECT_EQ(view->anchor(), (TextPosition{1, 2}));
@@ -161,13 +164,22 @@ TEST_F(SelectionTest, SearchFoldsAsciiCaseWrapsAndNotifies) {
 }
 
 TEST_F(SelectionTest, AMarkNeverSplitsACharacterOrOverrunsItsBuffer) {
-  show("~F\xA4\xA4\xA4\xE5" "ab~!");  // two Big5 characters and two letters
+  show(
+      "~F\xA4\xA4\xA4\xE5"
+      "ab~!");  // two Big5 characters and two letters
   view->selectAll();
   ASSERT_EQ(view->markSize(), 6);
   struct Case {
     int size;
     std::string written;
-  } cases[] = {{1, ""}, {2, ""}, {3, "\xA4\xA4"}, {4, "\xA4\xA4"}, {5, "\xA4\xA4\xA4\xE5"}, {7, "\xA4\xA4\xA4\xE5" "ab"}};
+  } cases[] = {{1, ""},
+               {2, ""},
+               {3, "\xA4\xA4"},
+               {4, "\xA4\xA4"},
+               {5, "\xA4\xA4\xA4\xE5"},
+               {7,
+                "\xA4\xA4\xA4\xE5"
+                "ab"}};
   for (const Case& c : cases) {
     std::string buffer(16, '#');
     const int n = view->mark(buffer.data(), c.size);

@@ -17,7 +17,6 @@ namespace {
 using platform::driver::capture;
 using namespace std::string_literals;
 
-
 struct Notification {
   WPARAM button;
   POINT point;
@@ -42,8 +41,7 @@ HWND makeParent() {
     return RegisterClass(&wc) != 0;
   }();
   EXPECT_TRUE(registered);
-  return CreateWindowEx(0, u"EntryViewTestParent", u"", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr,
-                        nullptr);
+  return CreateWindowEx(0, u"EntryViewTestParent", u"", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
 }
 
 std::string repeatLines(int count) {
@@ -241,7 +239,10 @@ TEST_F(ViewTest, ZeroHeightRectangleMovesWithoutRelayout) {
 
 TEST_F(ViewTest, WithoutGlyphTextPronunciationsTakeNoRoom) {
   processGlyphText() = GlyphTextCalls{};
-  show("~Bcat\r\n~M[\xFA" "a\xFA" "b]\r\n~Fnoun\r\n~!");
+  show(
+      "~Bcat\r\n~M[\xFA"
+      "a\xFA"
+      "b]\r\n~Fnoun\r\n~!");
   const ElementModel& model = view->model();
   int phonetic = 0;
   for (const Element& element : model.elements())
@@ -325,7 +326,9 @@ class CountingImageStore : public ImageStore {
 TEST_F(ViewTest, PicturesAreReturnedWhenClearedAndWhenDestroyed) {
   CountingImageStore store;
   processImageStore() = &store;
-  const std::string pictures = "~\x01" "birds\0\x01xy~\x02<diagram len=2>BM~!"s;
+  const std::string pictures =
+      "~\x01"
+      "birds\0\x01xy~\x02<diagram len=2>BM~!"s;
   show(pictures);
   EXPECT_EQ(store.outstanding, 2);
   view->setData(nullptr, 0);

@@ -38,8 +38,7 @@ std::u16string runText(std::string_view bytes, std::uint32_t codePage) {
 }
 
 // A text run in its font: measured always, drawn when `draw` is set.
-Extent textRun(HDC hdc, const StreamItem& run, const ExtentRequest& request, bool draw, int x,
-               int y) {
+Extent textRun(HDC hdc, const StreamItem& run, const ExtentRequest& request, bool draw, int x, int y) {
   const RunFont choice = chooseRunFont(hdc, request.language, request.runType);
   ScopedFont font(hdc, choice.face, choice.charSet, request.pointSize);
   const std::u16string text = runText(run.text, choice.codePage);
@@ -60,8 +59,7 @@ int drawSimple(HDC hdc, int x, int y, std::string_view bytes, COLORREF textColou
   for (int glyph : glyphs) {
     const int width = stripGlyphWidth(glyph);
     if (source) {
-      BitBlt(hdc, x + offset, y, width, kStripGlyphHeight, source, kStripMetrics[glyph].start,
-             kStripGlyphRow, SRCAND);
+      BitBlt(hdc, x + offset, y, width, kStripGlyphHeight, source, kStripMetrics[glyph].start, kStripGlyphRow, SRCAND);
     }
     offset += width;
   }
@@ -73,8 +71,8 @@ void copyGlyph(HDC hdc, HDC sheet, const GlyphPlacement& glyph, int x, int y, CO
   if (textColour == kBlack) {
     SetBkColor(hdc, GetSysColor(COLOR_WINDOW));
     SetTextColor(hdc, kBlack);
-    StretchBlt(hdc, x, y, glyph.width, glyph.height, sheet, glyph.sourceX, glyph.sourceY,
-               glyph.sourceWidth, glyph.sourceHeight, SRCAND);
+    StretchBlt(hdc, x, y, glyph.width, glyph.height, sheet, glyph.sourceX, glyph.sourceY, glyph.sourceWidth,
+               glyph.sourceHeight, SRCAND);
     return;
   }
   const RECT cell{x, y, x + glyph.width, y + glyph.height};
@@ -87,12 +85,11 @@ void copyGlyph(HDC hdc, HDC sheet, const GlyphPlacement& glyph, int x, int y, CO
     SetBkColor(hdc, backColour);
     SetTextColor(hdc, textColour);
   }
-  StretchBlt(hdc, x, y, glyph.width, glyph.height, sheet, glyph.sourceX, glyph.sourceY,
-             glyph.sourceWidth, glyph.sourceHeight, SRCCOPY);
+  StretchBlt(hdc, x, y, glyph.width, glyph.height, sheet, glyph.sourceX, glyph.sourceY, glyph.sourceWidth,
+             glyph.sourceHeight, SRCCOPY);
 }
 
-int drawFull(HDC hdc, int x, int y, const ExtentRequest& request, COLORREF textColour,
-             COLORREF backColour) {
+int drawFull(HDC hdc, int x, int y, const ExtentRequest& request, COLORREF textColour, COLORREF backColour) {
   const GlyphStream stream = convertToStream(request.bytes, request.runType);
   MonoImageDC sheet(hdc, kGlyphSheet);
   int glyphHeight = -1;  // measured once, on the first glyph
@@ -151,8 +148,7 @@ bool measureFull(HDC hdc, const ExtentRequest& request, Extent* extent) {
 
 }  // namespace
 
-int drawExtentText(HDC hdc, int x, int y, const ExtentRequest& request, COLORREF textColour,
-                   COLORREF backColour) {
+int drawExtentText(HDC hdc, int x, int y, const ExtentRequest& request, COLORREF textColour, COLORREF backColour) {
   if (request.bytes.empty() || !hdc) return 0;
   SavedState saved(hdc);
   if (isSimpleRunType(request.runType)) return drawSimple(hdc, x, y, request.bytes, textColour);

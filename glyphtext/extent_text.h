@@ -22,8 +22,7 @@ struct ExtentRequest {
 
 // The width drawn; 1 for simple-mode text with no glyph, 0 for no bytes or
 // no context.
-int drawExtentText(HDC hdc, int x, int y, const ExtentRequest& request, COLORREF textColour,
-                   COLORREF backColour);
+int drawExtentText(HDC hdc, int x, int y, const ExtentRequest& request, COLORREF textColour, COLORREF backColour);
 
 struct Extent {
   int width = 0;

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int length = int(text.size());
   int measured[2] = {0, 0};
   const int result = GetExtentTextLength(target.dc, text.data(), length, runType, language, pointSize, measured);
-  const int drawn = ShowExtentText(target.dc, 3, 2, text.data(), length, runType, language, pointSize, colour, 0xFFFFFF);
+  const int drawn =
+      ShowExtentText(target.dc, 3, 2, text.data(), length, runType, language, pointSize, colour, 0xFFFFFF);
   if ((runType & 0xFF) == 1 && result == 1 && drawn != measured[0]) __builtin_trap();
   return 0;
 }

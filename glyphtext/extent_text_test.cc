@@ -35,10 +35,11 @@ Size2 measure(HDC dc, const std::string& text, int runType, int language, int po
 
 TEST(SimpleModeTest, BracketedCodeDrawsThreeStripGlyphs) {
   Canvas canvas(120, 24);
-  const std::string text = "[\xFA" "d]";
+  const std::string text =
+      "[\xFA"
+      "d]";
   const int expected = stripWidth(63) + stripWidth(37) + stripWidth(64);
-  EXPECT_EQ(ShowExtentText(canvas.dc(), 5, 3, text.data(), int(text.size()), 1, 1, 10, kBlack, kWhite),
-            expected);
+  EXPECT_EQ(ShowExtentText(canvas.dc(), 5, 3, text.data(), int(text.size()), 1, 1, 10, kBlack, kWhite), expected);
   // The middle glyph is strip glyph 37 copied unscaled, pixel for pixel.
   const int left = 5 + stripWidth(63);
   for (int y = 0; y < 16; ++y) {
@@ -62,7 +63,10 @@ TEST(SimpleModeTest, BracketedCodeDrawsThreeStripGlyphs) {
 
 TEST(SimpleModeTest, OnlyCodesWithoutGlyphDrawNothingAndReturnOne) {
   Canvas canvas(60, 20);
-  const std::string text = "\xFA" "C\xFA" "w\xFA\x20";
+  const std::string text =
+      "\xFA"
+      "C\xFA"
+      "w\xFA\x20";
   EXPECT_EQ(ShowExtentText(canvas.dc(), 0, 0, text.data(), int(text.size()), 1, 1, 10, kBlack, kWhite), 1);
   EXPECT_TRUE(canvas.untouched(kWhite));
   Size2 m = measure(canvas.dc(), text, 1, 1, 10);
@@ -73,7 +77,9 @@ TEST(SimpleModeTest, OnlyCodesWithoutGlyphDrawNothingAndReturnOne) {
 
 TEST(SimpleModeTest, ColouredTextUsesTheWhiteOnBlackStrip) {
   Canvas canvas(40, 20);
-  const std::string text = "\xFA" "d";
+  const std::string text =
+      "\xFA"
+      "d";
   ASSERT_EQ(ShowExtentText(canvas.dc(), 0, 0, text.data(), -1, 1, 1, 10, 0x0000FF, kWhite), 11);
   // Background of the cell turns black, the glyph keeps the destination.
   EXPECT_EQ(canvas.at(kStripMetrics[37].end - kStripMetrics[37].start, 8), kBlack);
@@ -102,7 +108,10 @@ TEST(LengthTest, ZeroLengthAndMissingArguments) {
 
 TEST(FullModeTest, PointSize12DrawsGlyphs16HighAtFullSourceWidth) {
   Canvas canvas(200, 40);
-  const std::string text = "\xFA" "d\xFA@\xFA" "b";
+  const std::string text =
+      "\xFA"
+      "d\xFA@\xFA"
+      "b";
   const int expected = (span16(37) + 1) + (span16(1) + 1) + (span16(35) + 1);
   EXPECT_EQ(ShowExtentText(canvas.dc(), 2, 4, text.data(), -1, 2, 1, 12, kBlack, kWhite), expected);
   RECT box = canvas.inkBox(kWhite);
@@ -125,8 +134,8 @@ TEST(FullModeTest, PointSize12CopiesEveryPhoneticGlyphPixelForPixel) {
     ASSERT_EQ(ShowExtentText(canvas.dc(), 1, 2, text.data(), 2, 2, 1, 12, kBlack, kWhite), width) << code;
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < width; ++x) {
-        const bool ink = !glyphtext::kGlyphSheet.isWhite(kPhonetic16Metrics[code].start + x,
-                                                         glyphtext::kPhonetic16Row + y);
+        const bool ink =
+            !glyphtext::kGlyphSheet.isWhite(kPhonetic16Metrics[code].start + x, glyphtext::kPhonetic16Row + y);
         ASSERT_EQ(canvas.at(1 + x, 2 + y), ink ? kBlack : kWhite) << code << " at " << x << "," << y;
       }
     }
@@ -136,7 +145,9 @@ TEST(FullModeTest, PointSize12CopiesEveryPhoneticGlyphPixelForPixel) {
 TEST(FullModeTest, BlackGlyphsAreTransparent) {
   const COLORREF red = 0x0000FF;
   Canvas canvas(60, 30, red);
-  const std::string text = "\xFA" "d";
+  const std::string text =
+      "\xFA"
+      "d";
   const int width = ShowExtentText(canvas.dc(), 0, 0, text.data(), -1, 2, 1, 10, kBlack, kWhite);
   EXPECT_GT(width, 0);
   int black = 0;
@@ -153,7 +164,9 @@ TEST(FullModeTest, BlackGlyphsAreTransparent) {
 TEST(FullModeTest, ColouredGlyphsPaintTheirCell) {
   const COLORREF blue = 0xFF0000, yellow = 0x00FFFF, grey = 0x808080;
   Canvas canvas(60, 30, grey);
-  const std::string text = "\xFA" "d";
+  const std::string text =
+      "\xFA"
+      "d";
   const int width = ShowExtentText(canvas.dc(), 0, 0, text.data(), -1, 2, 1, 10, blue, yellow);
   ASSERT_GT(width, 0);
   int blues = 0;
@@ -175,7 +188,9 @@ TEST(FullModeTest, ColouredGlyphsPaintTheirCell) {
 TEST(FullModeTest, TextRunsAndGlyphsAddUp) {
   Canvas canvas(300, 40);
   const std::string word = "ab";
-  const std::string text = word + "\xFA" "d";
+  const std::string text = word +
+                           "\xFA"
+                           "d";
   Size2 run = measure(canvas.dc(), word, 2, 1, 10);
   ASSERT_EQ(run.result, 1);
   EXPECT_GT(run.width, 0);
@@ -222,8 +237,8 @@ HFONT latinFontWithAbcHeight(HDC dc, int low, int high) {
     SIZE size;
     GetTextExtentPoint32(dc, u"ABC", 3, &size);
     SelectObject(dc, old);
-    const bool better = size.cy >= low && size.cy <= high &&
-                        (!found || std::abs(size.cy - 22) < std::abs(foundHeight - 22));
+    const bool better =
+        size.cy >= low && size.cy <= high && (!found || std::abs(size.cy - 22) < std::abs(foundHeight - 22));
     if (better) {
       if (found) DeleteObject(found);
       found = font;
@@ -271,7 +286,9 @@ TEST(FullModeTest, JapaneseLatinBesideALargeFontIsNarrowAndRaised) {
 
 TEST(LengthTest, AbsurdPointSizesAndRunTypesStayInBounds) {
   Canvas canvas(40, 20);
-  const std::string text = "a\xFA" "d\x85!\x01";
+  const std::string text =
+      "a\xFA"
+      "d\x85!\x01";
   for (int pointSize : {0, -5, 1, 1 << 30, -(1 << 30)}) {
     for (int runType : {1, 2, 3, 5, 0x7FFFFFFF, -1}) {
       int size[2];
@@ -286,7 +303,15 @@ TEST(FullModeTest, AsianTextRunsUseTheirLanguage) {
   struct {
     int language;
     std::string text;  // one character of the language's code page, then a glyph
-  } cases[] = {{2, "\xD6\xD0\xFA" "d"}, {3, "\xA4\xA4\xFA" "d"}, {4, "\x92\x86\xFA" "d"}};
+  } cases[] = {{2,
+                "\xD6\xD0\xFA"
+                "d"},
+               {3,
+                "\xA4\xA4\xFA"
+                "d"},
+               {4,
+                "\x92\x86\xFA"
+                "d"}};
   for (const auto& c : cases) {
     Canvas canvas(80, 30);
     Size2 m = measure(canvas.dc(), c.text, 2, c.language, 10);
@@ -295,7 +320,10 @@ TEST(FullModeTest, AsianTextRunsUseTheirLanguage) {
     EXPECT_EQ(ShowExtentText(canvas.dc(), 0, 0, c.text.data(), -1, 2, c.language, 10, kBlack, kWhite), m.width);
     // The character's ink lies left of the glyph.
     Canvas glyphOnly(80, 30);
-    ShowExtentText(glyphOnly.dc(), m.width - span16(37), 0, "\xFA" "d", -1, 2, c.language, 10, kBlack, kWhite);
+    ShowExtentText(glyphOnly.dc(), m.width - span16(37), 0,
+                   "\xFA"
+                   "d",
+                   -1, 2, c.language, 10, kBlack, kWhite);
     EXPECT_LT(canvas.inkBox(kWhite).left, glyphOnly.inkBox(kWhite).left) << c.language;
   }
 }
@@ -328,7 +356,9 @@ TEST(ContextStateTest, CallerStateIsKept) {
   SetBkMode(canvas.dc(), OPAQUE);
   HGDIOBJ font = GetStockObject(SYSTEM_FONT);
   HGDIOBJ before = SelectObject(canvas.dc(), font);
-  const std::string text = "ab\xFA" "d";
+  const std::string text =
+      "ab\xFA"
+      "d";
   ShowExtentText(canvas.dc(), 0, 0, text.data(), -1, 2, 1, 10, 0x0000FF, kWhite);
   ShowExtentText(canvas.dc(), 0, 0, text.data(), -1, 1, 1, 10, kBlack, kWhite);
   measure(canvas.dc(), text, 2, 1, 10);

@@ -19,9 +19,7 @@ struct MonoImage {
   int stride;
   const std::uint8_t* bits;
 
-  bool isWhite(int x, int y) const {
-    return (bits[y * stride + x / 8] >> (7 - x % 8)) & 1;
-  }
+  bool isWhite(int x, int y) const { return (bits[y * stride + x / 8] >> (7 - x % 8)) & 1; }
 };
 
 struct StripPair {

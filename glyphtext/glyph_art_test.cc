@@ -69,8 +69,8 @@ TEST(GlyphArtTest, ExtensionSetSizes) {
 
 // Every cell lies inside its bitmap, its last column is blank in all the
 // cell's rows, and it has ink (except the blank space glyphs).
-void checkCell(const MonoImage& image, int start, int end, int top, int height, bool wantInk,
-               const char* what, int key) {
+void checkCell(const MonoImage& image, int start, int end, int top, int height, bool wantInk, const char* what,
+               int key) {
   ASSERT_GT(start, 0) << what << " " << key;
   ASSERT_LT(end, image.width) << what << " " << key;
   ASSERT_LE(start, end) << what << " " << key;
@@ -90,10 +90,10 @@ TEST(GlyphArtTest, CellsAreInsideBlankEndedAndInked) {
     const bool blank = code == kWordSpace || code == kStripSpace;
     checkCell(kPhoneticStrip, p.start, p.end, 1, 16, !blank, "strip", code);
     if (code > 64) continue;
-    checkCell(kGlyphSheet, kPhonetic16Metrics[code].start, kPhonetic16Metrics[code].end,
-              kPhonetic16Row, 16, !blank, "16-px row", code);
-    checkCell(kGlyphSheet, kPhonetic12Metrics[code].start, kPhonetic12Metrics[code].end,
-              kPhonetic12Row, 12, !blank, "12-px row", code);
+    checkCell(kGlyphSheet, kPhonetic16Metrics[code].start, kPhonetic16Metrics[code].end, kPhonetic16Row, 16, !blank,
+              "16-px row", code);
+    checkCell(kGlyphSheet, kPhonetic12Metrics[code].start, kPhonetic12Metrics[code].end, kPhonetic12Row, 12, !blank,
+              "12-px row", code);
   }
   for (int set = 1; set <= 7; ++set) {
     for (int i = 0; i < 96; ++i) {

@@ -7,9 +7,7 @@ namespace {
 
 constexpr SheetPair kNoGlyph{0, 0};
 
-bool isNormalisedTo16(int height) {
-  return height == 14 || height == 15 || height == 16 || height == 20;
-}
+bool isNormalisedTo16(int height) { return height == 14 || height == 15 || height == 16 || height == 20; }
 
 // The glyph's cell and its sheet row. Codes of run type "C" use set 1's pair
 // 63 + code; those past the table's end have no glyph.
@@ -27,8 +25,7 @@ SheetCell cellOf(StreamTag tag, const StreamItem& glyph, bool small) {
     }
     case StreamTag::kJapanese: {
       if (glyph.set < 1 || glyph.set > 7 || glyph.code < 0 || glyph.code > 95) return {kNoGlyph, 0};
-      return {small ? kExtension12Metrics[glyph.set - 1][glyph.code]
-                    : kExtension16Metrics[glyph.set - 1][glyph.code],
+      return {small ? kExtension12Metrics[glyph.set - 1][glyph.code] : kExtension16Metrics[glyph.set - 1][glyph.code],
               small ? extension12Row(glyph.set) : extension16Row(glyph.set)};
     }
     case StreamTag::kCodes: {

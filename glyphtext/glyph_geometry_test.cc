@@ -17,7 +17,7 @@ TEST(GlyphHeightTest, NormalisedHeights) {
   } cases[] = {
       {14, 10, 16, 16}, {15, 10, 16, 16}, {16, 10, 16, 16}, {20, 14, 16, 16},
       {18, 12, 16, 18},  // point size 12 forces 16 only when drawing
-      {18, 10, 18, 18}, {12, 9, 12, 12}, {13, 9, 13, 13}, {21, 14, 21, 21},
+      {18, 10, 18, 18}, {12, 9, 12, 12},  {13, 9, 13, 13},  {21, 14, 21, 21},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(drawingHeight(c.abc, c.pointSize), c.drawn) << c.abc << "/" << c.pointSize;

@@ -45,8 +45,8 @@ struct InkSpan {
 std::vector<InkSpan> inkSpans(const std::string& codes, int runType, int pointSize) {
   const std::string text = asPairs(codes);
   Page page(400);
-  const int drawn = ShowExtentText(page.dc(), 0, kTop, text.data(), int(text.size()), runType, 1, pointSize,
-                                   kBlack, kWhite);
+  const int drawn =
+      ShowExtentText(page.dc(), 0, kTop, text.data(), int(text.size()), runType, 1, pointSize, kBlack, kWhite);
   EXPECT_LT(drawn, page.width());
   std::vector<InkSpan> spans;
   int from = 0;
@@ -54,8 +54,8 @@ std::vector<InkSpan> inkSpans(const std::string& codes, int runType, int pointSi
   for (size_t i = 1; i <= codes.size(); ++i) {
     Page scratch(400);
     const std::string prefix = asPairs(codes.substr(0, i));
-    const int to = ShowExtentText(scratch.dc(), 0, kTop, prefix.data(), int(prefix.size()), runType, 1,
-                                  pointSize, kBlack, kWhite);
+    const int to =
+        ShowExtentText(scratch.dc(), 0, kTop, prefix.data(), int(prefix.size()), runType, 1, pointSize, kBlack, kWhite);
     InkSpan span{codes[i - 1], -1, -1, blankBefore};
     for (int x = from; x < to; ++x) {
       if (!page.columnHasInk(x)) continue;
@@ -73,8 +73,8 @@ std::vector<InkSpan> inkSpans(const std::string& codes, int runType, int pointSi
 // (bytes 126 and 127): record, present, thought, measure, judge, about,
 // water, bird, cat, sing, and a pair of words with a word space.
 const char* const kWords[] = {
-    "~r@`kOrd\x7f", "~rY`kO[d\x7f", "~`prcznt\x7f", "~`preznt\x7f", "~TOt\x7f",    "~TO[t\x7f",
-    "~`mcBR\x7f",   "~`meB@\x7f",   "~dBVdB\x7f",   "~@`baUt\x7f",  "~`qOtR\x7f",  "~`qO[t@\x7f",
+    "~r@`kOrd\x7f", "~rY`kO[d\x7f", "~`prcznt\x7f", "~`preznt\x7f", "~TOt\x7f",     "~TO[t\x7f",
+    "~`mcBR\x7f",   "~`meB@\x7f",   "~dBVdB\x7f",   "~@`baUt\x7f",  "~`qOtR\x7f",   "~`qO[t@\x7f",
     "~bXd\x7f",     "~bF[d\x7f",    "~kxt\x7f",     "~sYN\x7f",     "~\\g@ySt\x7f", "~hjumRs\x7f",
 };
 
@@ -104,10 +104,10 @@ TEST(GlyphSpacingTest, NeighboursStandEvenlyApart) {
         const std::string pair = std::string(word) + ": " + spans[i - 1].code + spans[i].code;
         if (gap < narrowest) narrowest = gap, narrowestPair = pair;
         if (gap > widest) widest = gap, widestPair = pair;
-        EXPECT_GE(gap, size.minGap) << "run type " << size.runType << " size " << size.pointSize << " \""
-                                    << word << "\" between " << spans[i - 1].code << " and " << spans[i].code;
-        EXPECT_LE(gap, size.maxGap) << "run type " << size.runType << " size " << size.pointSize << " \""
-                                    << word << "\" between " << spans[i - 1].code << " and " << spans[i].code;
+        EXPECT_GE(gap, size.minGap) << "run type " << size.runType << " size " << size.pointSize << " \"" << word
+                                    << "\" between " << spans[i - 1].code << " and " << spans[i].code;
+        EXPECT_LE(gap, size.maxGap) << "run type " << size.runType << " size " << size.pointSize << " \"" << word
+                                    << "\" between " << spans[i - 1].code << " and " << spans[i].code;
       }
     }
     EXPECT_LE(widest - narrowest, size.spread)

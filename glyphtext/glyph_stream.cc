@@ -11,15 +11,10 @@ constexpr unsigned char kPhoneticPrefix = 0xFA;
 
 unsigned char byteAt(std::string_view bytes, std::size_t i) { return static_cast<unsigned char>(bytes[i]); }
 
-bool stripHasGlyph(int glyph) {
-  return glyph >= 1 && glyph <= 72 && kStripMetrics[glyph].start != -1;
-}
-bool phoneticRowHasGlyph(int glyph) {
-  return glyph >= 1 && glyph <= 64 && kPhonetic16Metrics[glyph].start != 0;
-}
+bool stripHasGlyph(int glyph) { return glyph >= 1 && glyph <= 72 && kStripMetrics[glyph].start != -1; }
+bool phoneticRowHasGlyph(int glyph) { return glyph >= 1 && glyph <= 64 && kPhonetic16Metrics[glyph].start != 0; }
 bool extensionHasGlyph(int set, int index) {
-  return set >= 1 && set <= 7 && index >= 0 && index <= 95 &&
-         kExtension16Metrics[set - 1][index].start != 0;
+  return set >= 1 && set <= 7 && index >= 0 && index <= 95 && kExtension16Metrics[set - 1][index].start != 0;
 }
 
 // The extension set a Shift-JIS lead byte starts, or 0.
@@ -55,8 +50,8 @@ void addGlyph(GlyphStream& stream, int set, int code) {
 // `takeCode(first, second)` adds the glyph it names (if any) and answers how
 // many bytes the code used (1 or 2).
 template <typename StartsCode, typename TakeCode>
-void convertRunsAndCodes(std::string_view bytes, GlyphStream& stream, unsigned char trailFloor,
-                         StartsCode startsCode, TakeCode takeCode) {
+void convertRunsAndCodes(std::string_view bytes, GlyphStream& stream, unsigned char trailFloor, StartsCode startsCode,
+                         TakeCode takeCode) {
   std::size_t i = 0;
   std::size_t runStart = 0;
   bool inRun = false;

@@ -14,9 +14,9 @@
 namespace glyphtext {
 
 enum class StreamTag : char {
-  kPhonetic = 'E',   // run type 2: 0xFA x pairs among text
-  kJapanese = 'J',   // run types 5, 6: Shift-JIS text with extension glyphs
-  kCodes = 'C',      // any other run type: every byte a glyph code
+  kPhonetic = 'E',  // run type 2: 0xFA x pairs among text
+  kJapanese = 'J',  // run types 5, 6: Shift-JIS text with extension glyphs
+  kCodes = 'C',     // any other run type: every byte a glyph code
 };
 
 // The low 8 bits of the caller's run type decide. Run type 1 is simple mode

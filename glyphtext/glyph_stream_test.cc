@@ -62,16 +62,31 @@ struct Case {
 // have no glyph in the code table.
 TEST(StripGlyphsTest, SimpleModeConversion) {
   const Case cases[] = {
-      {"brackets around a code", "[\xFA" "d]", "63 37 64"},
-      {"code without glyph dropped", "\xFA" "C\xFA" "w", ""},
-      {"0xFA 0xFA drops the first", "\xFA\xFA" "d", "37"},
+      {"brackets around a code",
+       "[\xFA"
+       "d]",
+       "63 37 64"},
+      {"code without glyph dropped",
+       "\xFA"
+       "C\xFA"
+       "w",
+       ""},
+      {"0xFA 0xFA drops the first",
+       "\xFA\xFA"
+       "d",
+       "37"},
       {"0xFA NUL ends the text", std::string("\xFA\0d", 3), ""},
       {"0xFA at the end", "[\xFA", "63"},
       {"codes outside 64..127 dropped", "\xFA\x3F\xFA\x80\xFA@", "1"},
       {"plain strip glyphs", " ()KDJ:", "66 67 68 69 70 71 72"},
       {"Big5 slash", "\xA1\xFE", "65"},
       {"other bytes dropped", "abc\xA1xyz", ""},
-      {"every stored byte prefixed", "[\xFA`\xFA" "b\xFA" "X\xFA" "d]", "63 33 35 25 37 64"},
+      {"every stored byte prefixed",
+       "[\xFA`\xFA"
+       "b\xFA"
+       "X\xFA"
+       "d]",
+       "63 33 35 25 37 64"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(glyphList(convertToStripGlyphs(c.bytes)), c.expected) << c.name;
@@ -80,11 +95,26 @@ TEST(StripGlyphsTest, SimpleModeConversion) {
 
 TEST(GlyphStreamTest, PhoneticTextConversion) {
   const Case cases[] = {
-      {"runs around a glyph", "ab\xFA" "dcd", "T(ab) G37 T(cd)"},
-      {"a dropped pair still ends the run", "ab\xFA" "Ccd", "T(ab) T(cd)"},
-      {"0xFA after a lead byte is a trail byte", "\xA4\xFA" "d", "T(\\xA4\\xFAd)"},
-      {"0xFA after ASCII starts a pair", "[\xFA" "d\xFA@]", "T([) G37 G1 T(])"},
-      {"0xFA 0xFA drops one", "\xFA\xFA" "d", "G37"},
+      {"runs around a glyph",
+       "ab\xFA"
+       "dcd",
+       "T(ab) G37 T(cd)"},
+      {"a dropped pair still ends the run",
+       "ab\xFA"
+       "Ccd",
+       "T(ab) T(cd)"},
+      {"0xFA after a lead byte is a trail byte",
+       "\xA4\xFA"
+       "d",
+       "T(\\xA4\\xFAd)"},
+      {"0xFA after ASCII starts a pair",
+       "[\xFA"
+       "d\xFA@]",
+       "T([) G37 G1 T(])"},
+      {"0xFA 0xFA drops one",
+       "\xFA\xFA"
+       "d",
+       "G37"},
       {"0xFA NUL ends the text", std::string("a\xFA\0b", 4), "T(a)"},
       {"NUL after ASCII ends the text", std::string("ab\0cd", 5), "T(ab)"},
       {"NUL after a lead byte stays in the run", std::string("\xA4\0x", 3), "T(\\xA4\\x00x)"},
@@ -100,15 +130,21 @@ TEST(GlyphStreamTest, PhoneticTextConversion) {
 TEST(GlyphStreamTest, JapaneseTextConversion) {
   const Case cases[] = {
       {"glyph between runs", "a\x85!b", "T(a) G1.0 T(b)"},
-      {"each lead byte its set", "\x85!\x86!\xEF!\x88!\xEB!\xEC!\xFD!",
-       "G1.0 G2.0 G3.0 G4.0 G5.0 G6.0 G7.0"},
+      {"each lead byte its set", "\x85!\x86!\xEF!\x88!\xEB!\xEC!\xFD!", "G1.0 G2.0 G3.0 G4.0 G5.0 G6.0 G7.0"},
       {"index without a glyph dropped", "\xEF\x27", ""},
       {"trail 32 or below dropped", "\x85 x", "T(x)"},
       {"index past the table dropped", "\x85\xFFx", "T(x)"},
       {"lead after a lead byte is a trail", "\x93\x85!", "T(\\x93\\x85!)"},
-      {"lead after ASCII starts a glyph", "\x82\xA0" "a\x85!", "T(\\x82\\xA0a) G1.0"},
+      {"lead after ASCII starts a glyph",
+       "\x82\xA0"
+       "a\x85!",
+       "T(\\x82\\xA0a) G1.0"},
       {"lead at the end ends the text", "ab\x85", "T(ab)"},
-      {"lead and NUL end the text", std::string("\x85\0" "ab", 4), ""},
+      {"lead and NUL end the text",
+       std::string("\x85\0"
+                   "ab",
+                   4),
+       ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(describe(convertToStream(c.bytes, 5)), c.expected) << c.name;
@@ -123,7 +159,11 @@ TEST(GlyphStreamTest, EveryByteAGlyphCode) {
 
 TEST(GlyphStreamTest, TextRunsAreCutTo199Bytes) {
   const std::string longRun(250, 'a');
-  GlyphStream stream = convertToStream(longRun + "\xFA" "d" + longRun, 2);
+  GlyphStream stream = convertToStream(longRun +
+                                           "\xFA"
+                                           "d" +
+                                           longRun,
+                                       2);
   ASSERT_EQ(stream.items.size(), 3u);
   EXPECT_EQ(stream.items[0].text.size(), kMaxTextRun);
   EXPECT_EQ(stream.items[2].text.size(), kMaxTextRun);

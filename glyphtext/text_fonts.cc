@@ -15,8 +15,7 @@ std::u16string asianFaceName(int entry) {
   switch (entry) {
     case 1: return locale == platform::kLocaleTraditionalChinese ? u"\u7d30\u660e\u9ad4" : u"MingLiU";
     case 2: return locale == platform::kLocaleSimplifiedChinese ? u"\u5b8b\u4f53" : u"MS Song";
-    case 3:
-      return locale == platform::kLocaleJapanese ? u"\uff2d\uff33 \u30b4\u30b7\u30c3\u30af" : u"MS Gothic";
+    case 3: return locale == platform::kLocaleJapanese ? u"\uff2d\uff33 \u30b4\u30b7\u30c3\u30af" : u"MS Gothic";
     default: return {};
   }
 }

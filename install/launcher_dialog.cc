@@ -17,8 +17,8 @@ constexpr UINT kBackgroundBitmap = 129;
 
 struct ButtonInfo {
   int control;
-  RECT place;  // x, y, right, bottom of the picture's static
-  RECT hit;    // where the pointer counts as on the button
+  RECT place;       // x, y, right, bottom of the picture's static
+  RECT hit;         // where the pointer counts as on the button
   UINT bitmaps[3];  // normal, hover, pressed
 };
 
@@ -98,8 +98,10 @@ void LauncherDialog::onMouseMove(POINT p, bool leftDown) {
   // Leaving one button straight for another (one move can jump the gap)
   // puts the first back to normal.
   if (hover_ != kNone && hover_ != b) show(Button(hover_), Look::Normal);
-  if (pressed_ == b) show(b, Look::Pressed);
-  else if (hover_ != b) show(b, Look::Hover);
+  if (pressed_ == b)
+    show(b, Look::Pressed);
+  else if (hover_ != b)
+    show(b, Look::Hover);
   hover_ = b;
 }
 
@@ -151,7 +153,8 @@ void LauncherDialog::openManual() {
     fs::path manual = folder_ / name;
     if (!fs::exists(manual, ec)) continue;
     std::u16string path = platform::utf16FromUtf8(manual.string());
-    if (ShellExecute(handle(), u"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL) <= 32) tell(res::IDS_MANUAL_FAILED);
+    if (ShellExecute(handle(), u"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL) <= 32)
+      tell(res::IDS_MANUAL_FAILED);
     return;
   }
   tell(res::IDS_NO_MANUAL);

@@ -169,11 +169,11 @@ TEST_F(LauncherTest, HoverAndPressedPicturesFollowTheButtonsAreas) {
 
 TEST_F(LauncherTest, OnlyAReleaseOnThePressedButtonActs) {
   open();
-  press(300, 60);            // setup
-  move(300, 150, true);      // to the manual
+  press(300, 60);        // setup
+  move(300, 150, true);  // to the manual
   release(300, 150);
   EXPECT_EQ(dialog->look(LauncherDialog::kManual), Look::Hover);
-  press(300, 60);            // setup, released outside
+  press(300, 60);  // setup, released outside
   move(100, 290, true);
   release(100, 290);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -206,7 +206,8 @@ TEST_F(LauncherTest, AMissingOrFailingFileIsTold) {
     const char* message;
   } cases[] = {
       {"no setup", [](const fs::path& m) { fs::remove(m / "setup"); }, 300, 60, "找不到安裝程式"},
-      {"setup not runnable", [](const fs::path& m) { chmod((m / "setup").c_str(), 0600); }, 300, 60, "無法啟動安裝程式"},
+      {"setup not runnable", [](const fs::path& m) { chmod((m / "setup").c_str(), 0600); }, 300, 60,
+       "無法啟動安裝程式"},
       {"no manual", [](const fs::path& m) { fs::remove(m / "Quibo.pdf"); }, 300, 150, "找不到使用手冊"},
       {"no handler for it", [](const fs::path& m) { writeScript(m / "opener", m / "opened.log", 3); }, 300, 150,
        "無法開啟使用手冊"},

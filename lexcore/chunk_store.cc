@@ -38,8 +38,7 @@ ChunkFault ChunkStore::measure(Geometry& g) {
 }
 
 bool ChunkStore::isChunk(const Geometry& g, uint64_t offset) const {
-  return offset >= kFirstChunk && (offset - kFirstChunk) % kChunkSize == 0 &&
-         offset + kChunkSize <= g.size;
+  return offset >= kFirstChunk && (offset - kFirstChunk) % kChunkSize == 0 && offset + kChunkSize <= g.size;
 }
 
 ChunkFault ChunkStore::walkChain(const Geometry& g, uint32_t first, std::vector<uint32_t>& chunks) {
@@ -56,8 +55,7 @@ ChunkFault ChunkStore::walkChain(const Geometry& g, uint32_t first, std::vector<
   }
 }
 
-ChunkFault ChunkStore::recordChain(const Geometry& g, uint32_t first,
-                                   std::vector<uint32_t>& chunks, uint32_t& length) {
+ChunkFault ChunkStore::recordChain(const Geometry& g, uint32_t first, std::vector<uint32_t>& chunks, uint32_t& length) {
   chunks.clear();
   if (!isChunk(g, first)) return ChunkFault::kOffsetOutside;
   const auto stored = file_.readU32(uint64_t(first) + 4);
@@ -74,9 +72,8 @@ ChunkFault ChunkStore::recordChain(const Geometry& g, uint32_t first,
     if (*link == 0) return ChunkFault::kLengthPastChain;
     if (!isChunk(g, *link)) return ChunkFault::kOffsetOutside;
     if (seen.empty() && chunks.size() >= 16) seen.insert(chunks.begin(), chunks.end());
-    const bool revisit = seen.empty()
-                             ? std::find(chunks.begin(), chunks.end(), *link) != chunks.end()
-                             : !seen.insert(*link).second;
+    const bool revisit =
+        seen.empty() ? std::find(chunks.begin(), chunks.end(), *link) != chunks.end() : !seen.insert(*link).second;
     if (revisit) return ChunkFault::kCycle;
     chunks.push_back(*link);
   }
@@ -102,8 +99,8 @@ ChunkFault ChunkStore::read(uint32_t first, std::string& text) {
   return ChunkFault::kNone;
 }
 
-ChunkFault ChunkStore::allocate(Geometry& g, uint32_t count, std::vector<uint32_t>& chunks,
-                                uint32_t& new_head, bool& appended) {
+ChunkFault ChunkStore::allocate(Geometry& g, uint32_t count, std::vector<uint32_t>& chunks, uint32_t& new_head,
+                                bool& appended) {
   chunks.clear();
   appended = false;
   const auto head = file_.readU32(0);
@@ -131,8 +128,7 @@ ChunkFault ChunkStore::allocate(Geometry& g, uint32_t count, std::vector<uint32_
   return ChunkFault::kNone;
 }
 
-ChunkFault ChunkStore::writeChunk(uint32_t offset, uint32_t link, uint32_t k,
-                                  std::string_view text) {
+ChunkFault ChunkStore::writeChunk(uint32_t offset, uint32_t link, uint32_t k, std::string_view text) {
   unsigned char chunk[kChunkSize] = {};
   auto put32 = [&](size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) chunk[at + i] = static_cast<unsigned char>(v >> (8 * i));
@@ -167,14 +163,10 @@ ChunkFault ChunkStore::write(std::string_view text, uint32_t& first) {
   std::vector<uint32_t> chunks;
   uint32_t new_head = 0;
   bool appended = false;
-  if (auto f = allocate(g, chunksFor(text.size()), chunks, new_head, appended);
-      f != ChunkFault::kNone)
-    return f;
+  if (auto f = allocate(g, chunksFor(text.size()), chunks, new_head, appended); f != ChunkFault::kNone) return f;
   for (size_t k = chunks.size(); k-- > 0;) {
     const uint32_t link = k + 1 < chunks.size() ? chunks[k + 1] : 0;
-    if (auto f = writeChunk(chunks[k], link, static_cast<uint32_t>(k), text);
-        f != ChunkFault::kNone)
-      return f;
+    if (auto f = writeChunk(chunks[k], link, static_cast<uint32_t>(k), text); f != ChunkFault::kNone) return f;
   }
   if (auto f = finish(g, *head, new_head, appended); f != ChunkFault::kNone) return f;
   first = chunks[0];
@@ -245,18 +237,13 @@ ChunkFault ChunkStore::rewrite(uint32_t first, std::string_view text) {
   std::vector<uint32_t> tail;
   uint32_t new_head = 0;
   bool appended = false;
-  if (auto f = allocate(g, chunksFor(text.size()) - 1, tail, new_head, appended);
-      f != ChunkFault::kNone)
-    return f;
+  if (auto f = allocate(g, chunksFor(text.size()) - 1, tail, new_head, appended); f != ChunkFault::kNone) return f;
   for (size_t k = tail.size(); k-- > 0;) {
     const uint32_t link = k + 1 < tail.size() ? tail[k + 1] : 0;
-    if (auto f = writeChunk(tail[k], link, static_cast<uint32_t>(k + 1), text);
-        f != ChunkFault::kNone)
-      return f;
+    if (auto f = writeChunk(tail[k], link, static_cast<uint32_t>(k + 1), text); f != ChunkFault::kNone) return f;
   }
   if (auto f = finish(g, old_head, new_head, appended); f != ChunkFault::kNone) return f;
-  if (auto f = writeChunk(first, tail.empty() ? 0 : tail[0], 0, text); f != ChunkFault::kNone)
-    return f;
+  if (auto f = writeChunk(first, tail.empty() ? 0 : tail[0], 0, text); f != ChunkFault::kNone) return f;
   if (old_chain.size() > 1) return free(old_chain[1]);
   return ChunkFault::kNone;
 }

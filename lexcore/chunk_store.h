@@ -82,11 +82,9 @@ class ChunkStore {
   // Follows links from `first` until link 0.
   ChunkFault walkChain(const Geometry& g, uint32_t first, std::vector<uint32_t>& chunks);
   // Chunks of the record at `first` that hold its text, with the text length.
-  ChunkFault recordChain(const Geometry& g, uint32_t first, std::vector<uint32_t>& chunks,
-                         uint32_t& length);
+  ChunkFault recordChain(const Geometry& g, uint32_t first, std::vector<uint32_t>& chunks, uint32_t& length);
   // Takes `count` chunks from the free list, then by appending.
-  ChunkFault allocate(Geometry& g, uint32_t count, std::vector<uint32_t>& chunks,
-                      uint32_t& new_head, bool& appended);
+  ChunkFault allocate(Geometry& g, uint32_t count, std::vector<uint32_t>& chunks, uint32_t& new_head, bool& appended);
   // Writes the text piece of chunk `k` of a chain with its link.
   ChunkFault writeChunk(uint32_t offset, uint32_t link, uint32_t k, std::string_view text);
   ChunkFault finish(Geometry& g, uint32_t old_head, uint32_t new_head, bool appended);

@@ -64,7 +64,10 @@ class MemoryStoreFile final : public StoreFile {
     return true;
   }
 
-  void failWriteAt(unsigned n) { fail_write_at_ = n; writes_ = 0; }
+  void failWriteAt(unsigned n) {
+    fail_write_at_ = n;
+    writes_ = 0;
+  }
   unsigned writes() const { return writes_; }
   const std::vector<unsigned char>& bytes() const { return bytes_; }
 

@@ -14,8 +14,7 @@ namespace lexcore {
 class PlatformStoreFile final : public StoreFile {
  public:
   // Null when the file cannot be opened in that mode.
-  static std::unique_ptr<PlatformStoreFile> open(const std::filesystem::path& path,
-                                                 platform::FileAccess access) {
+  static std::unique_ptr<PlatformStoreFile> open(const std::filesystem::path& path, platform::FileAccess access) {
     auto file = platform::File::open(path, access);
     if (!file) return nullptr;
     return std::unique_ptr<PlatformStoreFile>(new PlatformStoreFile(std::move(file.value())));
@@ -25,9 +24,7 @@ class PlatformStoreFile final : public StoreFile {
     auto got = file_.readAt(offset, out, n);
     return got && *got == n;
   }
-  bool writeAt(uint64_t offset, const void* data, size_t n) override {
-    return file_.writeAt(offset, data, n).ok();
-  }
+  bool writeAt(uint64_t offset, const void* data, size_t n) override { return file_.writeAt(offset, data, n).ok(); }
   std::optional<uint64_t> size() override {
     auto s = file_.size();
     if (!s) return std::nullopt;

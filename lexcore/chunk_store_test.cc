@@ -24,7 +24,10 @@ std::vector<uint32_t> FreeChunks(ChunkStore& store) {
 }
 
 TEST(ChunkStore, ChunkCountsAtTheBoundaries) {
-  struct Case { size_t length; uint32_t chunks; };
+  struct Case {
+    size_t length;
+    uint32_t chunks;
+  };
   for (auto c : std::vector<Case>{{0, 1}, {1, 1}, {248, 1}, {249, 2}, {500, 2}, {501, 3}, {600, 3}}) {
     SCOPED_TRACE(c.length);
     EXPECT_EQ(ChunkStore::chunksFor(c.length), c.chunks);
@@ -113,7 +116,14 @@ TEST(ChunkStore, DamagedChainsAreReportedNotFollowed) {
   // `links_broken`: the links themselves are bad, so freeing or rewriting
   // the chain must fail too (a short chain with a lying length is still a
   // chain that can be freed or rewritten).
-  struct Case { const char* what; size_t at; uint32_t value; uint32_t first; ChunkFault read; bool links_broken; };
+  struct Case {
+    const char* what;
+    size_t at;
+    uint32_t value;
+    uint32_t first;
+    ChunkFault read;
+    bool links_broken;
+  };
   const std::vector<Case> cases = {
       {"link past the end", 260, 5000, 4, ChunkFault::kOffsetOutside, true},
       {"link between chunks", 260, 300, 4, ChunkFault::kOffsetOutside, true},

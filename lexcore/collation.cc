@@ -29,8 +29,8 @@ uint32_t homographNumber(const unsigned char* s) {
 }  // namespace
 
 int compareHomographNumbers(const unsigned char* a, const unsigned char* b) {
-  int64_t difference = int64_t{static_cast<int32_t>(homographNumber(a))} -
-                       int64_t{static_cast<int32_t>(homographNumber(b))};
+  int64_t difference =
+      int64_t{static_cast<int32_t>(homographNumber(a))} - int64_t{static_cast<int32_t>(homographNumber(b))};
   return difference < 0 ? -1 : difference > 0 ? 1 : 0;
 }
 

@@ -28,11 +28,11 @@ bool anyBeforeEnd(const uc* s, Test test) {
 }
 
 struct TieBreaks {
-  int digits = 0;             // D
-  int laterPunctuation = 0;   // P2: after the first matched letter
-  int letterCase = 0;         // K
-  int leadingPunctuation = 0; // P1: before any letter matched
-  unsigned matched = 0;       // m
+  int digits = 0;              // D
+  int laterPunctuation = 0;    // P2: after the first matched letter
+  int letterCase = 0;          // K
+  int leadingPunctuation = 0;  // P1: before any letter matched
+  unsigned matched = 0;        // m
 
   void punctuation(int value) {
     if (laterPunctuation != 0) return;

@@ -13,16 +13,16 @@ using uc = unsigned char;
 // Syllable of each hiragana, trails 0x9F..0xF1, in the order a i u e o,
 // ka ... n (0..47).
 constexpr uint8_t kHiraganaSyllable[83] = {
-    0,  0,  1,  1,  2,  2,  3,  3,  4,  4,                                  // a i u e o, small and plain
-    5,  5,  6,  6,  7,  7,  8,  8,  9,  9,                                  // ka .. ko and voiced
-    10, 10, 11, 11, 12, 12, 13, 13, 14, 14,                                 // sa .. so
-    15, 15, 16, 16, 17, 17, 17, 18, 18, 19, 19,                             // ta .. to, small tsu
-    20, 21, 22, 23, 24,                                                     // na .. no
-    25, 25, 25, 26, 26, 26, 27, 27, 27, 28, 28, 28, 29, 29, 29,             // ha .. ho, voiced, semi-voiced
-    30, 31, 32, 33, 34,                                                     // ma .. mo
-    35, 35, 36, 36, 37, 37,                                                 // ya yu yo, small and plain
-    38, 39, 40, 41, 42,                                                     // ra .. ro
-    43, 43, 44, 45, 46, 47,                                                 // wa (small), wa, wi, we, wo, n
+    0,  0,  1,  1,  2,  2,  3,  3,  4,  4,                       // a i u e o, small and plain
+    5,  5,  6,  6,  7,  7,  8,  8,  9,  9,                       // ka .. ko and voiced
+    10, 10, 11, 11, 12, 12, 13, 13, 14, 14,                      // sa .. so
+    15, 15, 16, 16, 17, 17, 17, 18, 18, 19, 19,                  // ta .. to, small tsu
+    20, 21, 22, 23, 24,                                          // na .. no
+    25, 25, 25, 26, 26, 26, 27, 27, 27, 28, 28, 28, 29, 29, 29,  // ha .. ho, voiced, semi-voiced
+    30, 31, 32, 33, 34,                                          // ma .. mo
+    35, 35, 36, 36, 37, 37,                                      // ya yu yo, small and plain
+    38, 39, 40, 41, 42,                                          // ra .. ro
+    43, 43, 44, 45, 46, 47,                                      // wa (small), wa, wi, we, wo, n
 };
 constexpr int kSyllableN = 47;
 constexpr int kSyllableWi = 44;
@@ -44,8 +44,8 @@ Kind kindOf(uc lead, uc trail) {
   if ((lead == 0x88 && trail >= 0x9F) || (lead >= 0x89 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEA)) {
     return Kind::kKanji;
   }
-  if (lead == 0x82 && ((trail >= 0x4F && trail <= 0x58) || (trail >= 0x60 && trail <= 0x79) ||
-                       (trail >= 0x81 && trail <= 0x9A))) {
+  if (lead == 0x82 &&
+      ((trail >= 0x4F && trail <= 0x58) || (trail >= 0x60 && trail <= 0x79) || (trail >= 0x81 && trail <= 0x9A))) {
     return Kind::kFullWidth;
   }
   if (lead == 0x81 && trail == 0x5B) return Kind::kLongVowel;

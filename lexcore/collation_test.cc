@@ -25,8 +25,8 @@ void expectStrictlyAscending(const Collation& collation, const std::vector<std::
 }
 
 TEST(EnglishCollation, OrdersByLettersThenLengthDigitsPunctuationCaseAndHomograph) {
-  expectStrictlyAscending(english, {"abomb", "a-bomb", "Apple", "apple", "apple@1", "apple@2", "apple@10",
-                                    "apple pie", "apply", "bank", "bank@2", "banker", "b2b", "cat", "cat's"});
+  expectStrictlyAscending(english, {"abomb", "a-bomb", "Apple", "apple", "apple@1", "apple@2", "apple@10", "apple pie",
+                                    "apply", "bank", "bank@2", "banker", "b2b", "cat", "cat's"});
 }
 
 TEST(EnglishCollation, SpacesAroundWordsAndNullStrings) {
@@ -86,8 +86,10 @@ TEST(EnglishCollation, Measures) {
 // Big5: 0xA4 0x40 and 0xA4 0x41 are the first two characters of the common
 // block.
 TEST(ChineseCollation, DoubleByteCharactersDecideWhateverAsciiPrecedes) {
-  expectStrictlyAscending(big5, {"\xA4\x40", "\xA4\x40@2", "\xA4\x40" "a", "z\xA4\x40", "\xA4\x41",
-                                 "a\xA4\x41", "\xA5\x40"});
+  expectStrictlyAscending(big5, {"\xA4\x40", "\xA4\x40@2",
+                                 "\xA4\x40"
+                                 "a",
+                                 "z\xA4\x40", "\xA4\x41", "a\xA4\x41", "\xA5\x40"});
   EXPECT_GT(big5.compare("", "\xA4\x40"), 0);  // empty sorts last
   EXPECT_LT(big5.compare("\xA4\x40", nullptr), 0);
 }
@@ -100,12 +102,17 @@ TEST(ChineseCollation, Normalise) {
     std::string normalised;
   };
   const Case cases[] = {
-      {&big5, " \xA4\x40 \xA1\x40" "a b", true, "\xA4\x40" "ab"},  // white space and full-width spaces go
-      {&big5, "abc", false, ""},                                  // no Chinese character
-      {&big5, "\xA3\xC0", false, ""},                             // lead 0xA3 allows trails to 0xBF only
-      {&big5, "\xA4", false, ""},                                 // a lead byte alone
+      {&big5,
+       " \xA4\x40 \xA1\x40"
+       "a b",
+       true,
+       "\xA4\x40"
+       "ab"},                          // white space and full-width spaces go
+      {&big5, "abc", false, ""},       // no Chinese character
+      {&big5, "\xA3\xC0", false, ""},  // lead 0xA3 allows trails to 0xBF only
+      {&big5, "\xA4", false, ""},      // a lead byte alone
       {&gb2312, "\xA1\xA1\xB0\xA1", true, "\xB0\xA1"},
-      {&gb2312, "\xAA\xA1", false, ""},                           // lead 0xAA is not GB2312
+      {&gb2312, "\xAA\xA1", false, ""},  // lead 0xAA is not GB2312
   };
   for (const Case& c : cases) {
     std::string out;
@@ -116,7 +123,7 @@ TEST(ChineseCollation, Normalise) {
     }
   }
   std::string out;
-  EXPECT_TRUE(big5.normalise(std::string(126, '\xA4').c_str(), &out));  // 63 characters
+  EXPECT_TRUE(big5.normalise(std::string(126, '\xA4').c_str(), &out));                  // 63 characters
   EXPECT_FALSE(big5.normalise((std::string(126, '\xA4') + "\xA4\x40").c_str(), &out));  // 128 bytes
 }
 
@@ -127,7 +134,10 @@ TEST(ChineseCollation, Measures) {
   EXPECT_EQ(big5.similarityAll("a\xA4\x40", "\xA4\x40"), 0u);
   EXPECT_EQ(big5.identical("A\xA4\x40", "a\xA4\x40"), 0u);
   EXPECT_EQ(big5.identical("\xA4\x40\xA4\x41", "\xA4\x40\xA4\x42"), 1u);
-  EXPECT_EQ(big5.prefixBytes("a\xA4\x40" "b\xA4\x41", 1), 4u);
+  EXPECT_EQ(big5.prefixBytes("a\xA4\x40"
+                             "b\xA4\x41",
+                             1),
+            4u);
   EXPECT_EQ(big5.prefixBytes("a\xA4\x40", 0), 1u);
 }
 
@@ -137,12 +147,12 @@ TEST(ChineseCollation, Measures) {
 const Collation& japanese = collationFor(kJapanese);
 
 TEST(JapaneseCollation, KanaShareSyllableKeysAndBreakTiesByCode) {
-  expectStrictlyAscending(japanese, {"\x82\x60",                                  // full-width A
+  expectStrictlyAscending(japanese, {"\x82\x60",  // full-width A
                                      "\x82\xA9", "\x82\xAA", "\x83\x4A", "\x83\x4B", "\x83\x95",
-                                     "\x82\xA9\x81\x5B",                        // ka, long mark
-                                     "\x82\xA9\x82\xA0",                        // ka, a
-                                     "\x82\xAB",                                  // ki
-                                     "\x88\x9F"});                                // kanji
+                                     "\x82\xA9\x81\x5B",  // ka, long mark
+                                     "\x82\xA9\x82\xA0",  // ka, a
+                                     "\x82\xAB",          // ki
+                                     "\x88\x9F"});        // kanji
 }
 
 TEST(JapaneseCollation, NormaliseAndMeasures) {
@@ -152,7 +162,9 @@ TEST(JapaneseCollation, NormaliseAndMeasures) {
     std::string normalised;
   };
   const Case cases[] = {
-      {" \x81\x40\x82\xA9 a", true, "\x82\xA9" "a"},
+      {" \x81\x40\x82\xA9 a", true,
+       "\x82\xA9"
+       "a"},
       {"abc", false, ""},
       {"\x81\x5B", false, ""},  // a long-vowel mark after no kana is not significant
       {"\xF0\x40", false, ""},  // no such lead byte
@@ -168,7 +180,10 @@ TEST(JapaneseCollation, NormaliseAndMeasures) {
   }
   EXPECT_EQ(japanese.similarity("a\x82\xA9\x82\xAB", "\x82\xA9\x82\xAD"), 1u);
   EXPECT_EQ(japanese.similarity("\x82\xA9", "x\x82\xA9"), kWholeMatch);
-  EXPECT_EQ(japanese.prefixBytes("a\x82\xA9" "b\x82\xAB", 1), 4u);
+  EXPECT_EQ(japanese.prefixBytes("a\x82\xA9"
+                                 "b\x82\xAB",
+                                 1),
+            4u);
   EXPECT_EQ(japanese.identical("\x82\xA9\x82\xAB", "\x82\xA9\x82\xAB"), kWholeMatch);
 }
 

@@ -16,7 +16,8 @@ constexpr uint32_t kMemoPart = 0xFF000000u;
 
 std::optional<ContentPart> partOf(uint32_t top) {
   switch (top) {
-    case 0x00: case 0x01: return ContentPart::kMain;
+    case 0x00:
+    case 0x01: return ContentPart::kMain;
     case 0x81: return ContentPart::kWordForms;
     case 0x82: return ContentPart::kY;
     case 0x84: return ContentPart::kSynonyms;

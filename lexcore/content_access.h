@@ -24,8 +24,7 @@ Status ensureContent(WordHandle& word);
 // The bytes dicGetContent writes for `contentId`; false when the part does
 // not exist or the content cannot be assembled. A memo of `memoLimit` bytes
 // or more is treated as an unknown part (the caller's buffer cannot take it).
-bool contentPart(WordHandle& word, uint32_t contentId, std::string& out,
-                 size_t memoLimit = SIZE_MAX);
+bool contentPart(WordHandle& word, uint32_t contentId, std::string& out, size_t memoLimit = SIZE_MAX);
 
 // dicIsExistContent.
 bool contentExists(WordHandle& word, uint32_t contentId);

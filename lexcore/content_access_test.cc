@@ -38,10 +38,18 @@ class Content : public ::testing::Test {
 
 TEST_F(Content, PartsOfASpecialDictionaryEntry) {
   open(kBig5, "apple");
-  struct Case { uint32_t id; bool exists; std::string text; };
+  struct Case {
+    uint32_t id;
+    bool exists;
+    std::string text;
+  };
   const std::vector<Case> cases = {
-      {kBig5, true, "apple\r\n~M[\xFA" "a\xFAp\xFAl]\r\n~Cn. fruit\r\n~!"},
-      {kBig5 | 0x01000000, false, "apple\r\n~M[\xFA" "a\xFAp\xFAl]\r\n~Cn. fruit\r\n~!"},
+      {kBig5, true,
+       "apple\r\n~M[\xFA"
+       "a\xFAp\xFAl]\r\n~Cn. fruit\r\n~!"},
+      {kBig5 | 0x01000000, false,
+       "apple\r\n~M[\xFA"
+       "a\xFAp\xFAl]\r\n~Cn. fruit\r\n~!"},
       {kBig5 | 0x81000000, true, "\r\n~O\xA6\x57\xBD\xC6:apples\r\n~!"},
       {kBig5 | 0x82000000, true, "\r\n~Yidiom\r\n~!"},
       {kBig5 | 0x84000000, true, "\r\n~*\xA6\x50\xB8\x71:pome\r\n~!"},

@@ -58,8 +58,7 @@ void writeLine(std::string_view line, bool special, uint32_t id, std::string& ou
       }
       out.push_back(']');
       return;
-    default:
-      out.append(line);
+    default: out.append(line);
   }
 }
 
@@ -79,8 +78,7 @@ std::string_view contentLabel(char code, char letter, uint32_t id) {
   const bool big5 = isBig5(id);
   if (code == '*' && letter >= 'A' && letter <= 'D')
     return (big5 ? kBig5SynonymLabels : kGbSynonymLabels)[letter - 'A'];
-  if (code == 'O' && letter >= 'A' && letter <= 'C')
-    return (big5 ? kBig5FormLabels : kGbFormLabels)[letter - 'A'];
+  if (code == 'O' && letter >= 'A' && letter <= 'C') return (big5 ? kBig5FormLabels : kGbFormLabels)[letter - 'A'];
   return {};
 }
 
@@ -126,8 +124,10 @@ bool cutContentPart(std::string_view content, ContentPart part, std::string& out
   switch (part) {
     case ContentPart::kMain: {
       const size_t at = first_after(0, {kForms, kY, kSyn});
-      if (at == std::string_view::npos) out.assign(content);
-      else cut(0, at);
+      if (at == std::string_view::npos)
+        out.assign(content);
+      else
+        cut(0, at);
       return true;
     }
     case ContentPart::kWordForms:
@@ -135,11 +135,12 @@ bool cutContentPart(std::string_view content, ContentPart part, std::string& out
       const auto marker = part == ContentPart::kWordForms ? kForms : kY;
       const size_t begin = content.find(marker);
       if (begin == std::string_view::npos) return false;
-      const size_t end = part == ContentPart::kWordForms
-                             ? first_after(begin + marker.size(), {kY, kSyn})
-                             : first_after(begin + marker.size(), {kSyn});
-      if (end == std::string_view::npos) out.assign(content.substr(begin));
-      else cut(begin, end);
+      const size_t end = part == ContentPart::kWordForms ? first_after(begin + marker.size(), {kY, kSyn})
+                                                         : first_after(begin + marker.size(), {kSyn});
+      if (end == std::string_view::npos)
+        out.assign(content.substr(begin));
+      else
+        cut(begin, end);
       return true;
     }
     case ContentPart::kSynonyms: {

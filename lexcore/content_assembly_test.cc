@@ -10,7 +10,12 @@ namespace {
 constexpr uint32_t kBig5 = 0x00010301, kGb = 0x00010201, kPlain = 0x00010101;
 
 TEST(ContentAssembly, LineRewritesOfTheSpecialDictionaries) {
-  struct Case { const char* what; uint32_t id; std::string line; std::string expect; };
+  struct Case {
+    const char* what;
+    uint32_t id;
+    std::string line;
+    std::string expect;
+  };
   const std::vector<Case> cases = {
       {"synonym label, Big5", kBig5, "~*Cgood", "~*\xA6\x50\xB8\x71:good"},
       {"synonym label, GB2312", kGb, "~*Cgood", "~*\xCD\xAC\xD2\xE5:good"},
@@ -22,7 +27,10 @@ TEST(ContentAssembly, LineRewritesOfTheSpecialDictionaries) {
       {"phonetic bytes each get 0xFA", kBig5, "~Mxy", "~M[\xFAx\xFAy]"},
       {"empty transcription", kGb, "~N", "~N[]"},
       {"other codes unchanged", kBig5, "~Cn. fruit", "~Cn. fruit"},
-      {"user-word handle is special too", 0x7F010301, "~Mab", "~M[\xFA" "a\xFA" "b]"},
+      {"user-word handle is special too", 0x7F010301, "~Mab",
+       "~M[\xFA"
+       "a\xFA"
+       "b]"},
       {"plain dictionary keeps codes", kPlain, "~*Cgood", "~*Cgood"},
       {"plain dictionary keeps phonetics", kPlain, "~Mxy", "~Mxy"},
       {"memo set is not special", 0xFF010301, "~Mxy", "~Mxy"},
@@ -43,9 +51,12 @@ TEST(ContentAssembly, LineEndsAndTheEndMark) {
 }
 
 TEST(ContentAssembly, CuttingParts) {
-  const std::string content =
-      "apple\r\n~Cn. fruit\r\n~OAapples\r\n~Yidiom\r\n~*Cpome\r\n~!";
-  struct Case { ContentPart part; bool exists; std::string expect; };
+  const std::string content = "apple\r\n~Cn. fruit\r\n~OAapples\r\n~Yidiom\r\n~*Cpome\r\n~!";
+  struct Case {
+    ContentPart part;
+    bool exists;
+    std::string expect;
+  };
   const std::vector<Case> cases = {
       {ContentPart::kMain, true, "apple\r\n~Cn. fruit\r\n~!"},
       {ContentPart::kWordForms, true, "\r\n~OAapples\r\n~!"},

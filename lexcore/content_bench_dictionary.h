@@ -35,8 +35,8 @@ class GeneratedDictionary {
       if (!seen.insert(w).second) continue;
       headwords_.push_back(w);
       // Kept short: 500 000 records must fit the 16 MiB reach of a record offset.
-      entries.push_back({w, {"~M" + phonetic(w.substr(0, 5)), "~C\xA6\x50 " + word()},
-                         1, static_cast<int>(entries.size() + 1)});
+      entries.push_back(
+          {w, {"~M" + phonetic(w.substr(0, 5)), "~C\xA6\x50 " + word()}, 1, static_cast<int>(entries.size() + 1)});
     }
     ok_ = writeDictionary(folder_ / "011300d2", kBenchDictionary, std::move(entries), &problems_).ok();
   }
@@ -52,8 +52,8 @@ class GeneratedDictionary {
 
   // A fresh word in the same style (it may exist already).
   std::string word() {
-    static const char* kSyllables[] = {"ba", "ker", "lo", "min", "sta", "tion", "pre", "ven", "dor", "al",
-                                       "qui", "zen", "hu", "mar", "ip", "so", "ter", "gra", "fy", "nu"};
+    static const char* kSyllables[] = {"ba",  "ker", "lo", "min", "sta", "tion", "pre", "ven", "dor", "al",
+                                       "qui", "zen", "hu", "mar", "ip",  "so",   "ter", "gra", "fy",  "nu"};
     std::string w;
     const int n = 2 + static_cast<int>(next() % 4);
     for (int i = 0; i < n; ++i) w += kSyllables[next() % 20];

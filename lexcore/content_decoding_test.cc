@@ -125,14 +125,14 @@ TEST(ContentDecoding, LineRulesAcrossPairsOfSymbols) {
     const char* decoded;
   };
   const Case cases[] = {
-      {"ab\n!~!xy", "ab\n!~!"},       // '!' starts no tilde pair: the line's first is "~!"
-      {"~a\n!~!x", "~a\n!~!"},        // the same on a line after one with a tilde pair
+      {"ab\n!~!xy", "ab\n!~!"},  // '!' starts no tilde pair: the line's first is "~!"
+      {"~a\n!~!x", "~a\n!~!"},   // the same on a line after one with a tilde pair
       {"~a!\n~!x", "~a!\n~!"},
       {"a\r\n~!b", "a\r\n~!"},
-      {"~a~!b\n~!c", "~a~!b\n~!"},    // "~!" after the line's first pair is text
+      {"~a~!b\n~!c", "~a~!b\n~!"},  // "~!" after the line's first pair is text
       {"~!", "~!"},
       {"a!b~ab\n\n~!", "a!b~ab\n\n~!"},
-      {"~~~!\n~b", "~~~!\n~b"},       // "~~" is the line's first pair
+      {"~~~!\n~b", "~~~!\n~b"},  // "~~" is the line's first pair
       {"b\n~a\r~!", "b\n~a\r~!"},
       {"ab", "ab"},
   };

@@ -37,8 +37,8 @@ const DecodingTables* Dictionary::tablesFor(DictionaryId recordId) const {
   return usesUpdateTables(recordId) ? updateTables_.get() : mainTables_.get();
 }
 
-Result<size_t> Dictionary::headwordOf(DictionaryId recordId, const unsigned char* record,
-                                      size_t length, char* out, size_t capacity) const {
+Result<size_t> Dictionary::headwordOf(DictionaryId recordId, const unsigned char* record, size_t length, char* out,
+                                      size_t capacity) const {
   if (isChunkedSet(recordId)) {
     return plainHeadword(reinterpret_cast<const char*>(record), length, out, capacity);
   }
@@ -47,8 +47,7 @@ Result<size_t> Dictionary::headwordOf(DictionaryId recordId, const unsigned char
   return decodeHeadword(*tables, record, length, out, capacity);
 }
 
-Result<size_t> Dictionary::loadHeadword(FileSession& session, const IndexReader& index, uint32_t i,
-                                        char* out) {
+Result<size_t> Dictionary::loadHeadword(FileSession& session, const IndexReader& index, uint32_t i, char* out) {
   Result<uint32_t> entry = index.entry(i);
   if (!entry) return entry.status();
   Result<size_t> length = readRecord(session, index.fileSetId(), *entry, scratch(), kScratchSize);

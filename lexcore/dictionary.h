@@ -18,7 +18,7 @@
 
 namespace lexcore {
 
-constexpr size_t kScratchSize = 500;   // raw records read by search
+constexpr size_t kScratchSize = 500;  // raw records read by search
 constexpr size_t kHeadwordCapacity = 128;
 
 class Dictionary {
@@ -41,8 +41,8 @@ class Dictionary {
 
   // The headword of a record of `recordId` already read into record[0..length):
   // the plain rule for chunked sets, Huffman decoding otherwise.
-  Result<size_t> headwordOf(DictionaryId recordId, const unsigned char* record, size_t length,
-                            char* out, size_t capacity) const;
+  Result<size_t> headwordOf(DictionaryId recordId, const unsigned char* record, size_t length, char* out,
+                            size_t capacity) const;
 
   // Reads entry i of `index` and the headword of its record (through the
   // scratch buffer, 500 bytes) into out (kHeadwordCapacity bytes).

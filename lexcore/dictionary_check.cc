@@ -25,8 +25,7 @@ Status checkLastRecord(FileSession& session, DictionaryId set, uint32_t offset) 
   if (!size) return named(size.status(), set, FileKind::kData);
   unsigned char header[4];
   if (!isChunkedSet(set)) {
-    if (!data->readExactlyAt(offset, header, 4).ok() ||
-        offset + 4ull + (loadU32(header) & kEntryOffsetMask) > *size)
+    if (!data->readExactlyAt(offset, header, 4).ok() || offset + 4ull + (loadU32(header) & kEntryOffsetMask) > *size)
       return Status(Fault::kDamaged, fileSetFileName(set, FileKind::kData) + ": ends inside a record");
   } else if (offset + 256ull > *size) {
     return Status(Fault::kDamaged, fileSetFileName(set, FileKind::kData) + ": ends inside a record");
@@ -41,7 +40,8 @@ Status checkMainSet(DictionaryId id) {
   FileSession session;
   Result<IndexReader> index = IndexReader::open(session, main);
   if (!index) return named(index.status(), main, FileKind::kIndex);
-  if (index->count() == 0) return Status(Fault::kDamaged, fileSetFileName(main, FileKind::kIndex) + ": holds no entries");
+  if (index->count() == 0)
+    return Status(Fault::kDamaged, fileSetFileName(main, FileKind::kIndex) + ": holds no entries");
   auto dict = Dictionary::create(main);
   if (!dict) return Status(Fault::kNoMemory, "dictionary handle");
   if (!dict->mainTables())
@@ -62,8 +62,8 @@ Status checkMainSet(DictionaryId id) {
   }
   // Every record is in one of those files, so none is longer than the largest.
   if (index->header().largestLength > largestFile)
-    return Status(Fault::kDamaged, fileSetFileName(main, FileKind::kIndex) +
-                                       ": largest record length beyond the data files");
+    return Status(Fault::kDamaged,
+                  fileSetFileName(main, FileKind::kIndex) + ": largest record length beyond the data files");
   return Status();
 }
 

@@ -79,8 +79,8 @@ Status verify(const CompiledSet& set, const std::vector<const SourceEntry*>& sor
     decoded.assign(expected.size() + 2, '\0');
     Result<size_t> got = decodeContent(**tables, record + 4, length, decoded.data(), decoded.size());
     if (!got || decoded.compare(0, *got, expected) != 0 || *got != expected.size()) {
-      return Status(Fault::kDamaged, at(*sorted[i]) + "entry '" + sorted[i]->headword +
-                                         "' does not decode back to its text");
+      return Status(Fault::kDamaged,
+                    at(*sorted[i]) + "entry '" + sorted[i]->headword + "' does not decode back to its text");
     }
   }
   return Status();
@@ -141,8 +141,8 @@ Result<CompiledSet> compileMainSet(DictionaryId id, std::vector<SourceEntry> ent
       problems->push_back(at(*sorted[i]) + "headword '" + sorted[i]->headword + "' duplicates line " +
                           std::to_string(sorted[i - 1]->line) + " '" + sorted[i - 1]->headword + "'");
     } else if (order > 0) {
-      problems->push_back(at(*sorted[i]) + "headword '" + sorted[i]->headword +
-                          "' has no consistent place beside '" + sorted[i - 1]->headword + "'");
+      problems->push_back(at(*sorted[i]) + "headword '" + sorted[i]->headword + "' has no consistent place beside '" +
+                          sorted[i - 1]->headword + "'");
     }
   }
   if (problems->size() > problemsBefore) return Status(Fault::kInvalid, problems->front());

@@ -21,7 +21,7 @@ struct SourceEntry {
   std::string headword;            // in the headword language's code page
   std::vector<std::string> lines;  // in the text language's code page (MainSetOptions)
   uint8_t level = 1;
-  int line = 0;                    // source line of the headword, for messages
+  int line = 0;  // source line of the headword, for messages
 };
 
 // The three files of a main set, in memory.
@@ -57,8 +57,7 @@ Status writeMainSet(const std::filesystem::path& folder, DictionaryId id, const 
 Status createEmptyUserSets(const std::filesystem::path& folder, DictionaryId id);
 
 // compileMainSet, writeMainSet and createEmptyUserSets in one step.
-Status writeDictionary(const std::filesystem::path& folder, DictionaryId id,
-                       std::vector<SourceEntry> entries, std::vector<std::string>* problems,
-                       MainSetOptions options = {});
+Status writeDictionary(const std::filesystem::path& folder, DictionaryId id, std::vector<SourceEntry> entries,
+                       std::vector<std::string>* problems, MainSetOptions options = {});
 
 }  // namespace lexcore

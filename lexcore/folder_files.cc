@@ -85,8 +85,8 @@ void FolderFiles::takeNotices() {
   struct stat folder;
   // A folder renamed or replaced above the watched one sends no notice:
   // its path names another folder now.
-  bool sameFolder = lookUp(folder_, Links::kFollow, &folder) &&
-                    FileIdentity{folder.st_dev, folder.st_ino} == folderIdentity_;
+  bool sameFolder =
+      lookUp(folder_, Links::kFollow, &folder) && FileIdentity{folder.st_dev, folder.st_ino} == folderIdentity_;
   if (changes.everything || !sameFolder) {
     kept_.clear();
     watch_.stop();

@@ -19,8 +19,8 @@ namespace {
 // Entries appearing, disappearing, renamed or written (a write or a
 // truncation: kept files are read from mappings of what they held), and
 // the folder itself moved or deleted.
-constexpr uint32_t kWatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY |
-                                    IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr uint32_t kWatchedEvents =
+    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 // Notices cover only changes made through this machine's kernel: a folder
 // on a network or user-space file system can change under the watch
@@ -33,10 +33,8 @@ bool noticesEveryChange(const std::string& folder) {
     case XFS_SUPER_MAGIC:
     case BTRFS_SUPER_MAGIC:
     case F2FS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-      return true;
-    default:
-      return false;
+    case TMPFS_MAGIC: return true;
+    default: return false;
   }
 }
 

@@ -34,8 +34,8 @@ class FolderWatch {
   bool active() const { return subscription_ != nullptr; }
 
   struct Changes {
-    bool everything = false;          // notices lost, or the folder itself moved
-    std::vector<std::string> names;   // entries created, deleted, renamed or written
+    bool everything = false;         // notices lost, or the folder itself moved
+    std::vector<std::string> names;  // entries created, deleted, renamed or written
   };
   // What changed since the last call. When `everything` is set because the
   // folder itself was moved or deleted, the watch has stopped.

@@ -52,7 +52,13 @@ bool writeSeed(const std::filesystem::path& program, const Seed& seed, const std
   std::vector<SourceEntry> entries;
   int line = 1;
   for (const std::string& w : seed.words)
-    entries.push_back({w, {"~Cmeaning of " + w, "~M\x60" "apl", "~K" + w + " in use"}, 1, line++});
+    entries.push_back({w,
+                       {"~Cmeaning of " + w,
+                        "~M\x60"
+                        "apl",
+                        "~K" + w + " in use"},
+                       1,
+                       line++});
   std::vector<std::string> problems;
   if (!writeDictionary(dicts, 0x00010301, entries, &problems).ok()) return false;
   HDICT dict = dicCreateHDICT(0x00010301);
@@ -101,8 +107,8 @@ int main(int argc, char** argv) {
       {"homographs", {"apple", "apply", "bank", "bank@2", "banker", "cat"}, {}, {}},
       {"user-words-and-memos", {"apple", "bank", "cat"}, {"aardvark", "banana", "zebra"}, {"bank"}},
       {"many-words",
-       {"alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf", "hotel", "india", "juliet",
-        "kilo", "lima", "mike", "november", "oscar", "papa"},
+       {"alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf", "hotel", "india", "juliet", "kilo", "lima",
+        "mike", "november", "oscar", "papa"},
        {"quebec"},
        {"alpha", "papa"}},
   };

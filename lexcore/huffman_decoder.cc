@@ -28,8 +28,7 @@ HuffmanTable::Step HuffmanTable::stepFor(unsigned pattern, unsigned count) const
   for (unsigned used = 0;; ++used) {
     if (node >= nodes_.size()) return {};  // kSlow
     const uint16_t value = nodes_[node];
-    if (value >= kLeafFlag)
-      return {Step::kLeaf, static_cast<uint8_t>(used), static_cast<uint16_t>(value & 0xFF)};
+    if (value >= kLeafFlag) return {Step::kLeaf, static_cast<uint8_t>(used), static_cast<uint16_t>(value & 0xFF)};
     if (used == count) return {Step::kInner, static_cast<uint8_t>(used), static_cast<uint16_t>(node)};
     const int bit = (pattern >> (kStepBits - 1 - used)) & 1;
     node = bit ? node + 1 : value;
@@ -97,8 +96,7 @@ constexpr PairEffect kPairEffect[kClassCount][kClassCount] = {
 
 }  // namespace
 
-Result<std::unique_ptr<DecodingTables>> DecodingTables::parse(const unsigned char* bytes,
-                                                              size_t length) {
+Result<std::unique_ptr<DecodingTables>> DecodingTables::parse(const unsigned char* bytes, size_t length) {
   if (length < 6) return Status(Fault::kDamaged, "decoding-table header is truncated");
   size_t s0 = loadU16(bytes), s1 = loadU16(bytes + 2), s2 = loadU16(bytes + 4);
   if (length - 6 < s0 + s1 + s2) return Status(Fault::kDamaged, "decoding tables past the file");
@@ -172,9 +170,8 @@ Status tooLong() { return Status(Fault::kTooLarge, "decoded text does not fit it
 // failure, with *status set.
 // Inlined so that the reader and the output never leave registers: a store
 // through the char output could otherwise alias them.
-[[gnu::always_inline]] inline bool copyDoubleBytes(const DecodingTables& tables, BitReader& reader,
-                                                   size_t bitsAtSwitch, Output& output,
-                                                   Status* status) {
+[[gnu::always_inline]] inline bool copyDoubleBytes(const DecodingTables& tables, BitReader& reader, size_t bitsAtSwitch,
+                                                   Output& output, Status* status) {
   bool first = true;
   while (true) {
     int lead = tables.lead().decode(reader);
@@ -196,8 +193,8 @@ Status tooLong() { return Status(Fault::kTooLarge, "decoded text does not fit it
 // Takes the two symbols of one step when their effect allows, storing
 // them and setting the line state exactly as the symbol-by-symbol rules
 // would; false leaves them to those rules. `full` reports a full output.
-bool takePair(const DecodingTables& tables, unsigned pattern, BitReader& reader, Output& output,
-              bool& lineStart, bool& full) {
+bool takePair(const DecodingTables& tables, unsigned pattern, BitReader& reader, Output& output, bool& lineStart,
+              bool& full) {
   const auto effect = static_cast<PairEffect>(tables.pairEffect(pattern));
   if (effect == kNotAPair) return false;
   const HuffmanTable::Pair pair = tables.single().pairAt(pattern);
@@ -208,8 +205,7 @@ bool takePair(const DecodingTables& tables, unsigned pattern, BitReader& reader,
   return true;
 }
 
-Result<size_t> decodeText(const DecodingTables& tables, const unsigned char* body, size_t bodyLength,
-                          Output output) {
+Result<size_t> decodeText(const DecodingTables& tables, const unsigned char* body, size_t bodyLength, Output output) {
   BitReader reader(body, bodyLength);
   Status status;
   bool lineStart = true;  // no tilde pair seen on this line yet
@@ -252,8 +248,8 @@ Result<size_t> decodeText(const DecodingTables& tables, const unsigned char* bod
 
 }  // namespace
 
-Result<size_t> decodeHeadword(const DecodingTables& tables, const unsigned char* body,
-                              size_t bodyLength, char* out, size_t capacity) {
+Result<size_t> decodeHeadword(const DecodingTables& tables, const unsigned char* body, size_t bodyLength, char* out,
+                              size_t capacity) {
   if (out == nullptr || capacity == 0) return tooLong();
   BitReader reader(body, bodyLength);
   Output output(out, capacity);
@@ -271,14 +267,14 @@ Result<size_t> decodeHeadword(const DecodingTables& tables, const unsigned char*
   }
 }
 
-Result<size_t> decodeContent(const DecodingTables& tables, const unsigned char* body,
-                             size_t bodyLength, char* out, size_t capacity) {
+Result<size_t> decodeContent(const DecodingTables& tables, const unsigned char* body, size_t bodyLength, char* out,
+                             size_t capacity) {
   if (out == nullptr || capacity == 0) return tooLong();
   return decodeText(tables, body, bodyLength, Output(out, capacity));
 }
 
-Result<size_t> measureContent(const DecodingTables& tables, const unsigned char* body,
-                              size_t bodyLength, size_t limit) {
+Result<size_t> measureContent(const DecodingTables& tables, const unsigned char* body, size_t bodyLength,
+                              size_t limit) {
   return decodeText(tables, body, bodyLength, Output(nullptr, limit));
 }
 

@@ -115,10 +115,10 @@ class HuffmanTable {
  private:
   struct Step {
     enum Kind : uint8_t { kSlow, kLeaf, kInner } kind = kSlow;
-    uint8_t bits = 0;     // bits consumed
-    uint16_t value = 0;   // symbol (kLeaf) or node reached (kInner)
-    uint8_t second = 0;   // kLeaf: the symbol whose code follows within the pattern,
-    uint8_t pairBits = 0; // and the bits of both codes (0: none)
+    uint8_t bits = 0;      // bits consumed
+    uint16_t value = 0;    // symbol (kLeaf) or node reached (kInner)
+    uint8_t second = 0;    // kLeaf: the symbol whose code follows within the pattern,
+    uint8_t pairBits = 0;  // and the bits of both codes (0: none)
   };
   // Where the walk from `node` ends within `count` bits of `pattern`.
   Step stepFor(unsigned pattern, unsigned count) const;
@@ -157,18 +157,18 @@ class DecodingTables {
 // The headword of a coded body: the text up to the first CR or LF decoded
 // in single-byte mode. Written NUL-terminated to out; fails when the stored
 // length reaches `capacity`. Returns the length.
-Result<size_t> decodeHeadword(const DecodingTables& tables, const unsigned char* body,
-                              size_t bodyLength, char* out, size_t capacity);
+Result<size_t> decodeHeadword(const DecodingTables& tables, const unsigned char* body, size_t bodyLength, char* out,
+                              size_t capacity);
 
 // The whole text of a coded body, up to the end symbol 0 or a "~!" that is
 // the first tilde pair of its line (kept in the output). NUL-terminated;
 // fails when the length reaches `capacity`. Returns the length.
-Result<size_t> decodeContent(const DecodingTables& tables, const unsigned char* body,
-                             size_t bodyLength, char* out, size_t capacity);
+Result<size_t> decodeContent(const DecodingTables& tables, const unsigned char* body, size_t bodyLength, char* out,
+                             size_t capacity);
 
 // The length decodeContent would produce, without writing; fails like it
 // (limit stands in for the capacity: texts that would reach it fail).
-Result<size_t> measureContent(const DecodingTables& tables, const unsigned char* body,
-                              size_t bodyLength, size_t limit = size_t{1} << 24);
+Result<size_t> measureContent(const DecodingTables& tables, const unsigned char* body, size_t bodyLength,
+                              size_t limit = size_t{1} << 24);
 
 }  // namespace lexcore

@@ -17,7 +17,7 @@ struct Node {
   int symbol;    // -1 for an inner node
   int one = -1;  // children: the 1 branch follows its parent in the array
   int zero = -1;
-  int order;     // ties broken by creation order, so output is stable
+  int order;  // ties broken by creation order, so output is stable
 };
 
 struct Tree {
@@ -43,8 +43,7 @@ Tree buildTree(const SymbolCounts& counts) {
     queue.pop();
     int b = queue.top();
     queue.pop();
-    tree.nodes.push_back({tree.nodes[a].weight + tree.nodes[b].weight, -1, a, b,
-                          static_cast<int>(tree.nodes.size())});
+    tree.nodes.push_back({tree.nodes[a].weight + tree.nodes[b].weight, -1, a, b, static_cast<int>(tree.nodes.size())});
     queue.push(static_cast<int>(tree.nodes.size()) - 1);
   }
   tree.root = queue.empty() ? -1 : queue.top();

@@ -186,8 +186,8 @@ TEST(DecodeContent, StopsAtTildeBangOnlyWhenItIsTheLinesFirstTildeCode) {
   };
   const Case cases[] = {
       {"word\n~Ca\n~!\n~Cafter", "word\n~Ca\n~!"},
-      {"word\na~Cb~!c", "word\na~Cb~!c"},          // a tilde code came first on the line
-      {"word\n~~!x", "word\n~~!x"},                // "~~" is the first pair
+      {"word\na~Cb~!c", "word\na~Cb~!c"},         // a tilde code came first on the line
+      {"word\n~~!x", "word\n~~!x"},               // "~~" is the first pair
       {"word\n\xA4\x40~!x", "word\n\xA4\x40~!"},  // a double-byte character is no tilde code
       {"word", "word"},
   };

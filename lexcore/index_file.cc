@@ -15,8 +15,8 @@ Result<IndexReader> IndexReader::open(FileSession& session, DictionaryId fileSet
   Result<uint64_t> size = file->size();
   if (!size) return size.status();
   if (kIndexHeaderSize + uint64_t{4} * header.count > *size)
-    return Status(Fault::kDamaged, "index entry count runs past the end of " +
-                                       fileSetFileName(fileSetId, FileKind::kIndex));
+    return Status(Fault::kDamaged,
+                  "index entry count runs past the end of " + fileSetFileName(fileSetId, FileKind::kIndex));
   return IndexReader(file, fileSetId, header);
 }
 

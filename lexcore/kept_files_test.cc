@@ -108,8 +108,8 @@ TEST_F(KeptFilesAndWriters, ANewWordFileMergedElsewhereIsSeenAtTheNextCall) {
   const auto path = folder_.programFolder() / "update.dnw";
   inAnotherProcess([&] {
     std::vector<std::string> problems;
-    auto built = compileNewWordPackage(kDict, {{"banana", {"~Cnew fruit"}, 1, 1}, {"bank", {"~Cnewer bank"}, 1, 2}},
-                                       &problems);
+    auto built =
+        compileNewWordPackage(kDict, {{"banana", {"~Cnew fruit"}, 1, 1}, {"bank", {"~Cnewer bank"}, 1, 2}}, &problems);
     if (!built) return false;
     folder_.replace(kUpdate, FileKind::kTables, built->tables);
     std::ofstream(path, std::ios::binary) << built->file;

@@ -65,8 +65,7 @@ uint32_t dicGetWordCount(HDICT dict) {
   }
 }
 
-int dicGetWordList(HDICT dict, uint32_t first, uint32_t count, char* out, uint32_t outSize,
-                   uint32_t* written) {
+int dicGetWordList(HDICT dict, uint32_t first, uint32_t count, char* out, uint32_t outSize, uint32_t* written) {
   if (written) *written = 0;
   if (dict == nullptr || out == nullptr || outSize <= 2) return 0;
   try {
@@ -91,15 +90,13 @@ int dicGetHandleInfo(HWORD word, int kind, uint32_t* value) {
 }
 
 HWORD dicSearchWord(HDICT dict, const char* key) {
-  return newPositionedHandle(dict, [key](FileSession& session, WordHandle& word) {
-    return lexcore::searchWord(session, word, key).ok();
-  });
+  return newPositionedHandle(
+      dict, [key](FileSession& session, WordHandle& word) { return lexcore::searchWord(session, word, key).ok(); });
 }
 
 HWORD dicSearchRecord(HDICT dict, uint32_t index) {
-  return newPositionedHandle(dict, [index](FileSession& session, WordHandle& word) {
-    return word.loadWordAt(session, index).ok();
-  });
+  return newPositionedHandle(
+      dict, [index](FileSession& session, WordHandle& word) { return word.loadWordAt(session, index).ok(); });
 }
 
 int dicFreeHWORD(HWORD word) {

@@ -25,8 +25,8 @@ std::u16string pathText(const LexWChar* path) {
 
 extern "C" {
 
-LEXCORE_API int dicAddRecord(HDICT dict, const char* headword, uint32_t headwordLength,
-                             const char* content, uint32_t contentLength) {
+LEXCORE_API int dicAddRecord(HDICT dict, const char* headword, uint32_t headwordLength, const char* content,
+                             uint32_t contentLength) {
   if (dict == nullptr || headword == nullptr || content == nullptr) return 0;
   try {
     auto& d = *fromHandle(dict);

@@ -28,8 +28,7 @@ NewWordFault parseNewWordFile(std::string_view file, NewWordImage& image) {
   if (dictionary >> 24 != 0) return NewWordFault::kBadDictionary;
   if (u32At(file, 16) != kNewWordHeaderSize) return NewWordFault::kBadHeaderSize;
   const uint64_t index_length = u32At(file, 20), data_length = u32At(file, 24);
-  if (file.size() != kNewWordHeaderSize + index_length + data_length)
-    return NewWordFault::kSizeMismatch;
+  if (file.size() != kNewWordHeaderSize + index_length + data_length) return NewWordFault::kSizeMismatch;
   image.dictionary = dictionary;
   image.index = file.substr(kNewWordHeaderSize, index_length);
   image.data = file.substr(kNewWordHeaderSize + index_length, data_length);

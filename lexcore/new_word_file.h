@@ -19,15 +19,15 @@ namespace lexcore {
 
 enum class NewWordFault {
   kNone,
-  kTooShort,         // fewer than 32 bytes
-  kBadMagic,         // not "WNBE"
-  kBadVersion,       // version other than 1
-  kBadDictionary,    // top byte of the dictionary identifier not 0
-  kBadHeaderSize,    // header size other than 32
-  kSizeMismatch,     // file size differs from 32 + I + D
-  kIndexTooShort,    // the index image is shorter than its entry count
-  kBadEntry,         // an entry that does not point into the staging set
-  kRecordOutside,    // a record header or body past the data image
+  kTooShort,       // fewer than 32 bytes
+  kBadMagic,       // not "WNBE"
+  kBadVersion,     // version other than 1
+  kBadDictionary,  // top byte of the dictionary identifier not 0
+  kBadHeaderSize,  // header size other than 32
+  kSizeMismatch,   // file size differs from 32 + I + D
+  kIndexTooShort,  // the index image is shorter than its entry count
+  kBadEntry,       // an entry that does not point into the staging set
+  kRecordOutside,  // a record header or body past the data image
 };
 
 const char* newWordFaultName(NewWordFault fault);
@@ -43,9 +43,9 @@ struct NewWordImage {
 };
 
 struct StagedRecord {
-  uint32_t level = 0;          // 0 stops a merge
-  uint32_t offset = 0;         // in the data image
-  std::string_view body;       // Huffman-coded text, headword first
+  uint32_t level = 0;     // 0 stops a merge
+  uint32_t offset = 0;    // in the data image
+  std::string_view body;  // Huffman-coded text, headword first
 };
 
 // Checks the header and splits the file into its two images. Views point

@@ -51,7 +51,12 @@ TEST(NewWordFile, RoundTripOfTheTwoImages) {
 
 TEST(NewWordFile, HeaderChecks) {
   const std::string good = buildNewWordFile(0x00010301, StagedIndex(), StagedData());
-  struct Case { const char* what; size_t at; uint32_t value; NewWordFault fault; };
+  struct Case {
+    const char* what;
+    size_t at;
+    uint32_t value;
+    NewWordFault fault;
+  };
   const std::vector<Case> cases = {
       {"magic", 0, 0x45424E58, NewWordFault::kBadMagic},
       {"version", 4, 2, NewWordFault::kBadVersion},
@@ -77,7 +82,13 @@ TEST(NewWordFile, HeaderChecks) {
 }
 
 TEST(NewWordFile, StagedEntriesThatLie) {
-  struct Case { const char* what; size_t at; uint32_t value; uint32_t entry; NewWordFault fault; };
+  struct Case {
+    const char* what;
+    size_t at;
+    uint32_t value;
+    uint32_t entry;
+    NewWordFault fault;
+  };
   // Offsets into the index image (at < 16) or the data image (at >= 16).
   const std::vector<Case> cases = {
       {"count past the index", 0, 3, 0, NewWordFault::kIndexTooShort},
@@ -91,8 +102,10 @@ TEST(NewWordFile, StagedEntriesThatLie) {
     std::string index = StagedIndex(), data = StagedData();
     std::string v;
     Put32(v, c.value);
-    if (c.at < 16) index.replace(c.at, 4, v);
-    else data.replace(c.at - 16, 4, v);
+    if (c.at < 16)
+      index.replace(c.at, 4, v);
+    else
+      data.replace(c.at - 16, 4, v);
     const std::string file = buildNewWordFile(0x00010301, index, data);
     NewWordImage image;
     ASSERT_EQ(parseNewWordFile(file, image), NewWordFault::kNone);

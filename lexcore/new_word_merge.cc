@@ -98,8 +98,7 @@ class Merge {
   bool addNew(const StagedRecord& record, uint32_t position) {
     Result<uint32_t> entry = appendUpdateRecord(dict_.id(), record);
     if (!entry) return false;
-    if (main_.insert(position, *entry, static_cast<uint32_t>(record.body.size())) != IndexFault::kNone)
-      return false;
+    if (main_.insert(position, *entry, static_cast<uint32_t>(record.body.size())) != IndexFault::kNone) return false;
     return counted();
   }
 
@@ -128,8 +127,7 @@ class Merge {
     if (!memo->match) {
       Result<uint32_t> written = store_.writeChunked(store_.memoSet(), *text);
       if (!written) return false;
-      if (!store_.insertEntry(store_.memoSet(), memo->position, *written,
-                              static_cast<uint32_t>(text->size() + 1)).ok())
+      if (!store_.insertEntry(store_.memoSet(), memo->position, *written, static_cast<uint32_t>(text->size() + 1)).ok())
         return false;
     }
     if (!replaceEntry(record, position) || !save()) return false;
@@ -155,8 +153,7 @@ Result<uint32_t> mergeNewWordFile(const std::u16string& path) {
   if (auto f = parseNewWordFile(*bytes, image); f != NewWordFault::kNone)
     return Status(Fault::kDamaged, newWordFaultName(f));
   uint32_t count = 0;
-  if (auto f = stagedCount(image, count); f != NewWordFault::kNone)
-    return Status(Fault::kDamaged, newWordFaultName(f));
+  if (auto f = stagedCount(image, count); f != NewWordFault::kNone) return Status(Fault::kDamaged, newWordFaultName(f));
 
   auto dict = Dictionary::create(image.dictionary);
   if (!dict) return Status(Fault::kNoMemory, "dictionary handle");

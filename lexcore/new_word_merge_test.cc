@@ -26,8 +26,7 @@ class Merge : public ::testing::Test {
     std::vector<std::string> problems;
     // Later packages are coded with the tables already published.
     const auto published = folder_.read(kUpdate, FileKind::kTables);
-    auto built = compileNewWordPackage(kDict, std::move(entries), &problems,
-                                       published.empty() ? nullptr : &published);
+    auto built = compileNewWordPackage(kDict, std::move(entries), &problems, published.empty() ? nullptr : &published);
     EXPECT_TRUE(built.ok()) << (problems.empty() ? "" : problems.front());
     folder_.replace(kUpdate, FileKind::kTables, built->tables);
     const auto path = folder_.programFolder() / "update.dnw";

@@ -76,8 +76,10 @@ bool encode(const SourceEntry& entry, DictionaryId id, const std::array<TableCod
   bool ok = true;
   forEachSymbol(segmentsOf(entry, id), [&](CodeTable table, unsigned char symbol) {
     const TableCodes& c = codes[static_cast<int>(table)];
-    if (!c.present[symbol]) ok = false;
-    else if (c.lengths[symbol] > 0) writer.put(c.bits[symbol], c.lengths[symbol]);
+    if (!c.present[symbol])
+      ok = false;
+    else if (c.lengths[symbol] > 0)
+      writer.put(c.bits[symbol], c.lengths[symbol]);
   });
   body = writer.finish();
   return ok;
@@ -89,8 +91,7 @@ Result<NewWordPackage> compileNewWordPackage(DictionaryId id, std::vector<Source
                                              std::vector<std::string>* problems,
                                              const std::vector<unsigned char>* updateTables) {
   // The main-set compiler checks headwords, duplicates and storable text.
-  if (Result<CompiledSet> checked = compileMainSet(id, entries, problems); !checked)
-    return checked.status();
+  if (Result<CompiledSet> checked = compileMainSet(id, entries, problems); !checked) return checked.status();
   const Collation& collation = collationFor(headwordLanguage(id));
   std::stable_sort(entries.begin(), entries.end(), [&](const SourceEntry& a, const SourceEntry& b) {
     return collation.compare(a.headword.c_str(), b.headword.c_str()) < 0;

@@ -72,8 +72,7 @@ const char* ownerWordFaultName(OwnerWordFault fault) {
   return "unknown owner-word fault";
 }
 
-OwnerWordFault parseOwnerWordFile(std::string_view file, uint32_t dictionary,
-                                  OwnerWordSection& section) {
+OwnerWordFault parseOwnerWordFile(std::string_view file, uint32_t dictionary, OwnerWordSection& section) {
   section = OwnerWordSection{};
   if (file.size() < kFileHeader) return OwnerWordFault::kTooShort;
   if (file.substr(0, 4) != "FWOS") return OwnerWordFault::kBadMagic;

@@ -39,10 +39,10 @@ inline constexpr uint32_t kOwnerWordVersion = 1;
 inline constexpr uint32_t kOwnerWordMaxField = 132;
 
 struct OwnerWordEntry {
-  bool empty = false;   // a bare zero length: skipped on import
-  bool memo = false;    // one of the M memo entries
-  std::string word;     // the headword (the field up to its first NUL)
-  std::string text;     // the entry text without its terminating NUL
+  bool empty = false;  // a bare zero length: skipped on import
+  bool memo = false;   // one of the M memo entries
+  std::string word;    // the headword (the field up to its first NUL)
+  std::string text;    // the entry text without its terminating NUL
 };
 
 struct OwnerWordSection {
@@ -55,8 +55,7 @@ struct OwnerWordSection {
 // Finds the section of dictionary number `dictionary` (low 24 bits compared
 // with the section's) and parses all its entries. Any fault leaves `section`
 // with no entries.
-OwnerWordFault parseOwnerWordFile(std::string_view file, uint32_t dictionary,
-                                  OwnerWordSection& section);
+OwnerWordFault parseOwnerWordFile(std::string_view file, uint32_t dictionary, OwnerWordSection& section);
 
 // Builds a one-section file. Entries with an empty word or text are written
 // as empty entries.

@@ -34,8 +34,8 @@ TEST(OwnerWordFile, EntriesByteForByte) {
   const std::string file =
       buildOwnerWordFile(kBig5English, {Entry("hello", "~Ahello\r\n~!\r\n")}, {Entry("", "x")}, true);
   std::string expect = "FWOS";
-  const std::string entry1 = std::string("\x09\0\0\0hello\0\0\0\xB8", 13) +
-                             std::string("\x0E\0\0\0~Ahello\r\n~!\r\n\0", 18);
+  const std::string entry1 =
+      std::string("\x09\0\0\0hello\0\0\0\xB8", 13) + std::string("\x0E\0\0\0~Ahello\r\n~!\r\n\0", 18);
   const std::string entry2(4, '\0');  // an empty word makes an empty entry
   const uint32_t section = 16 + uint32_t(entry1.size() + entry2.size());
   for (uint32_t v : {1u, 1u, 16 + section, kBig5English, 1u, 1u, section}) appendU32(expect, v);
@@ -73,11 +73,15 @@ TEST(OwnerWordFile, PicksItsSectionAmongSeveral) {
 }
 
 TEST(OwnerWordFile, DamageIsRejected) {
-  const std::string good =
-      buildOwnerWordFile(kBig5English, {Entry("hello", "~Ahello\r\n~!\r\n")}, {}, true);
+  const std::string good = buildOwnerWordFile(kBig5English, {Entry("hello", "~Ahello\r\n~!\r\n")}, {}, true);
   // Offsets: file header 0-15, section header 16-31, F at 32, field 36-44,
   // T at 45, text 49-62.
-  struct Case { const char* what; size_t at; uint32_t value; OwnerWordFault fault; };
+  struct Case {
+    const char* what;
+    size_t at;
+    uint32_t value;
+    OwnerWordFault fault;
+  };
   const std::vector<Case> cases = {
       {"magic", 0, 0x534F5758, OwnerWordFault::kBadMagic},
       {"version", 4, 0, OwnerWordFault::kBadVersion},
@@ -110,7 +114,8 @@ TEST(OwnerWordText, UserWordExportAndImport) {
   const std::string stored = "hello\n~Mhel\n~Cn. greeting\n~Inote\n";
   const std::string text = exportEntryText(stored, "hello", kBig5English, false);
   EXPECT_EQ(text,
-            "~Ahello\r\n~M[\xFAh\xFA" "e\xFAl]\r\n~I[\xA6\xDB\xAB\xD8\xA6\x72]\r\n"
+            "~Ahello\r\n~M[\xFAh\xFA"
+            "e\xFAl]\r\n~I[\xA6\xDB\xAB\xD8\xA6\x72]\r\n"
             "~Cn. greeting\r\n~Inote\r\n~!\r\n");
   // Only H, I, J, M and N lines come back; the tag line is dropped.
   EXPECT_EQ(importEntryText(text, kBig5English, false), "hello\n~Mhel\n~Inote\n");
@@ -122,10 +127,16 @@ TEST(OwnerWordText, UserWordExportAndImport) {
 TEST(OwnerWordText, MemoExportAndImport) {
   const std::string stored = "apple\n~Mapl\n~Cmy note\nplain\n";
   const std::string text = exportEntryText(stored, "apple", 0x00010101, true);
-  EXPECT_EQ(text, "~Aapple\r\n~I[\xFA" "a\xFAp\xFAl]\r\n~Imy note\r\nplain\r\n~!\r\n");
+  EXPECT_EQ(text,
+            "~Aapple\r\n~I[\xFA"
+            "a\xFAp\xFAl]\r\n~Imy note\r\nplain\r\n~!\r\n");
   // In an English-explained dictionary the memo lines come back as "~J".
-  EXPECT_EQ(importEntryText(text, 0x00010101, true), "apple\n~J[\xFA" "a\xFAp\xFAl]\n~Jmy note\n");
-  EXPECT_EQ(importEntryText(text, kBig5English, true), "apple\n~I[\xFA" "a\xFAp\xFAl]\n~Imy note\n");
+  EXPECT_EQ(importEntryText(text, 0x00010101, true),
+            "apple\n~J[\xFA"
+            "a\xFAp\xFAl]\n~Jmy note\n");
+  EXPECT_EQ(importEntryText(text, kBig5English, true),
+            "apple\n~I[\xFA"
+            "a\xFAp\xFAl]\n~Imy note\n");
 }
 
 }  // namespace

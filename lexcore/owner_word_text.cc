@@ -62,8 +62,7 @@ std::string_view userWordTagLine(uint32_t id) {
   }
 }
 
-std::string exportEntryText(std::string_view stored, std::string_view headword, uint32_t id,
-                            bool memo) {
+std::string exportEntryText(std::string_view stored, std::string_view headword, uint32_t id, bool memo) {
   std::string out = "~A";
   out.append(headword);
   out.append("\r\n");
@@ -118,16 +117,11 @@ std::string importEntryText(std::string_view entry_text, uint32_t id, bool memo)
     if (line.size() < 2 || line[0] != '~') continue;
     switch (line[1]) {
       case 'M':
-      case 'N':
-        out.append(unbracketPhonetic(line));
-        break;
+      case 'N': out.append(unbracketPhonetic(line)); break;
       case 'H':
       case 'I':
-      case 'J':
-        out.append(line);
-        break;
-      default:
-        continue;
+      case 'J': out.append(line); break;
+      default: continue;
     }
     out.push_back('\n');
   }

@@ -22,8 +22,7 @@ std::string_view userWordTagLine(uint32_t dictionary_id);
 
 // Entry text for export. `stored` is the record text after its first line
 // feed; `headword` the record's headword.
-std::string exportEntryText(std::string_view stored, std::string_view headword,
-                            uint32_t dictionary_id, bool memo);
+std::string exportEntryText(std::string_view stored, std::string_view headword, uint32_t dictionary_id, bool memo);
 
 // Stored form for import: the text that follows the record's headword line.
 std::string importEntryText(std::string_view entry_text, uint32_t dictionary_id, bool memo);

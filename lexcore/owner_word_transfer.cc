@@ -30,8 +30,8 @@ Status collect(UserRecordStore& store, DictionaryId set, bool memo, std::vector<
     if (auto h = plainHeadword(text->data(), text->size(), headword, sizeof headword)) {
       converted.word.assign(headword, *h);
       const size_t lf = text->find('\n');
-      converted.text = exportEntryText(std::string_view(*text).substr(lf + 1), converted.word,
-                                       store.dictionary().id(), memo);
+      converted.text =
+          exportEntryText(std::string_view(*text).substr(lf + 1), converted.word, store.dictionary().id(), memo);
     } else {
       converted.empty = true;
     }
@@ -43,8 +43,7 @@ Status collect(UserRecordStore& store, DictionaryId set, bool memo, std::vector<
 // What a user word's headword can be: a record keeps it as its first line,
 // and handles read it back into kHeadwordCapacity bytes.
 bool storableWord(std::string_view word) {
-  return !word.empty() && word.size() < kHeadwordCapacity &&
-         word.find_first_of("\r\n") == std::string_view::npos;
+  return !word.empty() && word.size() < kHeadwordCapacity && word.find_first_of("\r\n") == std::string_view::npos;
 }
 
 Status importEntry(UserRecordStore& store, const OwnerWordEntry& entry) {

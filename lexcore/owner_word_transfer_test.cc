@@ -59,7 +59,9 @@ TEST_F(OwnerWords, RoundTripIntoAnotherInstallation) {
   ASSERT_EQ(exportTo(file_), 1);
   const std::string bytes = readAll(file_);
   EXPECT_NE(bytes.find(std::string("hello\0\0\0\xB8", 9)), std::string::npos);
-  EXPECT_NE(bytes.find("~Ahello\r\n~M[\xFAh\xFA" "e\xFAl]\r\n~I[\xA6\xDB\xAB\xD8\xA6\x72]\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("~Ahello\r\n~M[\xFAh\xFA"
+                       "e\xFAl]\r\n~I[\xA6\xDB\xAB\xD8\xA6\x72]\r\n"),
+            std::string::npos);
 
   TestDictionaryFolder other;
   other.write(kDict, entriesOf({"apple", "bank", "cat"}));
@@ -68,7 +70,9 @@ TEST_F(OwnerWords, RoundTripIntoAnotherInstallation) {
   EXPECT_EQ(dicGetWordCount(dict), 4u);
   word = dicSearchWord(dict, "hello");
   // Only H, I, J, M and N lines travel; each stored line ends in a line feed.
-  EXPECT_EQ(contentOf(word, kDict), "hello\r\n~M[\xFAh\xFA" "e\xFAl]\r\n~Ikept\r\n\r\n~!");
+  EXPECT_EQ(contentOf(word, kDict),
+            "hello\r\n~M[\xFAh\xFA"
+            "e\xFAl]\r\n~Ikept\r\n\r\n~!");
   dicFreeHWORD(word);
   word = dicSearchWord(dict, "bank");
   // A memo's first line stands for the headword and is replaced by it.
@@ -117,8 +121,7 @@ TEST_F(OwnerWords, WordsAUserWordCannotHaveFailTheirEntry) {
     OwnerWordEntry entry;
     entry.word = word;
     entry.text = text;
-    std::ofstream(file_, std::ios::binary | std::ios::trunc)
-        << buildOwnerWordFile(kDict, {entry}, {}, true);
+    std::ofstream(file_, std::ios::binary | std::ios::trunc) << buildOwnerWordFile(kDict, {entry}, {}, true);
     const auto index = folder_.read(kDict, FileKind::kIndex);
     const auto user = folder_.read(kUser, FileKind::kIndex);
     EXPECT_EQ(importFrom(file_), 0) << word.size();
@@ -128,7 +131,7 @@ TEST_F(OwnerWords, WordsAUserWordCannotHaveFailTheirEntry) {
   // A word field that starts with its NUL names no word.
   std::string bytes = buildOwnerWordFile(kDict, {}, {}, true);
   const std::string entry = std::string("\x04\0\0\0\0\0\0\xB8", 8) + std::string("\x02\0\0\0x\0", 6);
-  bytes.replace(20, 4, std::string("\x01\0\0\0", 4));                            // one user word
+  bytes.replace(20, 4, std::string("\x01\0\0\0", 4));  // one user word
   bytes.replace(28, 4, std::string(1, static_cast<char>(16 + entry.size())) + std::string(3, '\0'));
   bytes.replace(12, 4, std::string(1, static_cast<char>(32 + entry.size())) + std::string(3, '\0'));
   std::ofstream(file_, std::ios::binary | std::ios::trunc) << bytes + entry;

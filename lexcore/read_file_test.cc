@@ -19,13 +19,13 @@ TEST(ReadFile, CachedReadsMatchTheFile) {
   std::vector<unsigned char> bytes(3 * 4096 + 123);
   std::mt19937 random(3);
   for (unsigned char& b : bytes) b = static_cast<unsigned char>(random());
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   auto file = ReadFile::open(path);
   ASSERT_TRUE(file.ok());
   EXPECT_EQ(*file->size(), bytes.size());
-  std::vector<uint64_t> offsets{0, 1, 4095, 4096, 4097, 8191, 12287, 12288, bytes.size() - 1, bytes.size(),
-                                bytes.size() + 5000};
+  std::vector<uint64_t> offsets{
+      0, 1, 4095, 4096, 4097, 8191, 12287, 12288, bytes.size() - 1, bytes.size(), bytes.size() + 5000};
   std::vector<size_t> lengths{0, 1, 4, 504, 4095, 4096, 4097, 9000};
   for (int i = 0; i < 200; ++i) offsets.push_back(random() % (bytes.size() + 10));
   for (uint64_t offset : offsets) {

@@ -7,17 +7,14 @@ bool isDoubleByteCharacter(uint8_t language, unsigned char lead, unsigned char t
     case 2:  // GB2312 and its GBK extension
       return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
     case 3:  // Big5
-      return lead >= 0x81 && lead <= 0xFE &&
-             ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE));
+      return lead >= 0x81 && lead <= 0xFE && ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE));
     case 4:  // Shift-JIS; 0xA1-0xDF are single half-width katakana
-      return ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) &&
-             trail >= 0x40 && trail <= 0xFC && trail != 0x7F;
+      return ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) && trail >= 0x40 && trail <= 0xFC &&
+             trail != 0x7F;
     case 5:  // Unified Hangul Code
       return lead >= 0x81 && lead <= 0xFE &&
-             ((trail >= 0x41 && trail <= 0x5A) || (trail >= 0x61 && trail <= 0x7A) ||
-              (trail >= 0x81 && trail <= 0xFE));
-    default:
-      return false;
+             ((trail >= 0x41 && trail <= 0x5A) || (trail >= 0x61 && trail <= 0x7A) || (trail >= 0x81 && trail <= 0xFE));
+    default: return false;
   }
 }
 

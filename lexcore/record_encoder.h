@@ -36,8 +36,8 @@ void forEachSymbol(const std::vector<TextSegment>& segments, Emit&& emit) {
     std::string_view s = segment.bytes;
     for (size_t i = 0; i < s.size(); ++i) {
       auto lead = static_cast<unsigned char>(s[i]);
-      bool pair = i + 1 < s.size() && isDoubleByteCharacter(segment.language, lead,
-                                                            static_cast<unsigned char>(s[i + 1]));
+      bool pair =
+          i + 1 < s.size() && isDoubleByteCharacter(segment.language, lead, static_cast<unsigned char>(s[i + 1]));
       if (pair != doubleMode) {
         emit(pair ? CodeTable::kSingle : CodeTable::kLead, 0xFF);
         doubleMode = pair;

@@ -6,8 +6,7 @@
 namespace lexcore {
 namespace {
 
-Result<size_t> readPlainRecord(const ReadFile& file, uint32_t offset, unsigned char* buffer,
-                               size_t capacity) {
+Result<size_t> readPlainRecord(const ReadFile& file, uint32_t offset, unsigned char* buffer, size_t capacity) {
   if (const unsigned char* header = file.mappedAt(offset, kPlainRecordHeaderSize)) {
     // Only the body is copied; search probes need just its first bytes.
     size_t body = std::min<size_t>(loadU32(header) & 0x00FFFFFFu, capacity);
@@ -39,8 +38,7 @@ Result<size_t> readPlainRecord(const ReadFile& file, uint32_t offset, unsigned c
   return body;
 }
 
-Result<size_t> readChunkedRecord(const ReadFile& file, uint32_t offset, unsigned char* buffer,
-                                 size_t capacity) {
+Result<size_t> readChunkedRecord(const ReadFile& file, uint32_t offset, unsigned char* buffer, size_t capacity) {
   std::memset(buffer, 0, capacity);
   unsigned char chunk[kChunkSize];
   if (!file.readExactlyAt(offset, chunk, kChunkSize).ok()) {
@@ -66,8 +64,8 @@ Result<size_t> readChunkedRecord(const ReadFile& file, uint32_t offset, unsigned
 
 }  // namespace
 
-Result<size_t> readRecord(FileSession& session, DictionaryId dict, uint32_t entry,
-                          unsigned char* buffer, size_t capacity) {
+Result<size_t> readRecord(FileSession& session, DictionaryId dict, uint32_t entry, unsigned char* buffer,
+                          size_t capacity) {
   if (buffer == nullptr || capacity == 0) return Status(Fault::kInvalid, "no record buffer");
   DictionaryId recordId = recordIdOf(entry, dict);
   Status status;

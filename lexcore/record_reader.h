@@ -32,8 +32,8 @@ constexpr uint32_t kPlainRecordHeaderSize = 4;
 // Chunked: the buffer is zero-filled and min(text length, capacity - 1)
 //   text bytes are copied, so the text is NUL-terminated.
 // Returns the number of bytes placed in the buffer. capacity 0 fails.
-Result<size_t> readRecord(FileSession& session, DictionaryId dict, uint32_t entry,
-                          unsigned char* buffer, size_t capacity);
+Result<size_t> readRecord(FileSession& session, DictionaryId dict, uint32_t entry, unsigned char* buffer,
+                          size_t capacity);
 
 // The level (bits 24-31 of the header) of a plain record; 0 for chunked
 // record identifiers or when it cannot be read.

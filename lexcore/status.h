@@ -12,12 +12,12 @@ namespace lexcore {
 
 enum class Fault {
   kNone = 0,
-  kNotFound,      // a file of the set is missing, or no such entry
-  kIo,            // open, seek or read refused, or a short read
-  kDamaged,       // bytes that do not follow their format
-  kTooLarge,      // text that does not fit the buffer it must go into
-  kRejected,      // a key the collation will not search for
-  kInvalid,       // a bad argument
+  kNotFound,  // a file of the set is missing, or no such entry
+  kIo,        // open, seek or read refused, or a short read
+  kDamaged,   // bytes that do not follow their format
+  kTooLarge,  // text that does not fit the buffer it must go into
+  kRejected,  // a key the collation will not search for
+  kInvalid,   // a bad argument
   kNoMemory,
 };
 

@@ -197,7 +197,8 @@ TEST_F(StorageDamage, ByteFlipAndTruncationSweep) {
     FileKind kind;
     const std::vector<unsigned char>* bytes;
   };
-  for (File file : {File{FileKind::kIndex, &index_}, File{FileKind::kData, &data_}, File{FileKind::kTables, &tables_}}) {
+  for (File file :
+       {File{FileKind::kIndex, &index_}, File{FileKind::kData, &data_}, File{FileKind::kTables, &tables_}}) {
     const std::vector<unsigned char>& original = *file.bytes;
     for (size_t at = 0; at < original.size(); ++at) {
       std::vector<unsigned char> flipped = original;
@@ -219,7 +220,9 @@ TEST_F(StorageDamage, PipeInPlaceOfAFileDoesNotHang) {
   const struct {
     DictionaryId set;
     FileKind kind;
-  } planted[] = {{kDict, FileKind::kIndex}, {kDict, FileKind::kData}, {kDict, FileKind::kTables},
+  } planted[] = {{kDict, FileKind::kIndex},
+                 {kDict, FileKind::kData},
+                 {kDict, FileKind::kTables},
                  {withFileSet(kDict, kMemoSet), FileKind::kIndex}};
   for (const auto& file : planted) {
     std::filesystem::path path = folder_.path(file.set, file.kind);

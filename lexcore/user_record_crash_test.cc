@@ -60,14 +60,14 @@ std::string letters(uint64_t n, size_t width) {
 std::string dictionaryWord(int i) { return "m" + letters(uint64_t(i) * 7919u % 456976u, 4) + letters(i, 3); }
 
 enum Op { kAddFront, kAddBack, kDelete, kAddMemo, kDelMemo, kMerge, kImport, kOps };
-const char* const kOpNames[kOps] = {"insert front", "insert end", "delete", "memo add", "memo delete",
-                                    "merge", "import"};
+const char* const kOpNames[kOps] = {"insert front", "insert end", "delete", "memo add",
+                                    "memo delete",  "merge",      "import"};
 
 // What the parent knows: words present for sure, and for each writer the
 // update it was in when it died.
 struct Known {
-  std::set<std::string> userWords;           // added and not deleted
-  std::set<std::string> memos;               // dictionary words with a memo
+  std::set<std::string> userWords;  // added and not deleted
+  std::set<std::string> memos;      // dictionary words with a memo
   std::set<int> mergedPackages;
   bool imported = false;
 };
@@ -219,8 +219,7 @@ class CrashTest : public ::testing::Test {
           begin("words.dbl");
           result = dicImportOwnerWord(kDict, widePath(folder_.programFolder() / "words.dbl").data());
           break;
-        default:
-          continue;
+        default: continue;
       }
       const std::string line = "E " + std::to_string(op) + " " + word + " " + std::to_string(result) + "\n";
       (void)!::write(writeFd, line.data(), line.size());
@@ -250,7 +249,8 @@ class CrashTest : public ::testing::Test {
       ++figures_.updates;
       if (!result) continue;
       switch (op) {
-        case kAddFront: case kAddBack: known_.userWords.insert(word); break;
+        case kAddFront:
+        case kAddBack: known_.userWords.insert(word); break;
         case kDelete: known_.userWords.erase(word); break;
         case kAddMemo: known_.memos.insert(word); break;
         case kDelMemo: known_.memos.erase(word); break;
@@ -476,12 +476,12 @@ TEST_F(CrashTest, KilledWritersLoseNothing) {
     std::printf("  killed in %-12s %llu\n", kOpNames[op], (unsigned long long)figures_.kills[op]);
     kills += figures_.kills[op];
   }
-  std::printf("  kills %llu (torn at a page %llu, timed %llu); lost %llu, order violations %llu, "
-              "unreadable %llu, disagreements after repair %llu\n",
-              (unsigned long long)kills, (unsigned long long)figures_.tornKills,
-              (unsigned long long)figures_.timedKills, (unsigned long long)figures_.lost,
-              (unsigned long long)figures_.orderViolations, (unsigned long long)figures_.unreadable,
-              (unsigned long long)figures_.disagreements);
+  std::printf(
+      "  kills %llu (torn at a page %llu, timed %llu); lost %llu, order violations %llu, "
+      "unreadable %llu, disagreements after repair %llu\n",
+      (unsigned long long)kills, (unsigned long long)figures_.tornKills, (unsigned long long)figures_.timedKills,
+      (unsigned long long)figures_.lost, (unsigned long long)figures_.orderViolations,
+      (unsigned long long)figures_.unreadable, (unsigned long long)figures_.disagreements);
   EXPECT_GT(kills, 0u);
 }
 

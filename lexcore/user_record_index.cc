@@ -35,9 +35,7 @@ IndexFault IndexImage::load(const std::filesystem::path& path, IndexImage& out) 
   return parse(std::move(bytes), out);
 }
 
-IndexFault IndexImage::parse(std::string_view bytes, IndexImage& out) {
-  return parse(std::string(bytes), out);
-}
+IndexFault IndexImage::parse(std::string_view bytes, IndexImage& out) { return parse(std::string(bytes), out); }
 
 IndexFault IndexImage::parse(std::string&& bytes, IndexImage& out) {
   if (bytes.size() < kHeaderBytes) return IndexFault::kTooShort;

@@ -23,11 +23,11 @@ namespace lexcore {
 
 enum class IndexFault {
   kNone,
-  kMissing,     // the file is not there (or is no plain file)
-  kIo,          // a read or write failed
-  kTooShort,    // the file is shorter than its header or its entries
-  kBadPosition, // the position is past the entries
-  kFull,        // the count would overflow
+  kMissing,      // the file is not there (or is no plain file)
+  kIo,           // a read or write failed
+  kTooShort,     // the file is shorter than its header or its entries
+  kBadPosition,  // the position is past the entries
+  kFull,         // the count would overflow
 };
 
 const char* indexFaultName(IndexFault fault);

@@ -204,9 +204,7 @@ class UserWordRepair {
     return mainEntries_;
   }
 
-  Status headwordOf(uint32_t entry, std::string& out) {
-    return store_.headwordOfEntry(store_.mainSet(), entry, out);
-  }
+  Status headwordOf(uint32_t entry, std::string& out) { return store_.headwordOfEntry(store_.mainSet(), entry, out); }
 
   UserRecordStore& store_;
   IndexImage main_, user_;

@@ -43,8 +43,7 @@ std::optional<UpdateLock> UpdateLock::acquire(DictionaryId id) {
   return UpdateLock(std::move(lock.value()));
 }
 
-UserRecordStore::UserRecordStore(Dictionary& dict)
-    : dict_(dict), session_(std::make_unique<FileSession>()) {}
+UserRecordStore::UserRecordStore(Dictionary& dict) : dict_(dict), session_(std::make_unique<FileSession>()) {}
 
 Result<Location> UserRecordStore::locateIn(DictionaryId set, std::string_view key) {
   const std::string k(key);
@@ -69,8 +68,7 @@ Status UserRecordStore::headwordOfEntry(DictionaryId indexSet, uint32_t entry, s
   return Status();
 }
 
-Result<Location> UserRecordStore::locateInImage(DictionaryId indexSet, const IndexImage& index,
-                                                std::string_view key) {
+Result<Location> UserRecordStore::locateInImage(DictionaryId indexSet, const IndexImage& index, std::string_view key) {
   const std::string k(key);
   const Collation& collation = dict_.collation();
   uint32_t lo = 0, hi = index.count();
@@ -80,8 +78,10 @@ Result<Location> UserRecordStore::locateInImage(DictionaryId indexSet, const Ind
     if (Status s = headwordOfEntry(indexSet, index.entry(mid), word); !s.ok()) return s;
     const int c = collation.compare(word.c_str(), k.c_str());
     if (c == 0) return Location{mid, index.entry(mid)};
-    if (c < 0) lo = mid + 1;
-    else hi = mid;
+    if (c < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   return Location{lo, std::nullopt};
 }
@@ -98,8 +98,7 @@ Status UserRecordStore::saveIndex(DictionaryId set, const IndexImage& image) {
   return indexStatus(image.save(fileSetPath(set, FileKind::kIndex)), set);
 }
 
-Status UserRecordStore::insertEntry(DictionaryId set, uint32_t position, uint32_t entry,
-                                    uint32_t size) {
+Status UserRecordStore::insertEntry(DictionaryId set, uint32_t position, uint32_t entry, uint32_t size) {
   return editIndex(set, [&](IndexImage& index) { return index.insert(position, entry, size); });
 }
 
@@ -107,8 +106,7 @@ Status UserRecordStore::removeEntry(DictionaryId set, uint32_t position) {
   return editIndex(set, [&](IndexImage& index) { return index.remove(position); });
 }
 
-Status UserRecordStore::overwriteEntry(DictionaryId set, uint32_t position, uint32_t entry,
-                                       uint32_t size) {
+Status UserRecordStore::overwriteEntry(DictionaryId set, uint32_t position, uint32_t entry, uint32_t size) {
   return editIndex(set, [&](IndexImage& index) {
     index.raiseLargest(size);
     return index.overwrite(position, entry);
@@ -127,8 +125,7 @@ Result<uint32_t> UserRecordStore::writeChunked(DictionaryId set, std::string_vie
   auto file = openForUpdate(set, FileKind::kData);
   if (!file) return missing(set, FileKind::kData);
   uint32_t first = 0;
-  if (auto f = ChunkStore(*file).write(text, first); f != ChunkFault::kNone)
-    return chunkStatus(f, set);
+  if (auto f = ChunkStore(*file).write(text, first); f != ChunkFault::kNone) return chunkStatus(f, set);
   return (set & 0xFF000000u) | first;
 }
 
@@ -154,8 +151,7 @@ Result<std::string> UserRecordStore::readChunked(DictionaryId set, uint32_t entr
   auto file = PlatformStoreFile::open(fileSetPath(set, FileKind::kData), platform::FileAccess::kRead);
   if (!file) return missing(set, FileKind::kData);
   std::string text;
-  if (auto f = ChunkStore(*file).read(entryOffset(entry), text); f != ChunkFault::kNone)
-    return chunkStatus(f, set);
+  if (auto f = ChunkStore(*file).read(entryOffset(entry), text); f != ChunkFault::kNone) return chunkStatus(f, set);
   return text;
 }
 
@@ -211,8 +207,7 @@ Status UserRecordStore::deleteUserWord(uint32_t position) {
   Result<std::string> text = readChunked(userSet(), *entry);
   if (!text) return text.status();
   char headword[kHeadwordCapacity];
-  if (auto h = plainHeadword(text->data(), text->size(), headword, sizeof headword); !h)
-    return h.status();
+  if (auto h = plainHeadword(text->data(), text->size(), headword, sizeof headword); !h) return h.status();
   Result<Location> user = locateIn(userSet(), headword);
   if (!user) return user.status();
   if (!user->match) return Status(Fault::kNotFound, "user-defined word missing from its index");

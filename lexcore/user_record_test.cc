@@ -143,8 +143,15 @@ TEST_F(UserRecords, UserWordsShowInTheWordListAtTheirPlace) {
   uint32_t written = 0;
   ASSERT_EQ(dicGetWordList(dict_, 0, 10, list, sizeof list, &written), 1);
   ASSERT_EQ(written, 4u);
-  EXPECT_EQ(std::string(list, 27),
-            std::string("\x00" "apple\0" "\x7F" "banana\0" "\x00" "bank\0" "\x00" "cat\0\0", 27));
+  EXPECT_EQ(std::string(list, 27), std::string("\x00"
+                                               "apple\0"
+                                               "\x7F"
+                                               "banana\0"
+                                               "\x00"
+                                               "bank\0"
+                                               "\x00"
+                                               "cat\0\0",
+                                               27));
 }
 
 TEST_F(UserRecords, MemosComeAndGo) {
@@ -176,7 +183,11 @@ TEST_F(UserRecords, MemosComeAndGo) {
 // A damaged chain or free list makes the updates that would follow it fail
 // before anything is written.
 TEST(UserRecordDamage, DamagedChainsFailTheirUpdates) {
-  struct Case { const char* what; size_t at; uint32_t value; };
+  struct Case {
+    const char* what;
+    size_t at;
+    uint32_t value;
+  };
   for (const Case& c : {Case{"link outside the file", 4, 99999}, Case{"link between chunks", 4, 300},
                         Case{"cycle", 260, 4}, Case{"free-list head outside", 0, 12345}}) {
     SCOPED_TRACE(c.what);
@@ -250,13 +261,15 @@ TEST(UserRecordFaults, EveryInterruptedUpdateLeavesReadableEntries) {
       op.prepare(d);
       return Open{d};
     };
-    failEachWriteInTurn(prepare, [&](Open& open) { return op.run(open.d); }, [](Open& open, int result) {
-      EXPECT_EQ(result, 0);
-      // Whatever was left, every entry reads.
-      expectEveryEntryReads(kDict);
-      // And the dictionary still takes updates.
-      EXPECT_EQ(dicAddRecord(open.d, "zebra", 0, "zebra\nafter", 0), 1);
-    });
+    failEachWriteInTurn(
+        prepare, [&](Open& open) { return op.run(open.d); },
+        [](Open& open, int result) {
+          EXPECT_EQ(result, 0);
+          // Whatever was left, every entry reads.
+          expectEveryEntryReads(kDict);
+          // And the dictionary still takes updates.
+          EXPECT_EQ(dicAddRecord(open.d, "zebra", 0, "zebra\nafter", 0), 1);
+        });
   }
 }
 

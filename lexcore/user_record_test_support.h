@@ -17,8 +17,7 @@
 namespace lexcore::testing {
 
 inline uint32_t u32At(const std::vector<unsigned char>& b, size_t at) {
-  return uint32_t(b.at(at)) | uint32_t(b.at(at + 1)) << 8 | uint32_t(b.at(at + 2)) << 16 |
-         uint32_t(b.at(at + 3)) << 24;
+  return uint32_t(b.at(at)) | uint32_t(b.at(at + 1)) << 8 | uint32_t(b.at(at + 2)) << 16 | uint32_t(b.at(at + 3)) << 24;
 }
 
 // The entries of an index file.
@@ -33,8 +32,7 @@ inline std::vector<uint32_t> indexEntries(const TestDictionaryFolder& folder, Di
 inline std::vector<uint32_t> freeChunks(const TestDictionaryFolder& folder, DictionaryId set) {
   const auto bytes = folder.read(set, FileKind::kData);
   std::vector<uint32_t> chunks;
-  for (uint32_t at = u32At(bytes, 0); at != 0 && chunks.size() < 1000; at = u32At(bytes, at))
-    chunks.push_back(at);
+  for (uint32_t at = u32At(bytes, 0); at != 0 && chunks.size() < 1000; at = u32At(bytes, at)) chunks.push_back(at);
   return chunks;
 }
 

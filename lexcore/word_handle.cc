@@ -80,8 +80,7 @@ Status WordHandle::loadWordAt(FileSession& session, uint32_t i) {
   Result<size_t> length = readRecord(session, dict_->id(), *entry, record_.data(), record_.size());
   if (!length) return length.status();
   recordLength_ = *length;
-  Result<size_t> headword = dict_->headwordOf(recordId_, record_.data(), recordLength_, word_.data(),
-                                              word_.size());
+  Result<size_t> headword = dict_->headwordOf(recordId_, record_.data(), recordLength_, word_.data(), word_.size());
   if (!headword) {
     word_[0] = '\0';
     return headword.status();
@@ -104,8 +103,8 @@ void WordHandle::loadMemo(FileSession& session) {
   if (!at || std::strcmp(found, word_.data()) != 0) return;
   Result<uint32_t> entry = readIndexEntry(session, memoSet, *at);
   if (!entry) return;
-  Result<size_t> length = readRecord(session, memoSet, *entry,
-                                     reinterpret_cast<unsigned char*>(memo_.data()), memo_.size());
+  Result<size_t> length =
+      readRecord(session, memoSet, *entry, reinterpret_cast<unsigned char*>(memo_.data()), memo_.size());
   if (length) memoLength_ = static_cast<uint32_t>(*length);
 }
 

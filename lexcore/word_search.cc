@@ -5,8 +5,8 @@
 
 namespace lexcore {
 
-Result<uint32_t> binarySearch(FileSession& session, Dictionary& dict, DictionaryId fileSetId,
-                              const char* key, char* headword) {
+Result<uint32_t> binarySearch(FileSession& session, Dictionary& dict, DictionaryId fileSetId, const char* key,
+                              char* headword) {
   Result<IndexReader> index = IndexReader::open(session, fileSetId);
   if (!index) return index.status();
   uint32_t n = index->count();
@@ -32,8 +32,7 @@ Result<uint32_t> binarySearch(FileSession& session, Dictionary& dict, Dictionary
   return lo;
 }
 
-Result<Location> locate(FileSession& session, Dictionary& dict, DictionaryId fileSetId,
-                        const char* key) {
+Result<Location> locate(FileSession& session, Dictionary& dict, DictionaryId fileSetId, const char* key) {
   Result<IndexReader> index = IndexReader::open(session, fileSetId);
   if (!index) return index.status();
   if (index->count() == 0) return Location{};
@@ -54,8 +53,8 @@ namespace {
 // The nearest-match walk for a key that is not in the index: the earliest
 // word sharing the longest prefix with the key, preferring a longer
 // exact-character prefix, then a longer case-exact one.
-Result<uint32_t> nearestMatch(FileSession& session, Dictionary& dict, const IndexReader& index,
-                              const std::string& key, uint32_t p, const char* atP) {
+Result<uint32_t> nearestMatch(FileSession& session, Dictionary& dict, const IndexReader& index, const std::string& key,
+                              uint32_t p, const char* atP) {
   const Collation& collation = dict.collation();
   uint32_t longest = collation.similarity(atP, key.c_str());
   if (p > 0) {

@@ -19,8 +19,8 @@ namespace lexcore {
 // `headword` (kHeadwordCapacity bytes): the match, or where the key's place
 // is. Fails for an empty or unreadable index, or a record that cannot be
 // read or decoded.
-Result<uint32_t> binarySearch(FileSession& session, Dictionary& dict, DictionaryId fileSetId,
-                              const char* key, char* headword);
+Result<uint32_t> binarySearch(FileSession& session, Dictionary& dict, DictionaryId fileSetId, const char* key,
+                              char* headword);
 
 // Where `key` belongs in the index of `fileSetId`: the insertion position,
 // and the entry there when its headword compares equal to the key.
@@ -28,8 +28,7 @@ struct Location {
   uint32_t position = 0;
   std::optional<uint32_t> match;  // the matching index entry
 };
-Result<Location> locate(FileSession& session, Dictionary& dict, DictionaryId fileSetId,
-                        const char* key);
+Result<Location> locate(FileSession& session, Dictionary& dict, DictionaryId fileSetId, const char* key);
 
 // Positions a prepared handle for a typed key: the exact headword, or the
 // nearest match. Fails (leaving the caller to fall back to index 0) for a

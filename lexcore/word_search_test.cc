@@ -92,11 +92,11 @@ TEST_F(WordSearch, LandsOnTheWordOrItsNearestMatch) {
     uint32_t index;
   };
   const Case cases[] = {
-      {"apple", "apple", 0},    {"bank@2", "bank@2", 3},  {"  bank  ", "bank", 2},  {"APPLE", "apple", 0},
-      {"appl", "apple", 0},     {"ban", "bank", 2},       {"banks", "bank", 2},     {"bankers", "banker", 4},
-      {"aaa", "apple", 0},      // before every headword
-      {"zzz", "apple", 0},      // shares no leading letter with its neighbours
-      {"\xC4\xAB", "apple", 0}, // rejected: not an English key
+      {"apple", "apple", 0},    {"bank@2", "bank@2", 3},  {"  bank  ", "bank", 2},
+      {"APPLE", "apple", 0},    {"appl", "apple", 0},     {"ban", "bank", 2},
+      {"banks", "bank", 2},     {"bankers", "banker", 4}, {"aaa", "apple", 0},  // before every headword
+      {"zzz", "apple", 0},       // shares no leading letter with its neighbours
+      {"\xC4\xAB", "apple", 0},  // rejected: not an English key
       {"", "apple", 0},
   };
   for (const Case& c : cases) {
@@ -265,9 +265,7 @@ TEST_F(WordSearch, WithoutAFolderWatchFilesAreCheckedByPath) {
 // once each: handles made and freed one after another (as BookCore does
 // for every call) and calls of every kind add no descriptor and no mapping.
 TEST_F(WordSearch, FilesAreKeptOnceForTheProcess) {
-  auto openFiles = [] {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
-  };
+  auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
   auto mappings = [] {
     std::ifstream maps("/proc/self/maps");
     return std::count(std::istreambuf_iterator<char>(maps), {}, '\n');
@@ -402,8 +400,8 @@ TEST(WordExists, ExactWordOrWithAHomographMark) {
     const char* key;
     int exists;
   };
-  const Case cases[] = {{"apple", 1},  {"apple@1", 1}, {"  banana ", 1}, {"Banana", 0}, {"banan", 0},
-                        {"cherry", 0}, {"", 0},        {"\xC4\xAB", 0}};
+  const Case cases[] = {{"apple", 1}, {"apple@1", 1}, {"  banana ", 1}, {"Banana", 0},
+                        {"banan", 0}, {"cherry", 0},  {"", 0},          {"\xC4\xAB", 0}};
   for (const Case& c : cases) EXPECT_EQ(dicIsExistWord(dict, c.key), c.exists) << c.key;
   EXPECT_EQ(dicIsExistWord(dict, nullptr), 0);
   EXPECT_EQ(dicIsExistWord(nullptr, "apple"), 0);
@@ -442,7 +440,9 @@ TEST(UserWordSearch, UserWordsSitAtTheirSortedPlace) {
   uint32_t written = 0;
   ASSERT_EQ(dicGetWordList(dict, 0, 3, list, sizeof list, &written), 1);
   EXPECT_EQ(written, 3u);
-  const char expected[] = "\0apple\0\x7F" "banana\0\0cat\0";
+  const char expected[] =
+      "\0apple\0\x7F"
+      "banana\0\0cat\0";
   EXPECT_EQ(std::string(list, sizeof expected), std::string(expected, sizeof expected));
 
   HWORD word = dicSearchWord(dict, "banan");
@@ -470,8 +470,7 @@ TEST(JapaneseSearch, ShiftJisHeadwordsInKanaOrder) {
   TestDictionaryFolder folder;
   constexpr uint32_t kJapaneseDict = 0x00010104;  // Shift-JIS headwords
   // kanji, ka + a, ka + long mark, katakana ka, hiragana ka
-  folder.write(kJapaneseDict, entriesOf({"\x88\x9F", "\x82\xA9\x82\xA0", "\x82\xA9\x81\x5B", "\x83\x4A",
-                                         "\x82\xA9"}));
+  folder.write(kJapaneseDict, entriesOf({"\x88\x9F", "\x82\xA9\x82\xA0", "\x82\xA9\x81\x5B", "\x83\x4A", "\x82\xA9"}));
   HDICT dict = dicCreateHDICT(kJapaneseDict);
   HWORD word = dicSearchWord(dict, "\x82\xA9");
   ASSERT_NE(word, nullptr);
@@ -481,8 +480,8 @@ TEST(JapaneseSearch, ShiftJisHeadwordsInKanaOrder) {
     ASSERT_EQ(dicGetWord(word, buffer, sizeof buffer), 1);
     words.push_back(buffer);
   } while (dicNext(word));
-  EXPECT_EQ(words, (std::vector<std::string>{"\x82\xA9", "\x83\x4A", "\x82\xA9\x81\x5B", "\x82\xA9\x82\xA0",
-                                             "\x88\x9F"}));
+  EXPECT_EQ(words,
+            (std::vector<std::string>{"\x82\xA9", "\x83\x4A", "\x82\xA9\x81\x5B", "\x82\xA9\x82\xA0", "\x88\x9F"}));
   dicFreeHWORD(word);
   EXPECT_EQ(dicIsExistWord(dict, "\x83\x4A"), 1);
   dicFreeHDICT(dict);

@@ -56,7 +56,9 @@ void EngineHolder::setVolume(int volume) {
 
 int EngineHolder::voice() const { return engine_ != nullptr ? voice_ : -1; }
 int EngineHolder::speed() const { return engine_ != nullptr ? engine_->voiceParameter(platform::speech::kSpeed) : -1; }
-int EngineHolder::volume() const { return engine_ != nullptr ? engine_->voiceParameter(platform::speech::kVolume) : -1; }
+int EngineHolder::volume() const {
+  return engine_ != nullptr ? engine_->voiceParameter(platform::speech::kVolume) : -1;
+}
 
 void EngineHolder::speak(std::string_view text) {
   if (engine_ != nullptr && engine_->addText(text)) engine_->synthesize();

@@ -27,7 +27,9 @@ std::optional<SpeechSettings> loadSpeechSettings(uint32_t language) {
   platform::Result<uint32_t> speed = key->readDword("speed");
   if (!voice.ok() || !volume.ok() || !speed.ok()) return std::nullopt;
   // REG_DWORDs are unsigned; a saved -1 reads as 0xFFFFFFFF.
-  auto percent = [](uint32_t value) { return static_cast<int>(std::clamp<int64_t>(static_cast<int32_t>(value), 0, 100)); };
+  auto percent = [](uint32_t value) {
+    return static_cast<int>(std::clamp<int64_t>(static_cast<int32_t>(value), 0, 100));
+  };
   SpeechSettings settings;
   settings.language = language;
   settings.voice = *voice >= 1 && *voice <= 8 ? static_cast<int>(*voice) : 1;
@@ -37,7 +39,8 @@ std::optional<SpeechSettings> loadSpeechSettings(uint32_t language) {
 }
 
 bool saveSpeechSettings(const SpeechSettings& settings) {
-  platform::Result<RegistryKey> key = RegistryKey::create(RegistryRoot::kLocalMachine, speechSettingsKey(settings.language));
+  platform::Result<RegistryKey> key =
+      RegistryKey::create(RegistryRoot::kLocalMachine, speechSettingsKey(settings.language));
   if (!key.ok()) return false;
   return key->writeDword("voice", static_cast<uint32_t>(settings.voice)).ok() &&
          key->writeDword("volume", static_cast<uint32_t>(settings.volume)).ok() &&

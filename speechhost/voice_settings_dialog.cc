@@ -30,9 +30,9 @@ struct VoiceName {
   int suffix;
 };
 constexpr VoiceName kVoiceNames[platform::speech::kPresetVoiceCount] = {
-    {res::IDS_VOICE_ADULT_MALE, 0},   {res::IDS_VOICE_ADULT_FEMALE, 0}, {res::IDS_VOICE_CHILD, 0},
-    {res::IDS_VOICE_ADULT_MALE, 2},   {res::IDS_VOICE_ADULT_MALE, 3},   {res::IDS_VOICE_ADULT_FEMALE, 2},
-    {res::IDS_VOICE_OLD_FEMALE, 0},   {res::IDS_VOICE_OLD_MALE, 0},
+    {res::IDS_VOICE_ADULT_MALE, 0}, {res::IDS_VOICE_ADULT_FEMALE, 0}, {res::IDS_VOICE_CHILD, 0},
+    {res::IDS_VOICE_ADULT_MALE, 2}, {res::IDS_VOICE_ADULT_MALE, 3},   {res::IDS_VOICE_ADULT_FEMALE, 2},
+    {res::IDS_VOICE_OLD_FEMALE, 0}, {res::IDS_VOICE_OLD_MALE, 0},
 };
 
 std::u16string voiceName(const VoiceName& name) {
@@ -73,7 +73,8 @@ void VoiceSettingsDialog::buildSpinBoxes() {
   voices_ = makeSpinBox(handle(), res::IDC_VOICE_PLACE, kVoiceList, kVoiceSpin);
   volumes_ = makeSpinBox(handle(), res::IDC_VOLUME_PLACE, kVolumeList, kVolumeSpin);
   speeds_ = makeSpinBox(handle(), res::IDC_SPEED_PLACE, kSpeedList, kSpeedSpin);
-  for (int label : {res::IDC_VOICE_LABEL, res::IDC_VOLUME_LABEL, res::IDC_SPEED_LABEL}) makeSelfPaintedLabel(item(label));
+  for (int label : {res::IDC_VOICE_LABEL, res::IDC_VOLUME_LABEL, res::IDC_SPEED_LABEL})
+    makeSelfPaintedLabel(item(label));
   for (int value = 0; value <= 100; ++value) {
     const std::string digits = std::to_string(value);
     const std::u16string text(digits.begin(), digits.end());

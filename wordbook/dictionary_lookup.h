@@ -19,8 +19,7 @@ class DictionaryLookup {
  public:
   // `dictionary`: an open handle (not owned); `dictionaryClass` the content
   // identifier of its entries.
-  DictionaryLookup(HDICT dictionary, uint32_t dictionaryClass)
-      : dictionary_(dictionary), class_(dictionaryClass) {}
+  DictionaryLookup(HDICT dictionary, uint32_t dictionaryClass) : dictionary_(dictionary), class_(dictionaryClass) {}
 
   // The dictionary's own spelling of `word`, when it is a headword.
   std::optional<std::string> headwordOf(std::string_view word) const;

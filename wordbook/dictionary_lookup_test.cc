@@ -12,7 +12,8 @@ constexpr uint32_t kEnglish = 0x00010301;
 class DictionaryLookupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::vector<lexcore::SourceEntry> entries = lexcore::testing::entriesOf({"applaud", "apple", "bank@1", "bank@2", "pear"});
+    std::vector<lexcore::SourceEntry> entries =
+        lexcore::testing::entriesOf({"applaud", "apple", "bank@1", "bank@2", "pear"});
     entries.push_back({"zebra", {std::string(30000, 'z')}, 1, 99});
     folder_.write(kEnglish, entries);
     dictionary_ = dicCreateHDICT(kEnglish);
@@ -27,8 +28,8 @@ class DictionaryLookupTest : public ::testing::Test {
 TEST_F(DictionaryLookupTest, OnlyTheWordItselfIsFoundNeverTheNearestHeadword) {
   DictionaryLookup lookup(dictionary_, kEnglish);
   EXPECT_EQ(lookup.headwordOf("apple"), "apple");
-  EXPECT_EQ(lookup.headwordOf("appl"), std::nullopt);     // the search would land on a neighbour
-  EXPECT_EQ(lookup.headwordOf("Apple"), std::nullopt);    // letter case matters
+  EXPECT_EQ(lookup.headwordOf("appl"), std::nullopt);   // the search would land on a neighbour
+  EXPECT_EQ(lookup.headwordOf("Apple"), std::nullopt);  // letter case matters
   EXPECT_EQ(lookup.headwordOf("apples"), std::nullopt);
   EXPECT_EQ(lookup.headwordOf(""), std::nullopt);
   EXPECT_EQ(lookup.headwordOf("bank@2"), "bank@2");

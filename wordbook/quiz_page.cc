@@ -177,8 +177,8 @@ void QuizPage::showCountdown() { countdown_.setText(session_->countdownText()); 
 void QuizPage::finish(QuizStep::End end) {
   // The session is over: no tick may act while the message is shown.
   setTimerRunning(false);
-  app::messageBox(frame()->handle(), app::loadString(end == QuizStep::End::kNoWords ? IDS_NOTHING_TO_QUIZ : IDS_ALL_LEARNT),
-                  u"", MB_OK);
+  app::messageBox(frame()->handle(),
+                  app::loadString(end == QuizStep::End::kNoWords ? IDS_NOTHING_TO_QUIZ : IDS_ALL_LEARNT), u"", MB_OK);
   PostMessage(frame()->handle(), WM_COMMAND, IDM_QUIZ_BACK, 0);
 }
 
@@ -202,9 +202,7 @@ bool QuizPage::onCommand(UINT id, UINT, HWND) {
     case IDM_QUIZ_PAUSE:
       if (session_) apply(session_->togglePause());
       return true;
-    case IDM_QUIZ_BACK:
-      stop();
-      return false;  // the frame goes back to the list
+    case IDM_QUIZ_BACK: stop(); return false;  // the frame goes back to the list
     default: return false;
   }
 }

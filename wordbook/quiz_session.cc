@@ -6,8 +6,8 @@
 
 namespace wordbook {
 
-QuizSession::QuizSession(std::vector<std::string> candidates, QuizRules rules, uint32_t codePage,
-                         NotebookWords& store, std::function<uint32_t()> random)
+QuizSession::QuizSession(std::vector<std::string> candidates, QuizRules rules, uint32_t codePage, NotebookWords& store,
+                         std::function<uint32_t()> random)
     : candidates_(std::move(candidates)),
       rules_(rules),
       codePage_(codePage),

@@ -32,12 +32,12 @@ struct QuizRules {
 
 // What the page must do after a step.
 struct QuizStep {
-  bool askQuestion = false;    // show the question for currentWord()
-  bool showResult = false;     // hide the entry, paint result(), clear the answer box
-  bool wordPassed = false;     // a word passed: the word list must be listed again
+  bool askQuestion = false;       // show the question for currentWord()
+  bool showResult = false;        // hide the entry, paint result(), clear the answer box
+  bool wordPassed = false;        // a word passed: the word list must be listed again
   bool countdownChanged = false;  // show countdownText()
-  bool pausedChanged = false;  // the pause item, the answer box and the focus follow paused()
-  bool timerRunning = false;   // whether the 1-second timer must run after this step
+  bool pausedChanged = false;     // the pause item, the answer box and the focus follow paused()
+  bool timerRunning = false;      // whether the 1-second timer must run after this step
   enum class End { kNone, kAllPassed, kNoWords } end = End::kNone;  // show the end message and close
 };
 

@@ -37,8 +37,8 @@ QuizSettings loadQuizSettings() {
   QuizSettings settings;
   auto key = platform::RegistryKey::open(platform::RegistryRoot::kLocalMachine, kQuizSettingsKey);
   if (!key.ok()) return settings;
-  settings.answerSeconds = std::clamp(readNumber(*key, "AnswerTime", settings.answerSeconds), kMinAnswerSeconds,
-                                      kMaxAnswerSeconds);
+  settings.answerSeconds =
+      std::clamp(readNumber(*key, "AnswerTime", settings.answerSeconds), kMinAnswerSeconds, kMaxAnswerSeconds);
   settings.hintPhonetic = readFlag(*key, "HintPhonetic", settings.hintPhonetic);
   settings.hintFirst = readFlag(*key, "HintFirst", settings.hintFirst);
   settings.hintLength = readFlag(*key, "HintLength", settings.hintLength);

@@ -71,7 +71,8 @@ void QuizSettingsDialog::accept() {
   const SettingsInput input =
       checkSettingsInput(control<app::EditBox>(IDC_ANSWER_TIME).text(), control<app::EditBox>(IDC_PASS_COUNT).text());
   if (input.problem != SettingsInputProblem::kNone) {
-    const UINT message = input.problem == SettingsInputProblem::kAnswerTimeTooLong ? IDS_ANSWER_TIME_TOO_LONG : IDS_BAD_SETTINGS;
+    const UINT message =
+        input.problem == SettingsInputProblem::kAnswerTimeTooLong ? IDS_ANSWER_TIME_TOO_LONG : IDS_BAD_SETTINGS;
     app::messageBox(handle(), message, IDS_TITLE, MB_OK);
     return;
   }

@@ -33,11 +33,7 @@ TEST_F(QuizSettingsTest, StoredValuesAreReadAndTheNumbersKeptInTheirRanges) {
     uint32_t answerTime, passNum;
     uint32_t expectedAnswer, expectedPass;
   } cases[] = {
-      {0, 0, 1, 1},
-      {7, 3, 7, 3},
-      {100, 255, 100, 255},
-      {101, 256, 100, 255},
-      {0xFFFFFFFF, 0xFFFFFFFF, 100, 255},
+      {0, 0, 1, 1}, {7, 3, 7, 3}, {100, 255, 100, 255}, {101, 256, 100, 255}, {0xFFFFFFFF, 0xFFFFFFFF, 100, 255},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(key().writeDword("AnswerTime", c.answerTime).ok());

@@ -44,7 +44,8 @@ void WordDetailPage::ensureEntryPane() {
   const DictionaryRow* row = context_.row();
   if (row == nullptr || (entry_.exists() && paneClass_ == row->dictionaryClass)) return;
   const DetailLayout layout = layoutFor(clientRect().right);
-  entry_.create(handle(), layout.entry, {context_.dictionaries.book(), row->table, row->dictionaryClass, /*showSamples=*/false});
+  entry_.create(handle(), layout.entry,
+                {context_.dictionaries.book(), row->table, row->dictionaryClass, /*showSamples=*/false});
   paneClass_ = row->dictionaryClass;
 }
 

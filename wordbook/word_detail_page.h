@@ -51,7 +51,7 @@ class WordDetailPage : public app::Page {
   app::EditBox wordBox_;
   EntryPane entry_;
   uint32_t paneClass_ = 0;  // the dictionary the view was set up for
-  std::string word_;  // as stored
+  std::string word_;        // as stored
   RECT labelRect_{};
   HBRUSH editBrush_ = nullptr;
 };

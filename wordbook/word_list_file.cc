@@ -22,8 +22,10 @@ bool isValidUtf8(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[at]);
     size_t length = 0;
     unsigned char low = 0x80, high = 0xBF;
-    if (lead < 0x80) length = 1;
-    else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    if (lead < 0x80)
+      length = 1;
+    else if (lead >= 0xC2 && lead <= 0xDF)
+      length = 2;
     else if (lead >= 0xE0 && lead <= 0xEF) {
       length = 3;
       if (lead == 0xE0) low = 0xA0;
@@ -109,7 +111,8 @@ WordListResult<std::vector<std::string>> parseWordList(std::string_view bytes, u
   Encoding encoding = Encoding::kUtf8;
   if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
     bytes.remove_prefix(kUtf8ByteOrderMark.size());
-    if (!isValidUtf8(bytes)) return WordListStatus(WordListFault::kWrongCodePage, "the text after the UTF-8 mark is not UTF-8");
+    if (!isValidUtf8(bytes))
+      return WordListStatus(WordListFault::kWrongCodePage, "the text after the UTF-8 mark is not UTF-8");
   } else {
     auto detected = detectEncoding(bytes, codePage);
     if (!detected.ok()) return detected.status();
@@ -165,7 +168,8 @@ WordListStatus writeWordListFile(const std::filesystem::path& path, const std::v
     if (!error) return WordListStatus();
   }
   std::filesystem::remove(temporary, error);
-  return WordListStatus(WordListFault::kIo, written.ok() ? "the list could not replace " + path.string() : written.describe());
+  return WordListStatus(WordListFault::kIo,
+                        written.ok() ? "the list could not replace " + path.string() : written.describe());
 }
 
 }  // namespace wordbook

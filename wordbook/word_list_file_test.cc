@@ -51,7 +51,10 @@ TEST(WordListParseTest, CodePagesAndUtf8) {
       {950, "\xC4\xAB\xAA\x47\r\n\xA4\x40\r\n", {"\xC4\xAB\xAA\x47", "\xA4\x40"}},
       // UTF-8 with and without a byte-order mark is converted to the code page.
       {950, "\xEF\xBB\xBF\xE8\x98\x8B\xE6\x9E\x9C\r\n", {"\xC4\xAB\xAA\x47"}},
-      {1252, "\xEF\xBB\xBF" "caf\xC3\xA9\r\n", {"caf\xE9"}},
+      {1252,
+       "\xEF\xBB\xBF"
+       "caf\xC3\xA9\r\n",
+       {"caf\xE9"}},
       {1252, "caf\xC3\xA9\r\n", {"caf\xE9"}},
       {1252, "caf\xE9\r\n", {"caf\xE9"}},
       // A UTF-8 line with a character the code page lacks is skipped, not stored as '?'.

@@ -66,12 +66,11 @@ RECT WordListPage::listRect(int width, int height) const {
 bool WordListPage::onCreate() {
   const RECT client = clientRect();
   const RECT r = listRect(client.right, client.bottom);
-  list_ = app::ReportListView(CreateWindow(
-      WC_LISTVIEW, u"",
-      WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER |
-          LVS_OWNERDRAWFIXED,
-      r.left, r.top, r.right - r.left, r.bottom - r.top, handle(), reinterpret_cast<HMENU>(std::intptr_t(kListId)),
-      nullptr, nullptr));
+  list_ = app::ReportListView(CreateWindow(WC_LISTVIEW, u"",
+                                           WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL |
+                                               LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER | LVS_OWNERDRAWFIXED,
+                                           r.left, r.top, r.right - r.left, r.bottom - r.top, handle(),
+                                           reinterpret_cast<HMENU>(std::intptr_t(kListId)), nullptr, nullptr));
   if (!list_.exists()) return false;
   list_.setExtendedStyle(LVS_EX_FULLROWSELECT);
   list_.addColumn(u"", r.right - r.left - 1);
@@ -137,7 +136,8 @@ void WordListPage::drawRow(const DRAWITEMSTRUCT& item, const ListedWord& word) {
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   painter.fillRect(row, selected ? kSelectedRow : RGB(255, 255, 255));
   const int imageX = row.right - 25;
-  if (images_ != nullptr) ImageList_Draw(images_, word.passed ? kPassedImage : kNotPassedImage, item.hDC, imageX, row.top + 1, ILD_NORMAL);
+  if (images_ != nullptr)
+    ImageList_Draw(images_, word.passed ? kPassedImage : kNotPassedImage, item.hDC, imageX, row.top + 1, ILD_NORMAL);
   const COLORREF text = selected ? RGB(255, 255, 255) : RGB(0, 0, 0);
   RECT area{row.left + 5, row.top, imageX - 4, row.bottom};
   const std::u16string_view whole(word.shown);

@@ -29,7 +29,7 @@ void WordBookFrame::openBrowser(bool forImport) {
   options.rowsPerPage = kBrowserRows;
   options.listFiles = forImport;
   auto* browser = ensurePage<common::FolderBrowserPage>(pageId, forImport ? IDR_IMPORT_BROWSER : IDR_EXPORT_BROWSER,
-                                                       options, fileIcons_);
+                                                        options, fileIcons_);
   if (browser == nullptr) return;
   showPage(pageId);
   browser->browse(browserFolder_);
@@ -78,7 +78,8 @@ void WordBookFrame::importFile(size_t entry) {
   auto lines = readWordListFile(*path, context_.codePage());
   if (lines.ok()) {
     const DictionaryLookup lookup = context_.lookup();
-    added = importWords(*lines, [&](std::string_view line) { return lookup.headwordOf(line); }, context_.notebook);
+    added = importWords(
+        *lines, [&](std::string_view line) { return lookup.headwordOf(line); }, context_.notebook);
   }
   SetCursor(previous);
   if (added > 0) {

@@ -24,8 +24,8 @@ Listing listNotebook(NotebookWords& store, ListView view, uint32_t passCount, ui
     if (view == ListView::kNotPassed && entry.progress.passed) continue;
     if (view == ListView::kAll && !entry.progress.passed) listing.candidates.push_back(entry.word);
     auto whole = platform::toUtf16(codePage, entry.word);
-    listing.items.push_back({entry.word, displayText(codePage, entry.word), whole.ok() ? *whole : std::u16string(),
-                             entry.progress.passed});
+    listing.items.push_back(
+        {entry.word, displayText(codePage, entry.word), whole.ok() ? *whole : std::u16string(), entry.progress.passed});
   }
   return listing;
 }

@@ -13,7 +13,7 @@ namespace wordbook {
 enum class ListView { kAll = 0, kPassed = 1, kNotPassed = 2 };
 
 struct ListedWord {
-  std::string word;    // as stored
+  std::string word;      // as stored
   std::u16string text;   // shown: without its "@" suffix
   std::u16string shown;  // the whole word as window text, suffix included
   bool passed = false;

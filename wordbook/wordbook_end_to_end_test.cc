@@ -51,7 +51,9 @@ class WordBookEndToEnd : public ::testing::Test {
     ASSERT_TRUE(key.ok());
     ASSERT_TRUE(key->writeDword(name, value).ok());
   }
-  static std::string row(int index, const std::string& text) { return "row " + std::to_string(index) + " \"" + text + "\""; }
+  static std::string row(int index, const std::string& text) {
+    return "row " + std::to_string(index) + " \"" + text + "\"";
+  }
   fs::path device(const char* name) const { return folder_.path() / "device" / name; }
   fs::path log() const { return folder_.path() / "wordbook.log"; }
 
@@ -243,7 +245,7 @@ TEST_F(WordBookEndToEnd, AWordAddedInWordSeekAppearsInWordBookAndWordSeeksExitCl
   testing::ProgramProcess wordSeek(WORDSEEK_PATH, quibo::kWordSeekWindowClass);
   ASSERT_TRUE(wordSeek.start(folder_.path() / "wordseek.log"));
   ASSERT_TRUE(wordSeek.waitFor("\"查詢\""));  // past the splash picture
-  wordSeek.menu('4');  // "生字筆記" starts WordBook
+  wordSeek.menu('4');                         // "生字筆記" starts WordBook
   HWND notebook = nullptr;
   for (int i = 0; i < 500 && notebook == nullptr; ++i) {
     notebook = FindWindow(quibo::kWordBookWindowClass, nullptr);
@@ -253,7 +255,8 @@ TEST_F(WordBookEndToEnd, AWordAddedInWordSeekAppearsInWordBookAndWordSeeksExitCl
   const int notebookProcess = platform::driver::remote::process_of(notebook);
   auto notebookShows = [&](const std::string& text) {
     for (int i = 0; i < 500; ++i) {
-      if (platform::driver::remote::describe_windows(notebookProcess).value_or("").find(text) != std::string::npos) return true;
+      if (platform::driver::remote::describe_windows(notebookProcess).value_or("").find(text) != std::string::npos)
+        return true;
       WordBookProcess::pause(20);
     }
     return false;

@@ -18,7 +18,8 @@ int main() {
   wordbook::DictionaryList dictionaries;
   dictionaries.load();
   wordbook::NotebookStoreAccess notebook;
-  notebook.onSaveFailure([](const char* text) { app::messageBox(nullptr, platform::utf16FromUtf8(text), u"Error", MB_OK); });
+  notebook.onSaveFailure(
+      [](const char* text) { app::messageBox(nullptr, platform::utf16FromUtf8(text), u"Error", MB_OK); });
   wordbook::NotebookContext context{dictionaries, notebook, wordbook::loadQuizSettings()};
   int exitCode = 1;
   {

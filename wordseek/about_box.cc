@@ -33,8 +33,8 @@ void AboutBox::centreLines() {
   int top = 6;
   BITMAP logo;
   if (GetObject(icon_, sizeof logo, &logo)) {
-    MoveWindow(item(res::IDC_ABOUT_ICON), (width - int(logo.bmWidth)) / 2, top, int(logo.bmWidth),
-               int(logo.bmHeight), TRUE);
+    MoveWindow(item(res::IDC_ABOUT_ICON), (width - int(logo.bmWidth)) / 2, top, int(logo.bmWidth), int(logo.bmHeight),
+               TRUE);
     top += int(logo.bmHeight);
   }
   for (int id : {res::IDC_ABOUT_PRODUCT, res::IDC_ABOUT_MAKER, res::IDC_ABOUT_RIGHTS, res::IDC_ABOUT_DATA}) {

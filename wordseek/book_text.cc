@@ -35,9 +35,8 @@ std::optional<std::string> pageBytes(HEBDBOOK book, int table, int page) {
 
 std::optional<std::string> subPageBytes(HEBDBOOK book, int table, uint32_t subPage, int page) {
   int number = int(subPage);
-  return readSized(EBDGetSubPageSize(book, table, number, page), [&](char* buffer, int size) {
-    return EBDGetSubPage(book, table, number, page, buffer, size);
-  });
+  return readSized(EBDGetSubPageSize(book, table, number, page),
+                   [&](char* buffer, int size) { return EBDGetSubPage(book, table, number, page, buffer, size); });
 }
 
 int lastTableOfLanguage(HEBDBOOK book, int language) {

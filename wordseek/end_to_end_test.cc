@@ -202,7 +202,9 @@ class WordSeekEndToEnd : public ::testing::Test {
   }
   static void command(ProgramRun& run, UINT id) { EXPECT_TRUE(choose(run, id)) << id << "\n" << screen(run); }
   static void key(ProgramRun& run, unsigned vk) { platform::driver::remote::press_key(run.pid(), vk); }
-  static void type(ProgramRun& run, const std::u16string& text) { platform::driver::remote::type_text(run.pid(), text); }
+  static void type(ProgramRun& run, const std::u16string& text) {
+    platform::driver::remote::type_text(run.pid(), text);
+  }
   static std::vector<std::string> historyWords(const fs::path& file) {
     std::vector<std::string> words;
     for (const auto& record : parseHistory(readFile(file))) words.push_back(record.keyword);
@@ -251,8 +253,7 @@ class WordSeekEndToEnd : public ::testing::Test {
   }
   static bool speechHostGone(int ms = 5000) {
     auto until = Clock::now() + std::chrono::milliseconds(ms);
-    while (FindWindow(quibo::kSpeechHostWindowClass, nullptr) && Clock::now() < until)
-      idle(10);
+    while (FindWindow(quibo::kSpeechHostWindowClass, nullptr) && Clock::now() < until) idle(10);
     return FindWindow(quibo::kSpeechHostWindowClass, nullptr) == nullptr;
   }
 
@@ -355,7 +356,7 @@ TEST_F(WordSeekEndToEnd, SpeechHostKilledOrHungMidRunIsReportedAndNothingHangs) 
     ::kill(hostPid, signal);
     command(*run, res::IDM_PRONOUNCE);
     EXPECT_TRUE(messageShown("無法發現發音引擎！", 10000)) << signal;
-    key(*run, VK_RETURN);  // answers it
+    key(*run, VK_RETURN);                      // answers it
     EXPECT_TRUE(choose(*run, res::IDM_NEXT));  // still answering
     EXPECT_TRUE(entryShows(*run, "Appleby")) << screen(*run);
     exitProgram(*run);
@@ -681,7 +682,8 @@ TEST_F(UserDictionaryEndToEnd, ANewWordFileIsFoundMergedSearchableAndDeletedAndN
   ASSERT_TRUE(waitFor(*run, "[32783] \"查詢\"")) << screen(*run);
   command(*run, res::IDM_NEW_WORDS);
   ASSERT_TRUE(waitFor(*run, "\\again.dnw#")) << screen(*run);
-  EXPECT_TRUE(confirmed(*run, res::IDM_EXPAND, "擴充新字可能要花費數分鐘，您要擴充嗎？", "擴充失敗，目前新字無需擴充！"));
+  EXPECT_TRUE(
+      confirmed(*run, res::IDM_EXPAND, "擴充新字可能要花費數分鐘，您要擴充嗎？", "擴充失敗，目前新字無需擴充！"));
   EXPECT_TRUE(fs::exists(folder_.path() / "again.dnw"));
 
   command(*run, res::IDM_NEW_WORDS_RETURN);

@@ -117,9 +117,12 @@ bool EntryPage::onKey(UINT vk) {
       return true;
     }
     if (vk != VK_UP && vk != VK_DOWN) return false;
-    if (vk == VK_DOWN && wordBox_.hasFocus()) explanationBox_.setFocus();
-    else if (vk == VK_UP && explanationBox_.hasFocus() && explanationBox_.caret() == 0) wordBox_.setFocus();
-    else return false;
+    if (vk == VK_DOWN && wordBox_.hasFocus())
+      explanationBox_.setFocus();
+    else if (vk == VK_UP && explanationBox_.hasFocus() && explanationBox_.caret() == 0)
+      wordBox_.setFocus();
+    else
+      return false;
     return true;
   }
   if (mode_ == Mode::kUserWord && vk != VK_UP && vk != VK_DOWN) {

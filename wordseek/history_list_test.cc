@@ -93,14 +93,10 @@ TEST_F(HistoryListTest, SavesAndLoadsTheFile) {
 
 TEST_F(HistoryListTest, LoadingDropsStaleAndRepeatedItemsAndKeepsTheNewestTwenty) {
   std::vector<HistoryRecord> records = {
-      {0, 1, "apple"},
-      {0, 1, "apricot"},  // the page holds another keyword now
-      {0, 99, "zebra"},   // past the last page
-      {7, 0, "apple"},    // no such table
-      {-1, 0, "apple"},
-      {0, -3, "apple"},
-      {0, 5, "cat"},
-      {0, 1, "apple"},    // again: kept once, at its newer place
+      {0, 1, "apple"},  {0, 1, "apricot"},                                  // the page holds another keyword now
+      {0, 99, "zebra"},                                                     // past the last page
+      {7, 0, "apple"},                                                      // no such table
+      {-1, 0, "apple"}, {0, -3, "apple"},  {0, 5, "cat"}, {0, 1, "apple"},  // again: kept once, at its newer place
   };
   std::filesystem::create_directories(file().parent_path());
   writeFile(file().parent_path() / "stale.dat", serializeHistory(records));

@@ -27,7 +27,8 @@ int annotationHeight() {
 
 }  // namespace
 
-KeywordRowFonts::KeywordRowFonts(bool wide) : word_(rowFont(wide ? 14 : 12)), annotation_(rowFont(annotationHeight())) {}
+KeywordRowFonts::KeywordRowFonts(bool wide)
+    : word_(rowFont(wide ? 14 : 12)), annotation_(rowFont(annotationHeight())) {}
 
 KeywordRowFonts::~KeywordRowFonts() {
   DeleteObject(word_);

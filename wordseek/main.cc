@@ -27,10 +27,10 @@ void closeOnSignal(int) {
 // The program icon from its two drawn sizes.
 void addProgramIcon() {
   HINSTANCE self = GetModuleHandle(nullptr);
-  platform::resources::add_icon(self, wordseek::kProgramIcon,
-                                {LoadBitmapFileImage(self, wordseek::kProgramIconLarge),
-                                 LoadBitmapFileImage(self, wordseek::kProgramIconSmall)},
-                                true);
+  platform::resources::add_icon(
+      self, wordseek::kProgramIcon,
+      {LoadBitmapFileImage(self, wordseek::kProgramIconLarge), LoadBitmapFileImage(self, wordseek::kProgramIconSmall)},
+      true);
 }
 
 }  // namespace

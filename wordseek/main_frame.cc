@@ -313,7 +313,8 @@ void MainFrame::openHistoryItem(std::size_t item) {
 
 void MainFrame::returnFromHistory() {
   fromHistory_ = false;
-  KeyPosition current{book_, entries_->currentTable(), EBDPageToKey(book_, entries_->currentTable(), entries_->currentPage())};
+  KeyPosition current{book_, entries_->currentTable(),
+                      EBDPageToKey(book_, entries_->currentTable(), entries_->currentPage())};
   barPosition_ = search_->position();
   entries_->setCurrent(current, true);
   showPage(kEntryPage);

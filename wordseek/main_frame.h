@@ -143,7 +143,7 @@ class MainFrame : public app::Frame {
   std::unique_ptr<UserDictionary> userWords_;
   bool editingUserWord_ = false;
   std::vector<std::string> keptLines_;  // of the user word being edited
-  std::string currentFolder_ = "\\";   // where the last import browsing ended
+  std::string currentFolder_ = "\\";    // where the last import browsing ended
   bool importMode_ = false;
   HIMAGELIST fileIcons_ = nullptr;
   common::FolderBrowserPage* importPage_ = nullptr;

@@ -99,7 +99,8 @@ std::vector<NewWordList::Row> NewWordList::rows() const {
   std::size_t start = pageStart();
   if (start >= items_.size()) return rows;
   bool withMore = hasMore();
-  std::size_t shown = withMore ? std::size_t(rowsPerPage_ - 1) : std::min(items_.size() - start, std::size_t(rowsPerPage_));
+  std::size_t shown =
+      withMore ? std::size_t(rowsPerPage_ - 1) : std::min(items_.size() - start, std::size_t(rowsPerPage_));
   for (std::size_t n = 0; n < shown; ++n) {
     Row row{" ", items_[start + n].text, false, start + n};
     if (int(n) < digitRows()) row.label = std::to_string(n + 1);

@@ -31,11 +31,11 @@ struct NewWordFile {
 std::vector<NewWordFile> findNewWordFiles();
 
 enum class MergeResult {
-  kMerged,        // every word of the file went in; the file was deleted
-  kPartlyMerged,  // some words went in, others were skipped or stopped; the file stays
-  kNothingMerged, // rejected, or every word was there already; the file stays
+  kMerged,         // every word of the file went in; the file was deleted
+  kPartlyMerged,   // some words went in, others were skipped or stopped; the file stays
+  kNothingMerged,  // rejected, or every word was there already; the file stays
   kTooLarge,
-  kGone,          // the file vanished (or became a link) since the scan
+  kGone,  // the file vanished (or became a link) since the scan
 };
 
 // Merges `file` and deletes it when all of it merged.

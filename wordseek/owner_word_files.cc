@@ -18,9 +18,7 @@ namespace {
 constexpr std::size_t kMaxNameLength = 255;
 constexpr char kExtension[] = ".dbl";
 
-bool isValidUtf8(std::string_view text) {
-  return platform::utf8FromUtf16(platform::utf16FromUtf8(text)) == text;
-}
+bool isValidUtf8(std::string_view text) { return platform::utf8FromUtf16(platform::utf16FromUtf8(text)) == text; }
 
 // True when no level of `path` below the device root is a symbolic link.
 bool staysInsideRoot(const fs::path& path) {
@@ -82,7 +80,7 @@ TransferResult importOwnerWordFile(uint32_t dictionaryClass, const std::string& 
   if (fs::file_size(*file, error) > kMaxOwnerWordFileSize || error) return TransferResult::kTooLarge;
   std::u16string path = engineText(*file);
   return dicImportOwnerWord(dictionaryClass & 0x00FFFFFF, enginePath(path)) ? TransferResult::kDone
-                                                                           : TransferResult::kFailed;
+                                                                            : TransferResult::kFailed;
 }
 
 }  // namespace wordseek

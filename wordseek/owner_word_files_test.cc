@@ -52,8 +52,8 @@ TEST_F(OwnerWordFiles, ExportDeleteAllImportGivesTheWordsBackByteForByte) {
 }
 
 TEST_F(OwnerWordFiles, NamesTheDeviceWouldRefuseAreRefusedAndNothingIsWritten) {
-  for (std::string name : std::vector<std::string>{"", "a\\b", "a/b", "a:b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b", "..", " . ",
-                           std::string("a\x01"), std::string("\xFF\xFE")}) {
+  for (std::string name : std::vector<std::string>{"", "a\\b", "a/b", "a:b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b",
+                                                   "..", " . ", std::string("a\x01"), std::string("\xFF\xFE")}) {
     EXPECT_EQ(exportOwnerWordFile(kDictionary, "\\", name), TransferResult::kInvalidName) << name;
   }
   EXPECT_TRUE(fs::is_empty(documents()));
@@ -90,7 +90,10 @@ TEST_F(OwnerWordFiles, NothingOutsideTheDeviceRootIsTouched) {
 TEST_F(OwnerWordFiles, EditingAnImportedWordKeepsItsPhoneticLine) {
   lexcore::OwnerWordEntry entry;
   entry.word = "fig";
-  entry.text = "~Afig\r\n~M[\xFA" "f\xFA" "g]\r\n~I[\xA6\xDB\xAB\xD8\xA6\x72]\r\n~Ia fruit\r\n~!\r\n";
+  entry.text =
+      "~Afig\r\n~M[\xFA"
+      "f\xFA"
+      "g]\r\n~I[\xA6\xDB\xAB\xD8\xA6\x72]\r\n~Ia fruit\r\n~!\r\n";
   std::ofstream(root_.path() / "fig.dbl", std::ios::binary)
       << lexcore::buildOwnerWordFile(kDictionary & 0xFFFFFF, {entry}, {}, true);
   ASSERT_EQ(importOwnerWordFile(kDictionary, "\\fig.dbl"), TransferResult::kDone);
@@ -100,7 +103,11 @@ TEST_F(OwnerWordFiles, EditingAnImportedWordKeepsItsPhoneticLine) {
   EXPECT_EQ(editable->explanation, u"a fruit");
   ASSERT_EQ(words.store(u"fig", u"a sweet fruit", true, editable->otherLines), UserDictionary::StoreResult::kStored);
   std::string content = words.content(u"fig").value_or("");
-  EXPECT_NE(content.find("~M[\xFA" "f\xFA" "g]"), std::string::npos) << content;
+  EXPECT_NE(content.find("~M[\xFA"
+                         "f\xFA"
+                         "g]"),
+            std::string::npos)
+      << content;
   EXPECT_NE(content.find("~Ia sweet fruit"), std::string::npos) << content;
 }
 

@@ -60,7 +60,8 @@ TEST(PicturesTest, EveryPictureFitsItsScreen) {
   struct Icon {
     UINT id;
     int size;
-  } icons[] = {{kFolderImage, 16}, {kFileImage, 16}, {kProgramIconLarge, 32}, {kProgramIconSmall, 16}, {kAboutLogo, 64}};
+  } icons[] = {
+      {kFolderImage, 16}, {kFileImage, 16}, {kProgramIconLarge, 32}, {kProgramIconSmall, 16}, {kAboutLogo, 64}};
   for (const Icon& icon : icons) {
     EXPECT_EQ(sizeOf(icon.id).width, icon.size) << icon.id;
     EXPECT_EQ(sizeOf(icon.id).height, icon.size) << icon.id;

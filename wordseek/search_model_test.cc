@@ -40,8 +40,8 @@ TEST_F(SearchModelTest, EachChangeSearchesAndMakesTheHitTheTopRow) {
     std::u16string text;
     int key;
   } cases[] = {
-      {u"a", 1}, {u"ap", 1}, {u"appl", 1}, {u"apply", 2}, {u"b", 3}, {u"bank", 3},
-      {u"bank@2", 4}, {u"bz", 5}, {u"zebra", 23}, {u"", 0},
+      {u"a", 1},    {u"ap", 1},     {u"appl", 1}, {u"apply", 2},  {u"b", 3},
+      {u"bank", 3}, {u"bank@2", 4}, {u"bz", 5},   {u"zebra", 23}, {u"", 0},
   };
   for (const Case& c : cases) {
     model.search(c.text);
@@ -68,7 +68,7 @@ TEST_F(SearchModelTest, TheFirstCharacterChoosesTheTable) {
       {u"ap", std::nullopt, 0},
       {cat, SearchModel::Direction::kChinese, 1},  // replaced at once, as by pasting
       {cat + bank, std::nullopt, 1},
-      {cat, SearchModel::Direction::kChinese, 1},  // cut back to one character
+      {cat, SearchModel::Direction::kChinese, 1},            // cut back to one character
       {u"cat" + bank, SearchModel::Direction::kEnglish, 0},  // several at once
       {bank + u"ab", SearchModel::Direction::kChinese, 1},   // a new first character
       {u"", std::nullopt, 1},
@@ -108,7 +108,7 @@ TEST_F(SearchModelTest, TheSelectionMovesWithinTheRowsAndScrollsAtTheirEdges) {
 
   model.search(u"vase");
   EXPECT_EQ(model.moveDown().kind, RowChange::kNothing);  // the last keyword
-  RowChange up = model.moveUp();  // the top row: scrolls back one
+  RowChange up = model.moveUp();                          // the top row: scrolls back one
   EXPECT_EQ(up.kind, RowChange::kAllRows);
   EXPECT_EQ(model.top(), 22);
   EXPECT_EQ(row(model, 0), u"tree");

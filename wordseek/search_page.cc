@@ -12,8 +12,8 @@ namespace wordseek {
 
 namespace {
 
-constexpr DWORD kKeywordBoxStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP |
-                                   ES_AUTOHSCROLL | ES_AUTOVSCROLL;
+constexpr DWORD kKeywordBoxStyle =
+    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP | ES_AUTOHSCROLL | ES_AUTOVSCROLL;
 
 }  // namespace
 
@@ -30,8 +30,8 @@ UINT SearchPage::softKeyMenu() const { return res::IDR_SEARCH; }
 
 bool SearchPage::onCreate() {
   const RECT& r = layout_.keywordBox;
-  HWND box = CreateWindow(WC_EDIT, u"", kKeywordBoxStyle, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                          handle(), reinterpret_cast<HMENU>(std::intptr_t(kKeywordBoxId)), nullptr, nullptr);
+  HWND box = CreateWindow(WC_EDIT, u"", kKeywordBoxStyle, r.left, r.top, r.right - r.left, r.bottom - r.top, handle(),
+                          reinterpret_cast<HMENU>(std::intptr_t(kKeywordBoxId)), nullptr, nullptr);
   if (!box) return false;
   keywordBox_ = app::EditBox(box);
   watchKeys(box);

@@ -16,9 +16,8 @@ using bookcore::testing::TempFolder;
 
 // Table 0 (English): the words below, one page each, in this order.
 inline const std::vector<std::string> kEnglishWords = {
-    "@2",   "apple", "apply", "bank@1", "bank@2", "cat",  "dog",  "echo",
-    "fig",  "gate",  "hat",   "ink",    "jam",    "kite", "lamp", "moon",
-    "nest", "owl",   "pear",  "quiz",   "rose",   "sun",  "tree", "vase",
+    "@2",  "apple", "apply", "bank@1", "bank@2", "cat", "dog",  "echo", "fig",  "gate", "hat",  "ink",
+    "jam", "kite",  "lamp",  "moon",   "nest",   "owl", "pear", "quiz", "rose", "sun",  "tree", "vase",
 };
 // Table 1 (Chinese, Big5), in the keyword order: 銀行, 貓, 蘋果.
 inline const std::vector<std::string> kChineseWords = {"\xBB\xC8\xA6\xE6", "\xBF\xDF", "\xC4\xAB\xAA\x47"};

@@ -86,7 +86,8 @@ std::optional<uint32_t> UserDictionary::userWordIndex(const std::string& word) c
   HWORD handle = exactHandle(main_, word);
   if (!handle) return std::nullopt;
   uint32_t index = 0, record = 0;
-  bool known = dicGetHandleInfo(handle, DIC_INFO_INDEX, &index) && dicGetHandleInfo(handle, DIC_INFO_RECORD_ID, &record);
+  bool known =
+      dicGetHandleInfo(handle, DIC_INFO_INDEX, &index) && dicGetHandleInfo(handle, DIC_INFO_RECORD_ID, &record);
   dicFreeHWORD(handle);
   if (!known || (record >> 24) != (kUserWordSet >> 24)) return std::nullopt;
   return index;

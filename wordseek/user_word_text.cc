@@ -48,8 +48,8 @@ std::vector<std::basic_string_view<Char>> linesOf(std::basic_string_view<Char> t
 // LexCore shows a phonetic line "~Mab" as "~M[\xFAa\xFAb]"; the stored form
 // is the plain one.
 std::string storedPhoneticLine(std::string_view line) {
-  bool phonetic = line.size() >= 4 && line[0] == '~' && (line[1] == 'M' || line[1] == 'N') && line[2] == '[' &&
-                  line.back() == ']';
+  bool phonetic =
+      line.size() >= 4 && line[0] == '~' && (line[1] == 'M' || line[1] == 'N') && line[2] == '[' && line.back() == ']';
   if (!phonetic) return std::string(line);
   std::string out(line.substr(0, 2));
   std::string_view inner = line.substr(3, line.size() - 4);

@@ -14,12 +14,9 @@ TEST(UserWordText, ExplanationsBecomeOneCodedLineEach) {
     uint32_t dictionary;
     std::u16string stored;
   } cases[] = {
-      {u"a~b", kChineseExplained, u"\n~Ia~~b"},
-      {u"a\r\n\r\nb", kChineseExplained, u"\n~Ia\n~I\n~Ib"},
-      {u"a\r\n", kChineseExplained, u"\n~Ia"},
-      {u"x", kEnglishExplained, u"\n~Jx"},
-      {u"~!", kChineseExplained, u"\n~I~~!"},
-      {u"", kChineseExplained, u""},
+      {u"a~b", kChineseExplained, u"\n~Ia~~b"}, {u"a\r\n\r\nb", kChineseExplained, u"\n~Ia\n~I\n~Ib"},
+      {u"a\r\n", kChineseExplained, u"\n~Ia"},  {u"x", kEnglishExplained, u"\n~Jx"},
+      {u"~!", kChineseExplained, u"\n~I~~!"},   {u"", kChineseExplained, u""},
   };
   for (const Case& c : cases) EXPECT_EQ(storedEntryText(c.explanation, c.dictionary), c.stored);
 }
@@ -44,7 +41,10 @@ TEST(UserWordText, EditingGivesBackWhatWasTypedTildesAndEndMarksIncluded) {
 }
 
 TEST(UserWordText, AnImportedWordKeepsItsOtherLinesInTheirStoredForm) {
-  std::string content = "word\r\n~M[\xFA" "a\xFA" "b]\r\n~Hhead\r\n~Imeaning\r\n~!";
+  std::string content =
+      "word\r\n~M[\xFA"
+      "a\xFA"
+      "b]\r\n~Hhead\r\n~Imeaning\r\n~!";
   EditableWord word = editableWord(content, kChineseExplained);
   EXPECT_EQ(word.explanation, u"meaning");
   EXPECT_EQ(word.otherLines, (std::vector<std::string>{"~Mab", "~Hhead"}));

@@ -19,11 +19,11 @@ TEST(ViewLookupTest, TheWordAtTheStartOfTheClickedText) {
       {"fcharset136abc", u"abc"},  // Latin letters in a Big5 run
       {"fcharset0  ", u""},
       {"fcharset0  123", u""},
-      {"fcharset0", u""},          // the tag alone, cut short
-      {"fcharset999word", u""},    // no such character set
+      {"fcharset0", u""},        // the tag alone, cut short
+      {"fcharset999word", u""},  // no such character set
       {"xcharset0  word", u""},
       {"", u""},
-      {"fcharset136\xBB", u""},    // a lead byte without its trail
+      {"fcharset136\xBB", u""},  // a lead byte without its trail
   };
   for (const Case& c : cases) EXPECT_EQ(wordToLookUp(c.tagged), c.word) << c.tagged;
 }

@@ -89,7 +89,8 @@ void WordListPage::onPaint(app::Painter& painter) {
   HDC dc = painter.dc();
   picture_.draw(dc, clientRect());
   HGDIOBJ old = SelectObject(dc, captionFont_);
-  painter.drawText(userMode_ ? userCaption_ : historyCaption_, caption_, DT_SINGLELINE | DT_CENTER | DT_VCENTER, RGB(255, 255, 255));
+  painter.drawText(userMode_ ? userCaption_ : historyCaption_, caption_, DT_SINGLELINE | DT_CENTER | DT_VCENTER,
+                   RGB(255, 255, 255));
   SelectObject(dc, old);
   int shown = std::min(int(rows_.size()) - top_, column_.rows);
   for (int n = 0; n < shown; ++n) {

@@ -15,17 +15,17 @@
 namespace bookmemo {
 
 class MemoFile {
-public:
-    // The memo file beside the book at `bookPath`; empty when it is missing
-    // or unreadable.
-    static MemoFile forBook(const std::filesystem::path& bookPath);
-    static MemoFile parse(const std::string& text);
+ public:
+  // The memo file beside the book at `bookPath`; empty when it is missing
+  // or unreadable.
+  static MemoFile forBook(const std::filesystem::path& bookPath);
+  static MemoFile parse(const std::string& text);
 
-    // The memo of the book page, if any.
-    std::optional<std::string> memo(uint32_t page) const;
+  // The memo of the book page, if any.
+  std::optional<std::string> memo(uint32_t page) const;
 
-private:
-    std::map<uint32_t, std::string> memos_;
+ private:
+  std::map<uint32_t, std::string> memos_;
 };
 
 // "X.ebd" -> "X.memo".

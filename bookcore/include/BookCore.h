@@ -49,20 +49,20 @@ typedef uint16_t EBDWChar;
  * for the memo library (which reads the book's path from it). The rest of
  * the handle is private. */
 typedef struct EBDBookRecord {
-    uint32_t file;     /* file handle of the open book */
-    uint32_t kind;     /* book kind: 1, 2 or 4 */
-    uint32_t speller;  /* 0: the speller handle is kept in the private part */
-    char path[260];    /* the book's path in the ANSI code page, NUL-terminated */
+  uint32_t file;    /* file handle of the open book */
+  uint32_t kind;    /* book kind: 1, 2 or 4 */
+  uint32_t speller; /* 0: the speller handle is kept in the private part */
+  char path[260];   /* the book's path in the ANSI code page, NUL-terminated */
 } EBDBookRecord;
 
 typedef EBDBookRecord* HEBDBOOK;
 
 /* Results of EBDOpenBook and EBDBookSerial. */
 #define EBD_OK 0
-#define EBD_ERR_OPEN (-10)    /* file unopenable, header unreadable or wrong magic */
-#define EBD_ERR_KIND (-11)    /* kind not 1, 2 or 4, or format flag 2 or more */
-#define EBD_ERR_MEMORY (-13)  /* the handle cannot be allocated */
-#define EBD_ERR_HEADER (-8)   /* EBDBookSerial: the header cannot be read */
+#define EBD_ERR_OPEN (-10)   /* file unopenable, header unreadable or wrong magic */
+#define EBD_ERR_KIND (-11)   /* kind not 1, 2 or 4, or format flag 2 or more */
+#define EBD_ERR_MEMORY (-13) /* the handle cannot be allocated */
+#define EBD_ERR_HEADER (-8)  /* EBDBookSerial: the header cannot be read */
 
 /* Applications' table flag of the lookup program and the notebook. */
 #define EBD_APP_FLAG_WORDSEEK 4
@@ -114,8 +114,7 @@ BOOKCORE_API int EBDGetPageSize(HEBDBOOK book, int page);
 BOOKCORE_API int EBDGetPage(HEBDBOOK book, int page, char* buffer, int size);
 BOOKCORE_API int EBDGetShelfLevel(HEBDBOOK book);
 /* Stores the item's value, copies its name, returns the name's language. */
-BOOKCORE_API int EBDGetShelfLevelInfo(HEBDBOOK book, int index, int language, uint32_t* value, char* buffer,
-                                      int size);
+BOOKCORE_API int EBDGetShelfLevelInfo(HEBDBOOK book, int index, int language, uint32_t* value, char* buffer, int size);
 BOOKCORE_API uint32_t EBDGetBookPositionID(HEBDBOOK book);
 /* Length of the stored (ANSI) path; copies it with its NUL only when the
  * length is below size. */

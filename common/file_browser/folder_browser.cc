@@ -90,9 +90,7 @@ BrowserActivation FolderBrowser::activateSelected() {
   if (selected_ >= page.size()) return {};
   const BrowserRow& row = page[selected_];
   switch (row.kind) {
-    case BrowserRow::Kind::kMore:
-      nextPage();
-      return {BrowserActivation::Kind::kPageTurned, 0};
+    case BrowserRow::Kind::kMore: nextPage(); return {BrowserActivation::Kind::kPageTurned, 0};
     case BrowserRow::Kind::kFolder: return {BrowserActivation::Kind::kFolder, row.entry};
     case BrowserRow::Kind::kFile: return {BrowserActivation::Kind::kFile, row.entry};
   }

@@ -61,7 +61,7 @@ void FolderBrowserPage::showRows() {
   for (const BrowserRow& row : model_.rows()) {
     const int image = row.kind == BrowserRow::Kind::kFolder ? kFolderImage
                       : row.kind == BrowserRow::Kind::kFile ? kFileImage
-                                                             : -1;
+                                                            : -1;
     list_.addRow(platform::utf16FromUtf8(row.text), LPARAM(row.entry), image);
   }
   selectModelRow();
@@ -80,8 +80,14 @@ bool FolderBrowserPage::onControlKey(HWND, UINT vk) {
   // The list's own selection may have moved by a click.
   if (list_.selection() >= 0) model_.selectRow(size_t(list_.selection()));
   switch (vk) {
-    case VK_UP: model_.moveUp(); selectModelRow(); return true;
-    case VK_DOWN: model_.moveDown(); selectModelRow(); return true;
+    case VK_UP:
+      model_.moveUp();
+      selectModelRow();
+      return true;
+    case VK_DOWN:
+      model_.moveDown();
+      selectModelRow();
+      return true;
     case VK_BACK: return onBack();
     case VK_RETURN: activate(model_.activateSelected()); return true;
     default: break;

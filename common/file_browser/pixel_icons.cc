@@ -75,8 +75,8 @@ HIMAGELIST makeFileFolderIcons() {
       "kkkkkkkkkkkkkkkk"
       "................"
       "................";
-  return makeIconList({kFile, kFolder}, {{'k', 0x404040}, {'w', 0xFFFFFF}, {'g', 0x9AA4AE}, {'y', 0xF6D36B},
-                                         {'o', 0xE0A93A}});
+  return makeIconList({kFile, kFolder},
+                      {{'k', 0x404040}, {'w', 0xFFFFFF}, {'g', 0x9AA4AE}, {'y', 0xF6D36B}, {'o', 0xE0A93A}});
 }
 
 }  // namespace common

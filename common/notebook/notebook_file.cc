@@ -48,17 +48,17 @@ void sortAndDropCopies(std::vector<FileRecord>& records) {
     const int order = compareNotebookWords(a.record.word(), b.record.word());
     return order != 0 ? order < 0 : moreRecent(a, b);
   });
-  records.erase(std::unique(records.begin(), records.end(),
-                            [](const FileRecord& a, const FileRecord& b) { return a.record.word() == b.record.word(); }),
-                records.end());
+  records.erase(
+      std::unique(records.begin(), records.end(),
+                  [](const FileRecord& a, const FileRecord& b) { return a.record.word() == b.record.word(); }),
+      records.end());
 }
 
 // Ages become 0 ... n-1 in the order of the Ages read (file order for ties).
 void rankAges(std::vector<FileRecord>& records) {
   std::vector<size_t> byRecency(records.size());
   std::iota(byRecency.begin(), byRecency.end(), size_t{0});
-  std::sort(byRecency.begin(), byRecency.end(),
-            [&](size_t a, size_t b) { return moreRecent(records[a], records[b]); });
+  std::sort(byRecency.begin(), byRecency.end(), [&](size_t a, size_t b) { return moreRecent(records[a], records[b]); });
   for (size_t rank = 0; rank < byRecency.size(); ++rank) {
     records[byRecency[rank]].record.Age = static_cast<uint16_t>(rank);
   }

@@ -33,8 +33,7 @@ Decoded decode(const std::string& bytes, uint32_t codePage = 1252) {
 }
 
 TEST(NotebookFileTest, AValidFileIsTakenAsItIsAndWrittenBackTheSame) {
-  const std::string bytes =
-      fileBytes({makeRecord("Apple", 2, 3, 1), makeRecord("apple", 0), makeRecord("pear", 1, 1)});
+  const std::string bytes = fileBytes({makeRecord("Apple", 2, 3, 1), makeRecord("apple", 0), makeRecord("pear", 1, 1)});
   Decoded decoded = decode(bytes);
   EXPECT_FALSE(decoded.contents.repaired);
   EXPECT_EQ(decoded.words(), (std::vector<std::string>{"Apple", "apple", "pear"}));
@@ -61,13 +60,19 @@ TEST(NotebookFileTest, DamagedFilesAreRepaired) {
   const std::string two = fileBytes({makeRecord("a", 1), makeRecord("b", 0)});
   const Case cases[] = {
       {"a partial record at the end", two + "xyz", {"a", "b"}, {1, 0}},
-      {"an empty word in the middle", fileBytes({makeRecord("a", 2), makeRecord("", 1), makeRecord("c", 0)}),
-       {"a", "c"}, {1, 0}},
+      {"an empty word in the middle",
+       fileBytes({makeRecord("a", 2), makeRecord("", 1), makeRecord("c", 0)}),
+       {"a", "c"},
+       {1, 0}},
       {"unsorted words", fileBytes({makeRecord("pear", 0), makeRecord("apple", 1)}), {"apple", "pear"}, {1, 0}},
-      {"a word twice: the recent one stays", fileBytes({makeRecord("a", 0), makeRecord("b", 2), makeRecord("b", 1)}),
-       {"a", "b"}, {0, 1}},
-      {"Ages that repeat or leave gaps", fileBytes({makeRecord("a", 9), makeRecord("b", 9), makeRecord("c", 3)}),
-       {"a", "b", "c"}, {1, 2, 0}},
+      {"a word twice: the recent one stays",
+       fileBytes({makeRecord("a", 0), makeRecord("b", 2), makeRecord("b", 1)}),
+       {"a", "b"},
+       {0, 1}},
+      {"Ages that repeat or leave gaps",
+       fileBytes({makeRecord("a", 9), makeRecord("b", 9), makeRecord("c", 3)}),
+       {"a", "b", "c"},
+       {1, 2, 0}},
       {"a word with no terminator", fileBytes({unterminated}), {std::string(79, 'u')}, {0}},
   };
   for (const Case& c : cases) {

@@ -7,7 +7,9 @@
 namespace quibo {
 namespace {
 
-unsigned char foldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c; }
+unsigned char foldAscii(unsigned char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
 
 // Byte comparison of the two texts, each byte passed through `fold` first.
 template <typename Fold>

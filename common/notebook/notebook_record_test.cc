@@ -15,10 +15,14 @@ TEST(NotebookRecordTest, WordsCompareWithAsciiCaseFoldedThenByBytes) {
     int order;
   };
   const Case cases[] = {
-      {"apple", "apple", 0},      {"Apple", "apple", -1},   {"apple", "Apple", 1},
-      {"APPLE", "apricot", -1},   {"app", "apple", -1},     {"Zoo", "apple", 1},
-      {"a_b", "aBc", -1},         // '_' lies below the lower-case letters
-      {"\xB0\xDA", "apple", 1},   // bytes above ASCII are not folded
+      {"apple", "apple", 0},
+      {"Apple", "apple", -1},
+      {"apple", "Apple", 1},
+      {"APPLE", "apricot", -1},
+      {"app", "apple", -1},
+      {"Zoo", "apple", 1},
+      {"a_b", "aBc", -1},        // '_' lies below the lower-case letters
+      {"\xB0\xDA", "apple", 1},  // bytes above ASCII are not folded
       {"", "a", -1},
   };
   for (const Case& c : cases) {
@@ -40,8 +44,12 @@ TEST(NotebookRecordTest, WordsAreCutToSeventyNineBytesOnACharacterBoundary) {
     size_t kept;
   };
   const Case cases[] = {
-      {"apple", 1252, 5},         {ascii, 1252, 79},      {big5Across, 950, 78},
-      {big5Across, 1252, 79},     {big5Pairs, 950, 78},   {std::string("ab\0cd", 5), 1252, 2},
+      {"apple", 1252, 5},
+      {ascii, 1252, 79},
+      {big5Across, 950, 78},
+      {big5Across, 1252, 79},
+      {big5Pairs, 950, 78},
+      {std::string("ab\0cd", 5), 1252, 2},
       {std::string(79, 'x'), 950, 79},
   };
   for (const Case& c : cases) {

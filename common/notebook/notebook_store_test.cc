@@ -179,8 +179,8 @@ TEST(NotebookStoreTest, ReadAndWriteRecordOnlyWithinTheCountAndOnlyOnTheSameWord
   ASSERT_TRUE(store.ReadRecord(1, record));
   EXPECT_EQ(record.word(), "pear");
   record.CorrectCount = 2;
-  record.Age = 77;  // the store's own: not taken
-  store.AddWord("banana", 0);  // pear moves to position 2 meanwhile
+  record.Age = 77;                             // the store's own: not taken
+  store.AddWord("banana", 0);                  // pear moves to position 2 meanwhile
   EXPECT_FALSE(store.WriteRecord(1, record));  // position 1 is banana now
   EXPECT_TRUE(store.WriteRecord(2, record));
   EXPECT_EQ(store.readWord("pear")->CorrectCount, 2);

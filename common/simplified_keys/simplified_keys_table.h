@@ -7,13 +7,13 @@
 namespace common::simplified_keys {
 
 struct CharacterPair {
-    char32_t simplified;
-    char32_t traditional;
+  char32_t simplified;
+  char32_t traditional;
 };
 
 struct WordPair {
-    const char32_t* simplified;  // a word of two or more characters
-    const char32_t* traditional;  // as many characters
+  const char32_t* simplified;   // a word of two or more characters
+  const char32_t* traditional;  // as many characters
 };
 
 extern const CharacterPair kCharacters[];

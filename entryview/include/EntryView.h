@@ -73,11 +73,11 @@ enum {
 
 /* Messages the view sends or posts to its parent window. */
 enum {
-  VIEW_NOTIFY_BUTTON = 0x0C45,      /* send: wParam 0x0201/0x0202/0x0205, lParam POINT* */
-  VIEW_NOTIFY_LOOKUP = 0x0BD1,      /* send: lParam NUL-terminated 8-bit word */
-  VIEW_NOTIFY_NO_SEARCH = 0x0C47,   /* send: viewSearchNext without search text */
-  VIEW_NOTIFY_NOT_FOUND = 0x0C48,   /* send: search text not found */
-  VIEW_MSG_SET_SAMPLES = 0x0C46     /* accepted: samples expanded := wParam, no relayout */
+  VIEW_NOTIFY_BUTTON = 0x0C45,    /* send: wParam 0x0201/0x0202/0x0205, lParam POINT* */
+  VIEW_NOTIFY_LOOKUP = 0x0BD1,    /* send: lParam NUL-terminated 8-bit word */
+  VIEW_NOTIFY_NO_SEARCH = 0x0C47, /* send: viewSearchNext without search text */
+  VIEW_NOTIFY_NOT_FOUND = 0x0C48, /* send: search text not found */
+  VIEW_MSG_SET_SAMPLES = 0x0C46   /* accepted: samples expanded := wParam, no relayout */
 };
 
 /* 1 */ ENTRYVIEW_API HVIEW viewCreate(HWND parent, int x, int y, int width, int height);
@@ -85,7 +85,7 @@ enum {
 /* 3 */ ENTRYVIEW_API HWND viewGetWindow(HVIEW view);
 /* 4 */ ENTRYVIEW_API int viewSetData(HVIEW view, const void* data, int size);
 /* 5 */ ENTRYVIEW_API int viewSetType(HVIEW view, const void* pageFontBlock, int contentKind, BYTE sourceLanguage,
-                        BYTE targetLanguage);
+                                      BYTE targetLanguage);
 /* 6 */ ENTRYVIEW_API int viewSetRect(HVIEW view, const RECT* rect);
 /* 7 */ ENTRYVIEW_API int viewGetMarkSize(HVIEW view);
 /* 8 */ ENTRYVIEW_API int viewGetMark(HVIEW view, char* buffer, int bufferSize);

@@ -12,10 +12,10 @@
 #include <stdint.h>
 
 enum {
-  VIEW_NOTIFY_PAGE_LINK = 0x0C38,  /* post: wParam target page, lParam page offset */
-  VIEW_REQUEST_PATH = 0x0C3E,      /* send: wParam 255 book path, 0 sound container */
-  VIEW_REQUEST_MEDIA = 0x0C41,     /* send: wParam 0, lParam ViewMediaRequest* */
-  VIEW_NOTIFY_BOOK_LINK = 0x0C42   /* post: lParam const ViewBookLink* */
+  VIEW_NOTIFY_PAGE_LINK = 0x0C38, /* post: wParam target page, lParam page offset */
+  VIEW_REQUEST_PATH = 0x0C3E,     /* send: wParam 255 book path, 0 sound container */
+  VIEW_REQUEST_MEDIA = 0x0C41,    /* send: wParam 0, lParam ViewMediaRequest* */
+  VIEW_NOTIFY_BOOK_LINK = 0x0C42  /* post: lParam const ViewBookLink* */
 };
 
 /* The bytes a VIEW_REQUEST_PATH answer may fill: the full path, NUL-terminated,

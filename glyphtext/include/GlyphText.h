@@ -37,20 +37,18 @@ extern "C" {
 /* Draws the text with its top-left at (x, y). Returns the width drawn in
  * pixels; 0 at once for length 0 (or a null text or context); in run type 1,
  * 1 when no glyph remains. */
-GLYPHTEXT_API int ShowExtentText(HDC hdc, int x, int y, const char* text, int length, int runType,
-                                 int language, int pointSize, COLORREF textColour,
-                                 COLORREF backColour);
+GLYPHTEXT_API int ShowExtentText(HDC hdc, int x, int y, const char* text, int length, int runType, int language,
+                                 int pointSize, COLORREF textColour, COLORREF backColour);
 
 /* Stores the width and height of the text as ShowExtentText would draw it in
  * size[0] and size[1] and returns 1; returns 0 with 0 and 0 stored for length
  * 0, a text that converts to nothing, or a null context outside run type 1.
  * Phonetic glyphs at point size 12 (and at 9 when "Arial" 9 is 12 pixels
  * high) measure narrower than they are drawn; layouts are built on that. */
-GLYPHTEXT_API int GetExtentTextLength(HDC hdc, const char* text, int length, int runType,
-                                      int language, int pointSize, int* size);
+GLYPHTEXT_API int GetExtentTextLength(HDC hdc, const char* text, int length, int runType, int language, int pointSize,
+                                      int* size);
 
-typedef int (*PFN_ShowExtentText)(HDC, int, int, const char*, int, int, int, int, COLORREF,
-                                  COLORREF);
+typedef int (*PFN_ShowExtentText)(HDC, int, int, const char*, int, int, int, int, COLORREF, COLORREF);
 typedef int (*PFN_GetExtentTextLength)(HDC, const char*, int, int, int, int, int*);
 
 #ifdef __cplusplus

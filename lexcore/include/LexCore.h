@@ -79,8 +79,8 @@ LEXCORE_API uint32_t dicGetWordCount(HDICT dict);
  * list is written first. Stops before a word that would not leave at least
  * 3 free bytes after it. *written (when given) is set to 0 first, then to
  * the number of words written. 1 when at least one word was written. */
-LEXCORE_API int dicGetWordList(HDICT dict, uint32_t first, uint32_t count,
-                               char* out, uint32_t outSize, uint32_t* written);
+LEXCORE_API int dicGetWordList(HDICT dict, uint32_t first, uint32_t count, char* out, uint32_t outSize,
+                               uint32_t* written);
 
 /* kind DIC_INFO_INDEX or DIC_INFO_RECORD_ID: stores the value and returns 1.
  * Any other kind or a null handle: stores 0 (when value is given), returns 0. */
@@ -135,15 +135,13 @@ LEXCORE_API uint32_t dicGetContentSize(HWORD word, uint32_t contentId);
 /* Writes the part as a NUL-terminated string and returns 1. size 0: 0,
  * nothing written; otherwise the buffer is first made empty; a part that
  * does not fit leaves it empty and still returns 1. */
-LEXCORE_API int dicGetContent(HWORD word, uint32_t contentId, char* buffer,
-                              uint32_t size);
+LEXCORE_API int dicGetContent(HWORD word, uint32_t contentId, char* buffer, uint32_t size);
 
 /* ---- User records ----------------------------------------------------- */
 
 /* Adds or replaces a user-defined word through a main-set handle. A length
  * of 0 means the string length. 1 on success. */
-LEXCORE_API int dicAddRecord(HDICT dict, const char* headword,
-                             uint32_t headwordLength, const char* content,
+LEXCORE_API int dicAddRecord(HDICT dict, const char* headword, uint32_t headwordLength, const char* content,
                              uint32_t contentLength);
 
 /* Removes the user-defined word at that index of the main index. */

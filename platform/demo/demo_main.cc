@@ -71,12 +71,11 @@ class WordsPage : public app::Page {
  protected:
   bool onCreate() override {
     RECT r = clientRect();
-    edit_ = app::EditBox(CreateWindow(WC_EDIT, u"", WS_CHILD | WS_VISIBLE | WS_BORDER, 4, 4, r.right - 8, 22,
-                                      handle(), reinterpret_cast<HMENU>(std::intptr_t(kEdit)), nullptr, nullptr));
-    list_ = app::ReportListView(CreateWindow(WC_LISTVIEW, u"",
-                                             WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 4,
-                                             30, r.right - 8, r.bottom - 34, handle(),
-                                             reinterpret_cast<HMENU>(std::intptr_t(kList)), nullptr, nullptr));
+    edit_ = app::EditBox(CreateWindow(WC_EDIT, u"", WS_CHILD | WS_VISIBLE | WS_BORDER, 4, 4, r.right - 8, 22, handle(),
+                                      reinterpret_cast<HMENU>(std::intptr_t(kEdit)), nullptr, nullptr));
+    list_ = app::ReportListView(CreateWindow(
+        WC_LISTVIEW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 4, 30, r.right - 8,
+        r.bottom - 34, handle(), reinterpret_cast<HMENU>(std::intptr_t(kList)), nullptr, nullptr));
     watchKeys(edit_.handle());
     return edit_.exists() && list_.exists();
   }
@@ -104,7 +103,9 @@ class WordsPage : public app::Page {
     switch (id) {
       case IDM_ADD: addRow(edit_.text()); return true;
       case IDM_CLEAR: list_.clear(); return true;
-      case IDM_ABOUT: app::messageBox(frame()->handle(), IDS_ABOUT, IDS_CAPTION, MB_OK | MB_ICONINFORMATION); return true;
+      case IDM_ABOUT:
+        app::messageBox(frame()->handle(), IDS_ABOUT, IDS_CAPTION, MB_OK | MB_ICONINFORMATION);
+        return true;
       case IDM_NAME: askName(); return true;
       default: return false;
     }

@@ -10,7 +10,8 @@ namespace {
 
 std::string big5Entry(size_t bytes) {
   std::string text;
-  while (text.size() < bytes) text += "~Babandon\r\n~M[\xFA\x41\xFA\x42]\r\n\xA9\xF1\xB1\xF3\xA1\x41\xBF\xF0\xB1\xF3\r\n";
+  while (text.size() < bytes)
+    text += "~Babandon\r\n~M[\xFA\x41\xFA\x42]\r\n\xA9\xF1\xB1\xF3\xA1\x41\xBF\xF0\xB1\xF3\r\n";
   return text;
 }
 

@@ -15,12 +15,9 @@ TEST(CodePageTest, ConvertsEachSupportedCodePageBothWays) {
     std::u16string text;
   };
   const Case cases[] = {
-      {1252, "caf\xE9 \x80", u"caf\u00E9 \u20AC"},
-      {936, "\xD6\xD0\xCE\xC4", u"\u4E2D\u6587"},
-      {950, "\xA4\xA4\xA4\xE5", u"\u4E2D\u6587"},
-      {932, "\x93\xFA\x96\x7B", u"\u65E5\u672C"},
-      {949, "\xC7\xD1\xB1\xB9", u"\uD55C\uAD6D"},
-      {kCodePageUtf8, "\xE4\xB8\xAD", u"\u4E2D"},
+      {1252, "caf\xE9 \x80", u"caf\u00E9 \u20AC"}, {936, "\xD6\xD0\xCE\xC4", u"\u4E2D\u6587"},
+      {950, "\xA4\xA4\xA4\xE5", u"\u4E2D\u6587"},  {932, "\x93\xFA\x96\x7B", u"\u65E5\u672C"},
+      {949, "\xC7\xD1\xB1\xB9", u"\uD55C\uAD6D"},  {kCodePageUtf8, "\xE4\xB8\xAD", u"\u4E2D"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.codePage);
@@ -42,14 +39,17 @@ TEST(CodePageTest, UndecodableBytesBecomeOneReplacementEachWithoutSwallowingAsci
     std::u16string text;
   };
   const Case cases[] = {
-      {950, "\xA4\r\n", u"\uFFFD\r\n"},          // lead byte before a line end
-      {950, "ab\xA4", u"ab\uFFFD"},              // lead byte at the end
-      {950, "\x81\x40x", u"\uFFFDx"},            // user-defined pair: one character
+      {950, "\xA4\r\n", u"\uFFFD\r\n"},  // lead byte before a line end
+      {950, "ab\xA4", u"ab\uFFFD"},      // lead byte at the end
+      {950, "\x81\x40x", u"\uFFFDx"},    // user-defined pair: one character
       {932, "\x82", u"\uFFFD"},
-      {936, "\xFF" "a", u"\uFFFDa"},             // not a lead byte at all
-      {949, "jjjjjj\xA2\xE8", u"jjjjjj\uFFFD"},   // a bad pair that ends the text
+      {936,
+       "\xFF"
+       "a",
+       u"\uFFFDa"},                              // not a lead byte at all
+      {949, "jjjjjj\xA2\xE8", u"jjjjjj\uFFFD"},  // a bad pair that ends the text
       {949, "\xA2\xE8", u"\uFFFD"},
-      {932, "\xA2\xE8", u"\uFF62\uFFFD"},        // a half-width katakana, then a lead byte at the end
+      {932, "\xA2\xE8", u"\uFF62\uFFFD"},  // a half-width katakana, then a lead byte at the end
       {kCodePageUtf8, "a\xC3(", u"a\uFFFD("},
       {kCodePageUtf8, std::string("\0z", 2), std::u16string(u"\0z", 2)},
   };
@@ -123,9 +123,9 @@ TEST(CodePageTest, LeadBytesPerCodePage) {
     bool lead;
   };
   const Case cases[] = {
-      {950, 0x81, true}, {950, 0xFE, true}, {950, 0x80, false}, {950, 0xFF, false},
-      {932, 0x9F, true}, {932, 0xA1, false}, {932, 0xE0, true}, {932, 0xFD, false},
-      {936, 0x81, true}, {949, 0xFE, true}, {1252, 0x81, false}, {kCodePageUtf8, 0xE4, false},
+      {950, 0x81, true}, {950, 0xFE, true},  {950, 0x80, false},  {950, 0xFF, false},
+      {932, 0x9F, true}, {932, 0xA1, false}, {932, 0xE0, true},   {932, 0xFD, false},
+      {936, 0x81, true}, {949, 0xFE, true},  {1252, 0x81, false}, {kCodePageUtf8, 0xE4, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isLeadByte(c.codePage, c.byte), c.lead) << c.codePage << " " << int(c.byte);

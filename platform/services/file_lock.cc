@@ -24,8 +24,7 @@ Result<FileLock> FileLock::acquire(const fs::path& guarded, LockWait wait) {
   if (guarded.empty()) return Status(Fault::kInvalidArgument, "lock for an empty file name");
   const std::string key = lockKey(guarded);
   // Readable prefix for people looking at the folder, hash for uniqueness.
-  std::string name = fs::path(key).filename().string().substr(0, 40) + "-" +
-                     std::to_string(internal::stableHash(key));
+  std::string name = fs::path(key).filename().string().substr(0, 40) + "-" + std::to_string(internal::stableHash(key));
   Result<fs::path> lockPath = internal::runtimeObjectPath("lock", name);
   if (!lockPath.ok()) return lockPath.status();
   if (Status mine = internal::checkNotHeldByThisThread(lockPath->string()); !mine.ok()) return mine;

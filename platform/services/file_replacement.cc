@@ -20,9 +20,7 @@ namespace {
 
 // Temporaries are hidden and carry the target's name and a prefix of their
 // own, so clearing them can never take a file the user put in the folder.
-std::string temporaryPrefix(const fs::path& target) {
-  return "." + target.filename().string() + ".replacing-";
-}
+std::string temporaryPrefix(const fs::path& target) { return "." + target.filename().string() + ".replacing-"; }
 constexpr size_t kUniqueSuffixLength = 6;  // mkostemp's XXXXXX
 
 fs::path resolvedTarget(const fs::path& target) {
@@ -81,8 +79,7 @@ void removeLeftoverReplacements(const fs::path& target) {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(real.parent_path(), error)) {
     const std::string name = entry.path().filename().string();
-    if (name.size() == prefix.size() + kUniqueSuffixLength && name.starts_with(prefix))
-      fs::remove(entry.path(), error);
+    if (name.size() == prefix.size() + kUniqueSuffixLength && name.starts_with(prefix)) fs::remove(entry.path(), error);
   }
 }
 

@@ -19,9 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::string content(const fs::path& path) {
   Result<std::string> text = readWholeFile(path);
@@ -74,8 +72,8 @@ TEST(FileTest, PipesAndDevicesAreRefusedWithoutWaiting) {
   const fs::path pipe = folders.device() / "words.dnw";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const fs::path device = "/dev/null";
-  for (FileAccess access : {FileAccess::kRead, FileAccess::kUpdate, FileAccess::kCreateOrTruncate,
-                            FileAccess::kOpenOrCreate}) {
+  for (FileAccess access :
+       {FileAccess::kRead, FileAccess::kUpdate, FileAccess::kCreateOrTruncate, FileAccess::kOpenOrCreate}) {
     SCOPED_TRACE(static_cast<int>(access));
     EXPECT_EQ(File::open(pipe, access).fault(), Fault::kInvalidArgument);
     if (access == FileAccess::kRead) {
@@ -167,7 +165,7 @@ TEST(FileFaultInjectionTest, FailsExactlyTheNthWriteAndCountsWithoutArming) {
   EXPECT_TRUE(file->write("b", 1).ok());
   Status second = file->write("c", 1);
   EXPECT_EQ(second.fault(), Fault::kInjected);
-  EXPECT_EQ(file->position(), 2u);  // a failed write does not move the pointer
+  EXPECT_EQ(file->position(), 2u);        // a failed write does not move the pointer
   EXPECT_TRUE(file->write("d", 1).ok());  // not sticky
   EXPECT_EQ(content(path), "abd");
 }

@@ -82,7 +82,8 @@ Result<std::vector<FolderEntry>> listFolder(const fs::path& folder, std::string_
     entry.isHidden = !entry.name.empty() && entry.name.front() == '.';
     if (entry.isHidden && !options.includeHidden) continue;
     if (!matchesWildcard(pattern, entry.name)) continue;
-    struct stat link {}, target {};
+    struct stat link {
+    }, target{};
     if (lstat(it->path().c_str(), &link) != 0 || stat(it->path().c_str(), &target) != 0) continue;
     if (!S_ISDIR(target.st_mode) && !S_ISREG(target.st_mode)) continue;
     entry.isLink = S_ISLNK(link.st_mode);

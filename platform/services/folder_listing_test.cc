@@ -27,10 +27,10 @@ TEST(FolderListingTest, WildcardsFollowTheDevicesRules) {
     bool matches;
   };
   const Case cases[] = {
-      {"*.*", "README", true},     {"*.*", "a.b.c", true},       {"*", "x", true},
-      {"*.dnw", "new.DNW", true},  {"*.dnw", "new.dnw.txt", false}, {"*.dnw", "dnw", false},
-      {"abc.*", "abc", true},      {"abc.*", "abcd", false},    {"a?c", "abc", true},
-      {"a?c", "ac", false},        {"*b*b", "abcbb", true},     {"", "x", false},
+      {"*.*", "README", true},    {"*.*", "a.b.c", true},          {"*", "x", true},
+      {"*.dnw", "new.DNW", true}, {"*.dnw", "new.dnw.txt", false}, {"*.dnw", "dnw", false},
+      {"abc.*", "abc", true},     {"abc.*", "abcd", false},        {"a?c", "abc", true},
+      {"a?c", "ac", false},       {"*b*b", "abcbb", true},         {"", "x", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(matchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;

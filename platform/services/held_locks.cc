@@ -25,7 +25,8 @@ Status checkNotHeldByThisThread(const std::string& key) {
   auto [begin, end] = state.byKey.equal_range(key);
   for (auto it = begin; it != end; ++it) {
     if (it->second == std::this_thread::get_id()) {
-      return Status(Fault::kInvalidArgument, "lock " + key + " is already held by this thread (locks are not recursive)");
+      return Status(Fault::kInvalidArgument,
+                    "lock " + key + " is already held by this thread (locks are not recursive)");
     }
   }
   return Status();

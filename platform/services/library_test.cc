@@ -19,9 +19,9 @@ TEST(LibraryTest, DeviceNamesMapToSharedObjects) {
     const char* host;
   };
   const Case cases[] = {
-      {"LexCore.dll", "libLexCore.so"},   {"GlyphText.DLL", "libGlyphText.so"},
-      {"BookMemo", "libBookMemo.so"},     {"C:\\Quibo\\PicStore.dll", "libPicStore.so"},
-      {"lib/libm.so", "libm.so"},         {"Sound.Play.dll", "libSound.Play.so"},
+      {"LexCore.dll", "libLexCore.so"}, {"GlyphText.DLL", "libGlyphText.so"},
+      {"BookMemo", "libBookMemo.so"},   {"C:\\Quibo\\PicStore.dll", "libPicStore.so"},
+      {"lib/libm.so", "libm.so"},       {"Sound.Play.dll", "libSound.Play.so"},
   };
   for (const Case& c : cases) EXPECT_EQ(sharedObjectName(c.device), c.host) << c.device;
 }

@@ -78,7 +78,7 @@ TEST(NamedMutexTest, OwnershipExcludesOtherHoldersAndEndsWithTheProcess) {
     ASSERT_TRUE(other.ok());
     Fault seenByOtherThread = Fault::kNone;
     std::thread([&] { seenByOtherThread = other->tryLock().fault(); }).join();
-    EXPECT_EQ(seenByOtherThread, Fault::kBusy);  // another holder in this process
+    EXPECT_EQ(seenByOtherThread, Fault::kBusy);                 // another holder in this process
     EXPECT_EQ(other->lock().fault(), Fault::kInvalidArgument);  // this thread owns it already
   }
   EXPECT_FALSE(mutex->owned());

@@ -58,7 +58,8 @@ TEST(ProcessTest, MissingOrUnrunnableProgramsFail) {
   EXPECT_EQ(startProgram("").fault(), Fault::kInvalidArgument);
   // Executable by mode but not a program the host can run.
   const fs::path bogus = folders.root() / "Bogus";
-  std::ofstream(bogus) << "\x7f" "ELF nonsense";
+  std::ofstream(bogus) << "\x7f"
+                          "ELF nonsense";
   chmod(bogus.c_str(), 0700);
   EXPECT_FALSE(startProgram("Bogus.exe").ok());
   ::unsetenv("WORDSEEK_PROGRAM_DIR");

@@ -132,7 +132,8 @@ Status changeRegistry(const std::function<Status(RegistryContent&)>& change) {
     if (content.fault() != Fault::kDamaged) return content.status();
     const fs::path target = registryFilePath();
     const fs::path aside = target.string() + ".damaged";
-    if (::rename(target.c_str(), aside.c_str()) != 0) return Status::fromErrno(errno, "cannot move aside " + target.string());
+    if (::rename(target.c_str(), aside.c_str()) != 0)
+      return Status::fromErrno(errno, "cannot move aside " + target.string());
     content = RegistryContent{};
   }
   if (Status status = change(*content); !status.ok()) return status;

@@ -33,7 +33,7 @@ struct RegistryValueEntry {
 };
 
 struct RegistryKeyEntry {
-  std::string name;  // full name, first spelling
+  std::string name;                                  // full name, first spelling
   std::map<std::string, RegistryValueEntry> values;  // by folded name
 };
 

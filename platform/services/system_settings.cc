@@ -26,7 +26,8 @@ bool parseUnsigned(const std::string& text, uint32_t& out) {
 
 uint32_t ansiCodePage() {
   uint32_t codePage = 0;
-  if (auto value = internal::envSetting("WORDSEEK_ANSI_CODEPAGE"); value && parseUnsigned(*value, codePage) && codePage != 0) {
+  if (auto value = internal::envSetting("WORDSEEK_ANSI_CODEPAGE");
+      value && parseUnsigned(*value, codePage) && codePage != 0) {
     return codePage;
   }
   return 950;

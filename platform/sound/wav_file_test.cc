@@ -26,7 +26,7 @@ TEST(WavFile, AGeneratedToneReadsBackItsFormatAndLength) {
 
 TEST(WavFile, LyingSizesKeepOnlyTheBytesThatExist) {
   std::string wav = makeToneWav(440, 100, 8000);  // 1600 sample bytes
-  putU32(wav, 40, 0xFFFFFFF0u);                  // data claims far more
+  putU32(wav, 40, 0xFFFFFFF0u);                   // data claims far more
   wav.resize(wav.size() - 1);                     // and the last frame is cut
   const WavImage image = readWav(bytesOf(wav));
   ASSERT_TRUE(image.ok()) << image.error;

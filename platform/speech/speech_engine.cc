@@ -28,7 +28,8 @@ int g_sampleRate = 0;  // 0 until espeak-ng started, -1 when it cannot
 std::vector<int16_t>* g_collecting = nullptr;
 
 int collectSamples(short* samples, int count, espeak_EVENT*) {
-  if (g_collecting != nullptr && samples != nullptr && count > 0) g_collecting->insert(g_collecting->end(), samples, samples + count);
+  if (g_collecting != nullptr && samples != nullptr && count > 0)
+    g_collecting->insert(g_collecting->end(), samples, samples + count);
   return 0;  // go on
 }
 
@@ -38,7 +39,8 @@ bool parameterInRange(int index, int value) {
 }
 
 bool applyVoice(const EspeakVoice& voice) {
-  return espeak_SetVoiceByName(voice.name.c_str()) == EE_OK && espeak_SetParameter(espeakRATE, voice.rate, 0) == EE_OK &&
+  return espeak_SetVoiceByName(voice.name.c_str()) == EE_OK &&
+         espeak_SetParameter(espeakRATE, voice.rate, 0) == EE_OK &&
          espeak_SetParameter(espeakVOLUME, voice.volume, 0) == EE_OK &&
          espeak_SetParameter(espeakPITCH, voice.pitch, 0) == EE_OK &&
          espeak_SetParameter(espeakRANGE, voice.range, 0) == EE_OK;

@@ -92,7 +92,8 @@ TEST_F(SpeechEngineTest, PresetsAndParametersStayInTheirRanges) {
   };
   const Case cases[] = {{kSpeed, 0, true},   {kSpeed, 100, true}, {kSpeed, 101, false}, {kVolume, -1, false},
                         {kGender, 2, false}, {kGender, 0, true},  {8, 5, false},        {-1, 5, false}};
-  for (const Case& c : cases) EXPECT_EQ(engine->setVoiceParameter(c.index, c.value), c.taken) << c.index << "=" << c.value;
+  for (const Case& c : cases)
+    EXPECT_EQ(engine->setVoiceParameter(c.index, c.value), c.taken) << c.index << "=" << c.value;
   EXPECT_EQ(engine->voiceParameter(kSpeed), 100);
   EXPECT_EQ(engine->voiceParameter(kGender), 0);
 }

@@ -7,8 +7,8 @@
 namespace platform::speech {
 
 struct PresetVoice {
-  const char* variant;                      // espeak-ng variant ("m1", "grandma", ...)
-  int parameters[kVoiceParameterCount];     // the kit's eight parameters
+  const char* variant;                   // espeak-ng variant ("m1", "grandma", ...)
+  int parameters[kVoiceParameterCount];  // the kit's eight parameters
 };
 
 // Preset 1-8, or null.

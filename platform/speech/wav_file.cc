@@ -21,8 +21,8 @@ std::string wavFileBytes(const std::vector<int16_t>& samples, int sampleRate) {
   putLittleEndian(out, 1, 2);   // mono
   putLittleEndian(out, static_cast<uint32_t>(sampleRate), 4);
   putLittleEndian(out, static_cast<uint32_t>(sampleRate) * 2, 4);  // bytes per second
-  putLittleEndian(out, 2, 2);   // bytes per frame
-  putLittleEndian(out, 16, 2);  // bits per sample
+  putLittleEndian(out, 2, 2);                                      // bytes per frame
+  putLittleEndian(out, 16, 2);                                     // bits per sample
   out += "data";
   putLittleEndian(out, dataBytes, 4);
   for (int16_t sample : samples) putLittleEndian(out, static_cast<uint16_t>(sample), 2);

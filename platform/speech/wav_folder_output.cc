@@ -36,7 +36,8 @@ class WavFolderOutput final : public Output {
     if (!createFolders(folder_).ok()) return;
     char stem[64];
     std::snprintf(stem, sizeof stem, "%ld-%04u", static_cast<long>(::getpid()), ++g_written);
-    if (!writeReplacing(folder_ / (std::string(stem) + ".wav"), wavFileBytes(utterance.samples, utterance.sampleRate))) {
+    if (!writeReplacing(folder_ / (std::string(stem) + ".wav"),
+                        wavFileBytes(utterance.samples, utterance.sampleRate))) {
       return;
     }
     (void)writeReplacing(folder_ / (std::string(stem) + ".txt"), description(utterance));
@@ -49,6 +50,8 @@ class WavFolderOutput final : public Output {
 
 }  // namespace
 
-std::unique_ptr<Output> makeWavFolderOutput(const fs::path& folder) { return std::make_unique<WavFolderOutput>(folder); }
+std::unique_ptr<Output> makeWavFolderOutput(const fs::path& folder) {
+  return std::make_unique<WavFolderOutput>(folder);
+}
 
 }  // namespace platform::speech

@@ -31,7 +31,8 @@ float coverage(float d, float feather) { return std::clamp(0.5f - d / feather, 0
 template <typename Distance, typename Paint>
 void Canvas::shade(Box box, float feather, float alpha, Distance distance, Paint colour) {
   int x0 = std::max(0, int(std::floor(box.left - feather))), x1 = std::min(width_, int(std::ceil(box.right + feather)));
-  int y0 = std::max(0, int(std::floor(box.top - feather))), y1 = std::min(height_, int(std::ceil(box.bottom + feather)));
+  int y0 = std::max(0, int(std::floor(box.top - feather))),
+      y1 = std::min(height_, int(std::ceil(box.bottom + feather)));
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       float px = float(x) + 0.5f, py = float(y) + 0.5f;
@@ -52,40 +53,48 @@ void Canvas::verticalGradient(Colour top, Colour bottom) {
 }
 
 void Canvas::roundRect(Box box, float radius, Colour top, Colour bottom, float alpha) {
-  shade(box, 1, alpha, [&](float x, float y) { return roundRectDistance(box, radius, x, y); },
-        [&](float, float y) { return top.mix(bottom, std::clamp((y - box.top) / box.height(), 0.f, 1.f)); });
+  shade(
+      box, 1, alpha, [&](float x, float y) { return roundRectDistance(box, radius, x, y); },
+      [&](float, float y) { return top.mix(bottom, std::clamp((y - box.top) / box.height(), 0.f, 1.f)); });
 }
 
 void Canvas::roundRectOutline(Box box, float radius, float width, Colour colour, float alpha) {
-  shade(box, 1, alpha,
-        [&](float x, float y) {
-          float d = roundRectDistance(box, radius, x, y);
-          return std::max(d, -d - width);
-        },
-        [&](float, float) { return colour; });
+  shade(
+      box, 1, alpha,
+      [&](float x, float y) {
+        float d = roundRectDistance(box, radius, x, y);
+        return std::max(d, -d - width);
+      },
+      [&](float, float) { return colour; });
 }
 
 void Canvas::shadow(Box box, float radius, float blur, float alpha) {
-  shade(box, blur, alpha, [&](float x, float y) { return roundRectDistance(box, radius, x, y); },
-        [](float, float) { return Colour{0, 0, 0}; });
+  shade(
+      box, blur, alpha, [&](float x, float y) { return roundRectDistance(box, radius, x, y); },
+      [](float, float) {
+        return Colour{0, 0, 0};
+      });
 }
 
 void Canvas::circle(float cx, float cy, float radius, Colour colour, float alpha) {
   Box box{cx - radius, cy - radius, cx + radius, cy + radius};
-  shade(box, 1, alpha, [&](float x, float y) { return std::hypot(x - cx, y - cy) - radius; },
-        [&](float, float) { return colour; });
+  shade(
+      box, 1, alpha, [&](float x, float y) { return std::hypot(x - cx, y - cy) - radius; },
+      [&](float, float) { return colour; });
 }
 
 void Canvas::ring(float cx, float cy, float radius, float width, Colour colour, float alpha) {
   Box box{cx - radius - width, cy - radius - width, cx + radius + width, cy + radius + width};
-  shade(box, 1, alpha, [&](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - radius) - width / 2; },
-        [&](float, float) { return colour; });
+  shade(
+      box, 1, alpha, [&](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - radius) - width / 2; },
+      [&](float, float) { return colour; });
 }
 
 void Canvas::line(float x0, float y0, float x1, float y1, float width, Colour colour, float alpha) {
   Box box{std::min(x0, x1) - width, std::min(y0, y1) - width, std::max(x0, x1) + width, std::max(y0, y1) + width};
-  shade(box, 1, alpha, [&](float x, float y) { return segmentDistance(x0, y0, x1, y1, x, y) - width / 2; },
-        [&](float, float) { return colour; });
+  shade(
+      box, 1, alpha, [&](float x, float y) { return segmentDistance(x0, y0, x1, y1, x, y) - width / 2; },
+      [&](float, float) { return colour; });
 }
 
 std::vector<uint32_t> Canvas::pixels() const {

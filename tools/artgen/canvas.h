@@ -40,7 +40,9 @@ class Canvas {
   void verticalGradient(Colour top, Colour bottom);
   // A rounded rectangle filled top to bottom from `top` to `bottom`.
   void roundRect(Box box, float radius, Colour top, Colour bottom, float alpha = 1);
-  void roundRect(Box box, float radius, Colour colour, float alpha = 1) { roundRect(box, radius, colour, colour, alpha); }
+  void roundRect(Box box, float radius, Colour colour, float alpha = 1) {
+    roundRect(box, radius, colour, colour, alpha);
+  }
   // The outline of a rounded rectangle, `width` pixels wide, inside `box`.
   void roundRectOutline(Box box, float radius, float width, Colour colour, float alpha = 1);
   // A blurred dark copy of a rounded rectangle: a shadow under it.

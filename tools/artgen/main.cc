@@ -14,7 +14,8 @@ namespace {
 bool g_png = false;
 
 bool save(const std::string& folder, const std::string& name, const artgen::Canvas& canvas) {
-  if (g_png) platform::driver::save_png({canvas.width(), canvas.height(), canvas.pixels()}, folder + "/" + name + ".png");
+  if (g_png)
+    platform::driver::save_png({canvas.width(), canvas.height(), canvas.pixels()}, folder + "/" + name + ".png");
   bool ok = artgen::writeFile(folder + "/" + name + ".bmp",
                               artgen::bmpFileImage(canvas.width(), canvas.height(), canvas.pixels()));
   if (!ok) std::fprintf(stderr, "wordseek-art: cannot write %s/%s.bmp\n", folder.c_str(), name.c_str());

@@ -9,7 +9,7 @@
 #include "description_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto spec = bookcompile::parseDescription(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
-    if (spec) (void)bookcore::writeBook(*spec);
-    return 0;
+  auto spec = bookcompile::parseDescription(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+  if (spec) (void)bookcore::writeBook(*spec);
+  return 0;
 }

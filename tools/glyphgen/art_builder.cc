@@ -42,8 +42,8 @@ struct Band {
 
 // Renders `symbols` at the largest em size not above `maxEm` whose inks all
 // fit `height` rows on one shared baseline.
-std::string renderBand(const std::vector<const Symbols*>& groups, GlyphRaster& raster, int height,
-                       int maxEm, Band* band, std::vector<std::map<int, Ink>>* perGroup) {
+std::string renderBand(const std::vector<const Symbols*>& groups, GlyphRaster& raster, int height, int maxEm,
+                       Band* band, std::vector<std::map<int, Ink>>* perGroup) {
   for (int em = maxEm; em >= 6; --em) {
     int above = 0, below = 0;
     perGroup->assign(groups.size(), {});
@@ -75,9 +75,7 @@ std::vector<std::pair<int, int>> naturalOrder(const std::map<int, Ink>& inks, Ma
 }
 
 // The ink columns a cell holds inside its margins.
-int inkRoom(const Cell& cell, Margins margins) {
-  return cell.end - cell.start + 1 - margins.lead - margins.trail;
-}
+int inkRoom(const Cell& cell, Margins margins) { return cell.end - cell.start + 1 - margins.lead - margins.trail; }
 
 // Draws `ink` into its cell `lead` columns in, so that every glyph of a row
 // stands the same distance from its neighbours. Columns the ink leaves free
@@ -110,8 +108,8 @@ struct PhoneticRowPlan {
 // Re-renders each pinned glyph narrower than its cell stretched sideways, as
 // wide as the cell holds (the widest stretch whose ink still fits, at most
 // kMaxWiden), on the row's em size.
-std::string widenPinned(const Symbols& symbols, GlyphRaster& raster, const PhoneticRowPlan& plan,
-                        int em, std::map<int, Ink>* inks) {
+std::string widenPinned(const Symbols& symbols, GlyphRaster& raster, const PhoneticRowPlan& plan, int em,
+                        std::map<int, Ink>* inks) {
   for (const auto& [glyph, cell] : plan.pinned) {
     auto symbol = symbols.find(glyph);
     if (symbol == symbols.end()) continue;
@@ -131,8 +129,8 @@ std::string widenPinned(const Symbols& symbols, GlyphRaster& raster, const Phone
 
 // Renders `symbols` for the row, shrinking from plan.maxEm until the row
 // fits with its pinned cells; the band (em size, baseline), inks and cells.
-std::string fitPhoneticRow(const Symbols& symbols, GlyphRaster& raster, const PhoneticRowPlan& plan,
-                           Band* band, std::map<int, Ink>* inks, std::map<int, Cell>* cells) {
+std::string fitPhoneticRow(const Symbols& symbols, GlyphRaster& raster, const PhoneticRowPlan& plan, Band* band,
+                           std::map<int, Ink>* inks, std::map<int, Cell>* cells) {
   for (int maxEm = plan.maxEm;; --maxEm) {
     std::vector<std::map<int, Ink>> perGroup;
     if (auto error = renderBand({&symbols}, raster, plan.pixels, maxEm, band, &perGroup); !error.empty()) {
@@ -149,8 +147,7 @@ std::string fitPhoneticRow(const Symbols& symbols, GlyphRaster& raster, const Ph
   }
 }
 
-std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& raster,
-                          GlyphArt* art) {
+std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& raster, GlyphArt* art) {
   Symbols all, rowOnly;
   for (const auto& code : codes) {
     all[code.glyph] = code.codepoints;
@@ -160,7 +157,8 @@ std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& r
   std::map<int, Ink> inks;
   std::map<int, Cell> cells;
   // 16 px: the strip and the sheet's 16-px row share their columns.
-  const PhoneticRowPlan strip{"phonetic strip", 16, kMaxEm16, 8, {{37, {1, 11}}, {1, {384, 396}}}, kStripWidth, kPhonetic16Margins};
+  const PhoneticRowPlan strip{"phonetic strip",  16, kMaxEm16, 8, {{37, {1, 11}}, {1, {384, 396}}}, kStripWidth,
+                              kPhonetic16Margins};
   if (auto error = fitPhoneticRow(all, raster, strip, &band, &inks, &cells); !error.empty()) return error;
   art->phoneticEm16 = band.em;
   for (auto& [glyph, cell] : cells) {
@@ -172,7 +170,8 @@ std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& r
       art->phonetic16[size_t(glyph)] = pairOf(cell);
     }
   }
-  const PhoneticRowPlan small{"phonetic 12-px row", 12, kMaxEm12, 6, {{37, {2, 8}}, {1, {289, 297}}}, kSheetWidth, kPhonetic12Margins};
+  const PhoneticRowPlan small{"phonetic 12-px row", 12, kMaxEm12, 6, {{37, {2, 8}}, {1, {289, 297}}}, kSheetWidth,
+                              kPhonetic12Margins};
   if (auto error = fitPhoneticRow(rowOnly, raster, small, &band, &inks, &cells); !error.empty()) return error;
   art->phoneticEm12 = band.em;
   for (auto& [glyph, cell] : cells) {
@@ -184,9 +183,8 @@ std::string buildPhonetic(const std::vector<PhoneticCode>& codes, GlyphRaster& r
 
 // One size of the extension sets: every set's row, set 1's "C" glyphs also
 // in set 2's row. Set 1's first three cells are fixed.
-std::string buildExtensionSize(const std::array<Symbols, 8>& sets, GlyphRaster& raster,
-                               int height, bool pinSetOne, int (*topOf)(int),
-                               std::array<std::array<Pair, 96>, 7>* metrics, Canvas* sheet,
+std::string buildExtensionSize(const std::array<Symbols, 8>& sets, GlyphRaster& raster, int height, bool pinSetOne,
+                               int (*topOf)(int), std::array<std::array<Pair, 96>, 7>* metrics, Canvas* sheet,
                                int* emUsed) {
   std::vector<const Symbols*> groups;
   for (int set = 1; set <= 7; ++set) groups.push_back(&sets[size_t(set)]);
@@ -199,7 +197,8 @@ std::string buildExtensionSize(const std::array<Symbols, 8>& sets, GlyphRaster& 
     std::array<std::map<int, Cell>, 8> cells;
     std::string error;
     for (int set = 2; set <= 7 && error.empty(); ++set) {
-      error = layoutRow(naturalOrder(inks[size_t(set - 1)], kExtensionMargins), {}, 4, kSheetWidth, &cells[size_t(set)]);
+      error =
+          layoutRow(naturalOrder(inks[size_t(set - 1)], kExtensionMargins), {}, 4, kSheetWidth, &cells[size_t(set)]);
     }
     std::vector<std::pair<int, int>> low, high;
     for (const auto& entry : naturalOrder(inks[0], kExtensionMargins)) {
@@ -237,9 +236,8 @@ std::string buildExtensionSize(const std::array<Symbols, 8>& sets, GlyphRaster& 
 
 }  // namespace
 
-std::string buildGlyphArt(const std::vector<PhoneticCode>& codes,
-                          const std::vector<ExtensionGlyph>& extensions, GlyphRaster& raster,
-                          GlyphArt* art) {
+std::string buildGlyphArt(const std::vector<PhoneticCode>& codes, const std::vector<ExtensionGlyph>& extensions,
+                          GlyphRaster& raster, GlyphArt* art) {
   for (auto& pair : art->stripMetrics) pair = {-1, -1};
   if (auto error = buildPhonetic(codes, raster, art); !error.empty()) return error;
   // White glyphs on black: the inverse canvas marks the white pixels.
@@ -255,8 +253,8 @@ std::string buildGlyphArt(const std::vector<PhoneticCode>& codes,
     for (auto& cp : cps) cp = cp == U'\u00AD' ? U'-' : cp;
     sets[size_t(glyph.set)][glyph.index] = cps;
   }
-  if (auto error = buildExtensionSize(sets, raster, 16, true, extensionTop16, &art->extension16,
-                                      &art->sheet, &art->extensionEm16);
+  if (auto error = buildExtensionSize(sets, raster, 16, true, extensionTop16, &art->extension16, &art->sheet,
+                                      &art->extensionEm16);
       !error.empty()) {
     return error;
   }

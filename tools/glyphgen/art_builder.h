@@ -37,8 +37,8 @@ struct GlyphArt {
   Canvas strip{662, 17};
   Canvas stripInverse{663, 17};  // ink here means white
   Canvas sheet{854, 476};
-  std::array<Pair, 73> stripMetrics{};      // by glyph 1..72; invalid {-1, -1}
-  std::array<Pair, 65> phonetic16{};        // by glyph 1..64; invalid {0, 0}
+  std::array<Pair, 73> stripMetrics{};  // by glyph 1..72; invalid {-1, -1}
+  std::array<Pair, 65> phonetic16{};    // by glyph 1..64; invalid {0, 0}
   std::array<Pair, 65> phonetic12{};
   std::array<std::array<Pair, 96>, 7> extension16{};  // [set - 1][index]
   std::array<std::array<Pair, 96>, 7> extension12{};
@@ -46,8 +46,7 @@ struct GlyphArt {
 };
 
 // Fails with a message (empty on success).
-std::string buildGlyphArt(const std::vector<PhoneticCode>& codes,
-                          const std::vector<ExtensionGlyph>& extensions, GlyphRaster& raster,
-                          GlyphArt* art);
+std::string buildGlyphArt(const std::vector<PhoneticCode>& codes, const std::vector<ExtensionGlyph>& extensions,
+                          GlyphRaster& raster, GlyphArt* art);
 
 }  // namespace glyphgen

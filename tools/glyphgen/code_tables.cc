@@ -60,8 +60,7 @@ std::string readRows(const std::string& path, const std::string& header,
     if (line.empty()) continue;
     auto fields = splitTabs(line);
     if (fields.size() != columns) {
-      return path + ":" + std::to_string(number) + ": expected " + std::to_string(columns) +
-             " tab-separated fields";
+      return path + ":" + std::to_string(number) + ": expected " + std::to_string(columns) + " tab-separated fields";
     }
     rows->emplace_back(number, std::move(fields));
   }

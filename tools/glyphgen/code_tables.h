@@ -11,9 +11,9 @@
 namespace glyphgen {
 
 struct PhoneticCode {
-  int byte = -1;  // 64..127, or -1 for a glyph only the plain-byte strip mode reaches
-  int glyph = 0;  // 1..72
-  std::string ipa;               // UTF-8
+  int byte = -1;    // 64..127, or -1 for a glyph only the plain-byte strip mode reaches
+  int glyph = 0;    // 1..72
+  std::string ipa;  // UTF-8
   std::vector<char32_t> codepoints;
   std::string name;
 };

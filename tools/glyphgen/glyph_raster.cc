@@ -21,8 +21,7 @@ struct GlyphRaster::Faces {
 GlyphRaster::GlyphRaster(std::unique_ptr<Faces> faces) : faces_(std::move(faces)) {}
 GlyphRaster::~GlyphRaster() = default;
 
-std::unique_ptr<GlyphRaster> GlyphRaster::open(const std::vector<std::string>& fontPaths,
-                                               std::string* error) {
+std::unique_ptr<GlyphRaster> GlyphRaster::open(const std::vector<std::string>& fontPaths, std::string* error) {
   auto faces = std::make_unique<Faces>();
   if (FT_Init_FreeType(&faces->library) != 0) {
     *error = "FreeType does not start";
@@ -54,8 +53,8 @@ struct Piece {
 
 }  // namespace
 
-bool GlyphRaster::render(const std::vector<char32_t>& codepoints, int pixels, Ink* out,
-                         std::string* error, double widen) {
+bool GlyphRaster::render(const std::vector<char32_t>& codepoints, int pixels, Ink* out, std::string* error,
+                         double widen) {
   FT_Matrix stretch{FT_Fixed(widen * 0x10000 + 0.5), 0, 0, 0x10000};
   std::vector<Piece> pieces;
   int pen = 0;
@@ -80,9 +79,8 @@ bool GlyphRaster::render(const std::vector<char32_t>& codepoints, int pixels, In
       return false;
     }
     FT_Set_Transform(face, widen == 1.0 ? nullptr : &stretch, nullptr);
-    const bool loaded =
-        FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels)) == 0 &&
-        FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0;
+    const bool loaded = FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels)) == 0 &&
+                        FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0;
     FT_Set_Transform(face, nullptr, nullptr);
     if (!loaded) {
       *error = "FreeType cannot render U+" + std::to_string(unsigned(cp));

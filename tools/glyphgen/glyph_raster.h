@@ -22,8 +22,7 @@ class GlyphRaster {
  public:
   // Opens the fonts in order of preference; a symbol missing from the first
   // comes from the next. Fails (empty result, message in *error) when none opens.
-  static std::unique_ptr<GlyphRaster> open(const std::vector<std::string>& fontPaths,
-                                           std::string* error);
+  static std::unique_ptr<GlyphRaster> open(const std::vector<std::string>& fontPaths, std::string* error);
   ~GlyphRaster();
   GlyphRaster(const GlyphRaster&) = delete;
   GlyphRaster& operator=(const GlyphRaster&) = delete;
@@ -31,8 +30,7 @@ class GlyphRaster {
   // Renders the code points side by side at an em size of `pixels`, their
   // outlines stretched sideways by `widen` (1 keeps the font's shapes). Fails
   // with a message when no font has one of them.
-  bool render(const std::vector<char32_t>& codepoints, int pixels, Ink* out, std::string* error,
-              double widen = 1.0);
+  bool render(const std::vector<char32_t>& codepoints, int pixels, Ink* out, std::string* error, double widen = 1.0);
 
  private:
   struct Faces;

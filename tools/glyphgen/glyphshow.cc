@@ -45,9 +45,12 @@ std::string storedFromIpa(const std::string& ipa) {
   for (std::size_t i = 0; i < ipa.size();) {
     std::size_t length = 1;
     const unsigned char lead = static_cast<unsigned char>(ipa[i]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
     const std::string symbol = ipa.substr(i, length);
     if (unsigned char byte = glyphtext::phoneticByte(symbol); byte != 0) {
       stored += char(byte);
@@ -86,8 +89,10 @@ int main(int argc, char** argv) {
   std::vector<Line> lines;
   for (int i = 2; i + 1 < argc; i += 2) {
     std::string flag = argv[i];
-    if (flag == "--zoom") zoom = std::max(1, std::atoi(argv[i + 1]));
-    else if (flag == "--ipa") lines.push_back({u"", pronunciation(storedFromIpa(argv[i + 1])), 2, 10, 0});
+    if (flag == "--zoom")
+      zoom = std::max(1, std::atoi(argv[i + 1]));
+    else if (flag == "--ipa")
+      lines.push_back({u"", pronunciation(storedFromIpa(argv[i + 1])), 2, 10, 0});
   }
   if (lines.empty()) lines = specimen();
 
@@ -111,8 +116,8 @@ int main(int argc, char** argv) {
   int y = 4;
   for (const Line& line : lines) {
     TextOut(dc, 2, y + 3, line.label.data(), int(line.label.size()));
-    ShowExtentText(dc, 34, y, line.bytes.data(), int(line.bytes.size()), line.runType, 1, line.pointSize,
-                   line.colour, kWhite);
+    ShowExtentText(dc, 34, y, line.bytes.data(), int(line.bytes.size()), line.runType, 1, line.pointSize, line.colour,
+                   kWhite);
     y += 24;
   }
 

@@ -27,13 +27,20 @@ bool parse(int argc, char** argv, Options* o) {
     std::string flag = argv[i];
     if (i + 1 >= argc) return false;
     std::string value = argv[++i];
-    if (flag == "--codes") o->codes = value;
-    else if (flag == "--extensions") o->extensions = value;
-    else if (flag == "--codes-header") o->codesHeader = value;
-    else if (flag == "--art-out") o->artOut = value;
-    else if (flag == "--preview-dir") o->previewDir = value;
-    else if (flag == "--font") o->fonts.push_back(value);
-    else return false;
+    if (flag == "--codes")
+      o->codes = value;
+    else if (flag == "--extensions")
+      o->extensions = value;
+    else if (flag == "--codes-header")
+      o->codesHeader = value;
+    else if (flag == "--art-out")
+      o->artOut = value;
+    else if (flag == "--preview-dir")
+      o->previewDir = value;
+    else if (flag == "--font")
+      o->fonts.push_back(value);
+    else
+      return false;
   }
   return !o->codes.empty() && (o->artOut.empty() || !o->extensions.empty());
 }
@@ -48,8 +55,9 @@ int fail(const std::string& message) {
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, &options)) {
-    return fail("usage: glyphgen --codes TSV [--codes-header OUT.h] [--extensions TSV --font FONT "
-                "--art-out OUT.cc [--preview-dir DIR]]");
+    return fail(
+        "usage: glyphgen --codes TSV [--codes-header OUT.h] [--extensions TSV --font FONT "
+        "--art-out OUT.cc [--preview-dir DIR]]");
   }
   std::vector<glyphgen::PhoneticCode> codes;
   if (auto error = glyphgen::readPhoneticCodes(options.codes, &codes); !error.empty()) return fail(error);
@@ -74,9 +82,10 @@ int main(int argc, char** argv) {
   if (error = glyphgen::writeArtSource(art, options.artOut); !error.empty()) return fail(error);
   if (!options.previewDir.empty()) {
     const std::string dir = options.previewDir + "/";
-    for (auto [canvas, white, zoom, name] :
-         {std::tuple{&art.strip, false, 1, "strip.png"}, {&art.stripInverse, true, 1, "strip-inverse.png"},
-          {&art.sheet, false, 1, "sheet.png"}, {&art.strip, false, 3, "strip-x3.png"}}) {
+    for (auto [canvas, white, zoom, name] : {std::tuple{&art.strip, false, 1, "strip.png"},
+                                             {&art.stripInverse, true, 1, "strip-inverse.png"},
+                                             {&art.sheet, false, 1, "sheet.png"},
+                                             {&art.strip, false, 3, "strip-x3.png"}}) {
       if (error = glyphgen::writePreviewPng(*canvas, white, zoom, dir + name); !error.empty()) {
         return fail(error);
       }

@@ -4,12 +4,10 @@
 
 namespace glyphgen {
 
-std::string layoutRow(const std::vector<std::pair<int, int>>& order,
-                      const std::map<int, Cell>& pinned, int firstColumn, int limit,
-                      std::map<int, Cell>* cells) {
+std::string layoutRow(const std::vector<std::pair<int, int>>& order, const std::map<int, Cell>& pinned, int firstColumn,
+                      int limit, std::map<int, Cell>* cells) {
   std::vector<std::pair<int, Cell>> pins(pinned.begin(), pinned.end());
-  std::sort(pins.begin(), pins.end(),
-            [](const auto& a, const auto& b) { return a.second.start < b.second.start; });
+  std::sort(pins.begin(), pins.end(), [](const auto& a, const auto& b) { return a.second.start < b.second.start; });
   size_t nextPin = 0;
   int pos = firstColumn;
   auto placePin = [&] {
@@ -32,8 +30,8 @@ std::string layoutRow(const std::vector<std::pair<int, int>>& order,
   while (nextPin < pins.size()) placePin();
   for (const auto& [key, cell] : *cells) {
     if (cell.end >= limit) {
-      return "glyph " + std::to_string(key) + " ends at column " + std::to_string(cell.end) +
-             ", past the row's " + std::to_string(limit) + " columns";
+      return "glyph " + std::to_string(key) + " ends at column " + std::to_string(cell.end) + ", past the row's " +
+             std::to_string(limit) + " columns";
     }
   }
   return {};

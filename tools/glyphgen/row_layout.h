@@ -26,16 +26,13 @@ struct Margins {
 };
 
 // The natural width of a cell for ink `inkWidth` columns wide.
-inline int naturalCellWidth(int inkWidth, Margins margins) {
-  return margins.lead + inkWidth + margins.trail;
-}
+inline int naturalCellWidth(int inkWidth, Margins margins) { return margins.lead + inkWidth + margins.trail; }
 
 // Lays out `order` (glyph keys with their natural widths) from column
 // `firstColumn`, keeping every key in `pinned` at its given cell and filling
 // the gaps between pins in order. Fails with a message when a cell would end
 // at or past `limit` columns.
-std::string layoutRow(const std::vector<std::pair<int, int>>& order,
-                      const std::map<int, Cell>& pinned, int firstColumn, int limit,
-                      std::map<int, Cell>* cells);
+std::string layoutRow(const std::vector<std::pair<int, int>>& order, const std::map<int, Cell>& pinned, int firstColumn,
+                      int limit, std::map<int, Cell>* cells);
 
 }  // namespace glyphgen

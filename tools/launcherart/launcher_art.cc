@@ -93,7 +93,9 @@ void drawManual(Canvas& c, ButtonState s) {
 }
 
 void drawClose(Canvas& c, ButtonState s) {
-  Colour fill = s == ButtonState::Hover ? Colour::hex(0xE05252) : s == ButtonState::Pressed ? Colour::hex(0xB83232) : kWhite;
+  Colour fill = s == ButtonState::Hover     ? Colour::hex(0xE05252)
+                : s == ButtonState::Pressed ? Colour::hex(0xB83232)
+                                            : kWhite;
   double opacity = s == ButtonState::Normal ? 0.18 : 1.0;
   int d = s == ButtonState::Pressed ? 1 : 0;
   c.fillRoundRect(0, 0, c.width(), c.height(), 4, fill, opacity);
@@ -122,9 +124,12 @@ std::unique_ptr<Canvas> drawBackground() {
 std::unique_ptr<Canvas> drawButton(const Canvas& background, const ButtonPlace& place, ButtonState state) {
   auto c = std::make_unique<Canvas>(place.width, place.height);
   c->copyFrom(background, place.x, place.y);
-  if (&place == &kSetup) drawSetup(*c, state);
-  else if (&place == &kManual) drawManual(*c, state);
-  else drawClose(*c, state);
+  if (&place == &kSetup)
+    drawSetup(*c, state);
+  else if (&place == &kManual)
+    drawManual(*c, state);
+  else
+    drawClose(*c, state);
   return c;
 }
 

@@ -18,7 +18,9 @@ std::vector<std::string> chineseCharacters() {
       "位因重被走電四第門相次東政海口使教西再平真聽世氣信北少關並內加化由卻代軍產入先山五太水萬市眼體別處總才場";
   std::vector<std::string> kept;
   for (size_t i = 0; i < kCommon.size();) {
-    size_t length = (static_cast<unsigned char>(kCommon[i]) >= 0xF0) ? 4 : (static_cast<unsigned char>(kCommon[i]) >= 0xE0) ? 3 : 2;
+    size_t length = (static_cast<unsigned char>(kCommon[i]) >= 0xF0)   ? 4
+                    : (static_cast<unsigned char>(kCommon[i]) >= 0xE0) ? 3
+                                                                       : 2;
     std::string character(kCommon.substr(i, length));
     bool replaced = false;
     auto big5 = platform::codePageFromUtf8(950, character, &replaced);
@@ -29,9 +31,9 @@ std::vector<std::string> chineseCharacters() {
 }
 
 std::string englishWord(std::mt19937& random) {
-  static constexpr std::string_view kOnsets[] = {"b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p",
-                                                 "r", "s", "t", "v", "w", "z", "br", "ch", "cl", "dr", "fl",
-                                                 "gr", "pl", "pr", "sh", "sl", "st", "str", "th", "tr", ""};
+  static constexpr std::string_view kOnsets[] = {"b",  "c",  "d",  "f",  "g",  "h",  "j",  "k",   "l",  "m",  "n",
+                                                 "p",  "r",  "s",  "t",  "v",  "w",  "z",  "br",  "ch", "cl", "dr",
+                                                 "fl", "gr", "pl", "pr", "sh", "sl", "st", "str", "th", "tr", ""};
   static constexpr std::string_view kVowels[] = {"a", "e", "i", "o", "u", "ea", "ou", "ai", "io", "y"};
   static constexpr std::string_view kCodas[] = {"", "", "", "n", "r", "s", "t", "l", "ck", "nd", "st", "m"};
   std::string word;

@@ -156,9 +156,8 @@ void BM_CompileBig5100k(benchmark::State& state) {
   }
 }
 
-#define LEXCORE_SEARCH_BENCH(fn)                                                                   \
-  BENCHMARK(fn)->Arg(kEnglish)->Arg(kBig5)->Repetitions(5)->ReportAggregatesOnly(true)->Unit( \
-      benchmark::kMicrosecond)
+#define LEXCORE_SEARCH_BENCH(fn) \
+  BENCHMARK(fn)->Arg(kEnglish)->Arg(kBig5)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond)
 
 LEXCORE_SEARCH_BENCH(BM_SearchHit);
 LEXCORE_SEARCH_BENCH(BM_SearchMiss);

@@ -19,8 +19,8 @@ int writeMainSetOutput(const ParsedSource& source, const std::filesystem::path& 
     problems->push_back("cannot create " + folder.string() + ": " + error.message());
     return 1;
   }
-  for (lexcore::Status written : {lexcore::writeMainSet(folder, source.id, *set),
-                                  lexcore::createEmptyUserSets(folder, source.id)}) {
+  for (lexcore::Status written :
+       {lexcore::writeMainSet(folder, source.id, *set), lexcore::createEmptyUserSets(folder, source.id)}) {
     if (!written.ok()) {
       problems->push_back(written.message());
       return 1;

@@ -19,8 +19,7 @@
 namespace lexcompile {
 namespace {
 
-bool writeBytes(const std::filesystem::path& path, const void* data, size_t size,
-                std::vector<std::string>* problems) {
+bool writeBytes(const std::filesystem::path& path, const void* data, size_t size, std::vector<std::string>* problems) {
   const auto temporary = path.string() + ".new";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -39,8 +38,8 @@ bool writeBytes(const std::filesystem::path& path, const void* data, size_t size
 int writeNewWordOutput(const ParsedSource& source, const std::filesystem::path& output,
                        std::vector<std::string>* problems) {
   const auto folder = output.has_parent_path() ? output.parent_path() : std::filesystem::path(".");
-  const auto tablesPath =
-      folder / lexcore::fileSetFileName(lexcore::withFileSet(source.id, lexcore::kUpdateSet), lexcore::FileKind::kTables);
+  const auto tablesPath = folder / lexcore::fileSetFileName(lexcore::withFileSet(source.id, lexcore::kUpdateSet),
+                                                            lexcore::FileKind::kTables);
   std::vector<unsigned char> published;
   const bool reuse = std::filesystem::exists(tablesPath);
   if (reuse) {

@@ -16,8 +16,8 @@ namespace {
 using lexcore::testing::TestDictionaryFolder;
 
 int compile(const std::filesystem::path& source, const std::filesystem::path& out) {
-  const std::string command = std::string(LEXCOMPILE_PATH) + " --mode new-words " + source.string() +
-                              " " + out.string() + " 2>/dev/null";
+  const std::string command =
+      std::string(LEXCOMPILE_PATH) + " --mode new-words " + source.string() + " " + out.string() + " 2>/dev/null";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

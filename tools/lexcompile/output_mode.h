@@ -23,8 +23,7 @@ struct OutputMode {
   // mode documents). Returns 0 on success; on failure appends messages to
   // *problems and returns non-zero. Nothing is written when it fails
   // before its first write.
-  int (*run)(const ParsedSource& source, const std::filesystem::path& output,
-             std::vector<std::string>* problems);
+  int (*run)(const ParsedSource& source, const std::filesystem::path& output, std::vector<std::string>* problems);
 };
 
 // Registration, done by LEXCOMPILE_OUTPUT_MODE before main runs.
@@ -34,5 +33,4 @@ const std::vector<OutputMode>& outputModes();
 
 }  // namespace lexcompile
 
-#define LEXCOMPILE_OUTPUT_MODE(variable, ...) \
-  static const bool variable = ::lexcompile::registerOutputMode(__VA_ARGS__)
+#define LEXCOMPILE_OUTPUT_MODE(variable, ...) static const bool variable = ::lexcompile::registerOutputMode(__VA_ARGS__)

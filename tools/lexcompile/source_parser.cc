@@ -139,8 +139,9 @@ Header parseHeader(const std::vector<Line>& block, std::vector<std::string>* pro
       if (auto level = parseLevel(value, line.number, problems)) header.level = *level;
     } else if (name == "!text-code-page") {
       std::optional<uint64_t> page = parseNumber(value);
-      uint8_t language =
-          page && *page <= 0xFFFFu ? static_cast<uint8_t>(platform::languageOfCodePage(static_cast<uint32_t>(*page))) : 0;
+      uint8_t language = page && *page <= 0xFFFFu
+                             ? static_cast<uint8_t>(platform::languageOfCodePage(static_cast<uint32_t>(*page)))
+                             : 0;
       if (language == 0) {
         problems->push_back(at(line.number) + "the text code page is one of 1252, 936, 950, 932, 949");
       } else {

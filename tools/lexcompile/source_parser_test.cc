@@ -77,7 +77,8 @@ TEST(SourceParser, CompilerRefusesWhatCannotBeSearchedOrStored) {
   const Case cases[] = {
       {"!dictionary 0x00010301\n\napple\n~Ca\n\nApple\n~Cb\n\napple\n~Cc\n",
        "line 9: headword 'apple' duplicates line 3 'apple'"},
-      {"!dictionary 0x00010301\n\nbank pie\n~Ca\n\nBank pie\n~Cb\n\nbank pie  \n~Cc\n", "line 9: headword 'bank pie  ' duplicates line 3"},
+      {"!dictionary 0x00010301\n\nbank pie\n~Ca\n\nBank pie\n~Cb\n\nbank pie  \n~Cc\n",
+       "line 9: headword 'bank pie  ' duplicates line 3"},
       // English headwords are ASCII; Chinese ones need a Chinese character.
       {"!dictionary 0x00010301\n\ncaf\\xE9\n~Ca\n", "line 3: headword 'caf"},
       {"!dictionary 0x00030103\n\nabc\n~Ca\n", "line 3: headword 'abc' is not accepted"},
@@ -103,16 +104,17 @@ TEST(SourceParser, CompilerRefusesWhatCannotBeSearchedOrStored) {
 TEST(SourceParser, TextCodePageConvertsAndCodesTheLines) {
   const std::string zhuyinHe = "\xE3\x84\x8F";  // Big5 A3 7E
   std::vector<std::string> problems;
-  const std::string text = "!dictionary 0x00010103\n!text-code-page 950\n\n"
-                           "\xE6\x9B\xB8\n~Cbook \xE6\x9B\xB8\n~F" + zhuyinHe + "\n";
+  const std::string text =
+      "!dictionary 0x00010103\n!text-code-page 950\n\n"
+      "\xE6\x9B\xB8\n~Cbook \xE6\x9B\xB8\n~F" +
+      zhuyinHe + "\n";
   ParsedSource source = parseSource(text, &problems);
   ASSERT_TRUE(problems.empty()) << problems.front();
   EXPECT_EQ(source.options.textLanguage, 3);
   ASSERT_EQ(source.entries.size(), 1u);
   EXPECT_EQ(source.entries[0].headword, "\xAE\xD1");
   EXPECT_EQ(source.entries[0].lines, (std::vector<std::string>{"~Cbook \xAE\xD1", "~F\xA3\x7E"}));
-  EXPECT_TRUE(lexcore::compileMainSet(source.id, source.entries, &problems, source.options).ok())
-      << problems.front();
+  EXPECT_TRUE(lexcore::compileMainSet(source.id, source.entries, &problems, source.options).ok()) << problems.front();
   // The same bytes coded as the English explanation language's single bytes.
   EXPECT_FALSE(lexcore::compileMainSet(source.id, source.entries, &problems).ok());
   ASSERT_FALSE(problems.empty());
@@ -144,9 +146,8 @@ TEST(SourceParser, CompiledEntriesDecodeBackToTheirText) {
     std::vector<std::string> problems;
     ParsedSource source = parseSource(text, &problems);
     ASSERT_TRUE(problems.empty()) << problems.front();
-    ASSERT_TRUE(lexcore::writeDictionary(folder.dictionaryFolder(), source.id, source.entries, &problems,
-                                         source.options)
-                    .ok());
+    ASSERT_TRUE(
+        lexcore::writeDictionary(folder.dictionaryFolder(), source.id, source.entries, &problems, source.options).ok());
 
     auto tables = lexcore::DecodingTables::load(folder.path(source.id, lexcore::FileKind::kTables));
     ASSERT_TRUE(tables.ok());

@@ -106,7 +106,6 @@ std::string trimmed(std::string s) {
 
 }  // namespace
 
-
 uint32_t textCodePageOf(uint32_t dictionaryId) {
   const uint32_t explanation = platform::codePageOfLanguage((dictionaryId >> 8) & 0xFF);
   return explanation != 1252 ? explanation : platform::codePageOfLanguage(dictionaryId & 0xFF);

@@ -209,7 +209,8 @@ void printNeighbours(HDICT dict, uint32_t id, const Found& found, uint32_t n) {
     const std::string word(p + 1);
     p += word.size() + 2;
     std::cout << (first + i == found.index ? "> " : "  ")
-              << wslookup::toUtf8(word, platform::codePageOfLanguage(id & 0xFF)) << (user ? "  (user word)" : "") << "\n";
+              << wslookup::toUtf8(word, platform::codePageOfLanguage(id & 0xFF)) << (user ? "  (user word)" : "")
+              << "\n";
   }
 }
 
@@ -324,8 +325,10 @@ int main(int argc, char** argv) {
     usage(std::cerr);
     return 2;
   }
-  if (!folder.empty()) setenv("WORDSEEK_PROGRAM_DIR", folder.c_str(), 1);
-  else folder = programFolder();
+  if (!folder.empty())
+    setenv("WORDSEEK_PROGRAM_DIR", folder.c_str(), 1);
+  else
+    folder = programFolder();
   if (options.dictionaries.empty()) options.dictionaries = installedDictionaries(folder);
   struct Open {
     uint32_t id;
@@ -336,8 +339,8 @@ int main(int argc, char** argv) {
     // An installed dictionary that is damaged is trouble, not an empty one
     // to pass over: another would answer its words as nearest matches.
     if (lexcore::Status check = lexcore::checkMainSet(id); !check.ok()) {
-      std::cerr << kProgram << ": dictionary " << idText(id) << " is damaged or incomplete: "
-                << check.message() << "\n";
+      std::cerr << kProgram << ": dictionary " << idText(id) << " is damaged or incomplete: " << check.message()
+                << "\n";
       for (const Open& o : open) dicFreeHDICT(o.dict);
       return 2;
     }

@@ -18,12 +18,16 @@ using lexcore::testing::TestDictionaryFolder;
 
 TEST(EntryText, MarkupBecomesReadableText) {
   const std::string content =
-      "apple\r\n~M[\xFA\x60\xFA" "a\xFA" "b]\r\n~Cn. ~Bfruit~~s\r\n~*\xA6\x50\xB8\x71:pome\r\n"
+      "apple\r\n~M[\xFA\x60\xFA"
+      "a\xFA"
+      "b]\r\n~Cn. ~Bfruit~~s\r\n~*\xA6\x50\xB8\x71:pome\r\n"
       "~KAn apple a day.\r\n~!\r\nnot shown\r\n~!";
   const auto lines = wslookup::renderEntry(content, 0x00010301);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "apple");
-  EXPECT_EQ(lines[1], "  KK: /\xCB\x88" "ab/");  // primary stress, a, b
+  EXPECT_EQ(lines[1],
+            "  KK: /\xCB\x88"
+            "ab/");  // primary stress, a, b
   EXPECT_EQ(lines[2], "  n. fruit~s");
   EXPECT_EQ(lines[3], "  \xE5\x90\x8C\xE7\xBE\xA9:pome");  // the Big5 label as UTF-8
   EXPECT_EQ(lines[4], "    An apple a day.");
@@ -36,15 +40,23 @@ TEST(EntryText, SenseNumbersAndMarks) {
 
 TEST(EntryText, BothTranscriptionsAreLabelledAndARepeatedHeaderIsLeftOut) {
   const auto lines = wslookup::renderEntry(
-      "run\r\n~-run\r\n~M[\xFA" "a]\r\n~N[\xFA" "b]\r\n~-running\r\n~!", 0x00010201);
+      "run\r\n~-run\r\n~M[\xFA"
+      "a]\r\n~N[\xFA"
+      "b]\r\n~-running\r\n~!",
+      0x00010201);
   EXPECT_EQ(lines, (std::vector<std::string>{"run", "  KK: /a/", "  DJ: /b/", "  running"}));
 }
 
 TEST(EntryText, ATranscriptionInsideALineIsWrittenInIpa) {
   // "vt. [ˈab] 介紹": bracket glyphs 0x7E and 0x7F around the codes.
   const auto lines = wslookup::renderEntry(
-      "w\r\n~#vt. ~C\xFA\x7E\xFA\x60\xFA" "a\xFA" "b\xFA\x7F \xA4\xB6\xB2\xD0\r\n~!", 0x00010301);
-  EXPECT_EQ(lines, (std::vector<std::string>{"w", "  vt. /\xCB\x88" "ab/ \xE4\xBB\x8B\xE7\xB4\xB9"}));
+      "w\r\n~#vt. ~C\xFA\x7E\xFA\x60\xFA"
+      "a\xFA"
+      "b\xFA\x7F \xA4\xB6\xB2\xD0\r\n~!",
+      0x00010301);
+  EXPECT_EQ(lines, (std::vector<std::string>{"w",
+                                             "  vt. /\xCB\x88"
+                                             "ab/ \xE4\xBB\x8B\xE7\xB4\xB9"}));
 }
 
 TEST(EntryText, EmptyTranscriptionsShowNothing) {
@@ -58,8 +70,7 @@ struct RunResult {
 };
 
 // `streams` redirects the program's output; by default both streams are read.
-RunResult run(const std::string& args, const std::string& input = "",
-              const std::string& streams = "2>&1") {
+RunResult run(const std::string& args, const std::string& input = "", const std::string& streams = "2>&1") {
   // One input file per test: ctest runs the tests of this program side by side.
   const std::string in = std::string(::testing::TempDir()) + "/wslookup-in-" +
                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
@@ -77,7 +88,12 @@ RunResult run(const std::string& args, const std::string& input = "",
 class Lookup : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_.write(0x00010301, {{"apple", {"~M\x60" "ab", "~Cn. fruit", "~*Cpome"}, 1, 1},
+    folder_.write(0x00010301, {{"apple",
+                                {"~M\x60"
+                                 "ab",
+                                 "~Cn. fruit", "~*Cpome"},
+                                1,
+                                1},
                                {"apply", {"~Cv. use"}, 1, 2},
                                {"bank", {"~Cn. shore"}, 1, 3}});
     dir_ = "-p " + folder_.programFolder().string();
@@ -89,7 +105,9 @@ class Lookup : public ::testing::Test {
 TEST_F(Lookup, AWordFoundExactly) {
   const RunResult r = run(dir_ + " apple");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "apple\n  KK: /\xCB\x88" "ab/\n  n. fruit\n  \xE5\x90\x8C\xE7\xBE\xA9:pome\n");
+  EXPECT_EQ(r.out,
+            "apple\n  KK: /\xCB\x88"
+            "ab/\n  n. fruit\n  \xE5\x90\x8C\xE7\xBE\xA9:pome\n");
 }
 
 TEST_F(Lookup, NearestMatchAndNeighbours) {
@@ -104,7 +122,8 @@ TEST_F(Lookup, BatchGivesOneLinePerWord) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
             "bank\texact\tbank\tn. shore\n"
-            "zzz\tnearest\tapple\tKK: /\xCB\x88" "ab/ | n. fruit | \xE5\x90\x8C\xE7\xBE\xA9:pome\n"
+            "zzz\tnearest\tapple\tKK: /\xCB\x88"
+            "ab/ | n. fruit | \xE5\x90\x8C\xE7\xBE\xA9:pome\n"
             "\tnone\t\t\n"
             "apply\texact\tapply\tv. use\n");
 }
@@ -120,8 +139,10 @@ TEST(LookupChinese, KeysAreTypedInUtf8AndTextIsBig5) {
 
 TEST(LookupEnglish, ExactLookupForgivesATrailingDotAndLetterCase) {
   TestDictionaryFolder folder;
-  folder.write(0x00010301, {{"Mrs", {"~Cmissus"}, 1, 1}, {"Taiwan", {"~Cisland"}, 1, 1},
-                            {"mrsa", {"~Cbacterium"}, 1, 1}, {"NASA", {"~Cagency"}, 1, 1}});
+  folder.write(0x00010301, {{"Mrs", {"~Cmissus"}, 1, 1},
+                            {"Taiwan", {"~Cisland"}, 1, 1},
+                            {"mrsa", {"~Cbacterium"}, 1, 1},
+                            {"NASA", {"~Cagency"}, 1, 1}});
   EXPECT_EQ(run("-p " + folder.programFolder().string() + " -b", "Mrs.\ntaiwan\nnasa\nTAIWAN.\nmrsa.\n").out,
             "Mrs.\texact\tMrs\tmissus\n"
             "taiwan\texact\tTaiwan\tisland\n"
@@ -132,13 +153,13 @@ TEST(LookupEnglish, ExactLookupForgivesATrailingDotAndLetterCase) {
 
 TEST(LookupChinese, SimplifiedKeysFindTheirTraditionalHeadwords) {
   TestDictionaryFolder folder;
-  folder.write(0x00010103, {{"\xB9\x71\xB8\xA3", {"~Ccomputer"}, 1, 1},   // Big5 電腦
+  folder.write(0x00010103, {{"\xB9\x71\xB8\xA3", {"~Ccomputer"}, 1, 1},  // Big5 電腦
                             {"\xC0\x59\xBE\x76", {"~Chair"}, 1, 1}});    // Big5 頭髮
   // 电脑 (character by character) and 头发 (as a word: 髮, not 發).
-  EXPECT_EQ(run("-p " + folder.programFolder().string() + " -b",
-                "\xE7\x94\xB5\xE8\x84\x91\n\xE5\xA4\xB4\xE5\x8F\x91\n").out,
-            "\xE7\x94\xB5\xE8\x84\x91\texact\t\xE9\x9B\xBB\xE8\x85\xA6\tcomputer\n"
-            "\xE5\xA4\xB4\xE5\x8F\x91\texact\t\xE9\xA0\xAD\xE9\xAB\xAE\thair\n");
+  EXPECT_EQ(
+      run("-p " + folder.programFolder().string() + " -b", "\xE7\x94\xB5\xE8\x84\x91\n\xE5\xA4\xB4\xE5\x8F\x91\n").out,
+      "\xE7\x94\xB5\xE8\x84\x91\texact\t\xE9\x9B\xBB\xE8\x85\xA6\tcomputer\n"
+      "\xE5\xA4\xB4\xE5\x8F\x91\texact\t\xE9\xA0\xAD\xE9\xAB\xAE\thair\n");
 }
 
 // With a dictionary of Chinese headwords installed beside the English one,
@@ -187,11 +208,33 @@ TEST_F(Lookup, DamagedFilesAreReportedNotAnsweredFromAnotherDictionary) {
     std::function<void()> damage;
     const char* file;
   } cases[] = {
-      {"empty index", [&] { folder_.replace(0x00010301, lexcore::FileKind::kIndex, std::vector<unsigned char>(8, 0)); }, "00010301.idx"},
-      {"data cut short", [&] { folder_.replace(0x00010301, lexcore::FileKind::kData, {data.begin(), data.end() - 3}); }, "00010301.dat"},
-      {"a folder for the data", [&] { std::filesystem::remove(dataPath); std::filesystem::create_directory(dataPath); }, "00010301.dat"},
-      {"count past the file", [&] { auto d = index; d[1] = 0x40; folder_.replace(0x00010301, lexcore::FileKind::kIndex, d); }, "00010301.idx"},
-      {"largest length FFFFFFFF", [&] { auto d = index; d[4] = d[5] = d[6] = d[7] = 0xFF; folder_.replace(0x00010301, lexcore::FileKind::kIndex, d); }, "00010301.idx"},
+      {"empty index", [&] { folder_.replace(0x00010301, lexcore::FileKind::kIndex, std::vector<unsigned char>(8, 0)); },
+       "00010301.idx"},
+      {"data cut short",
+       [&] {
+         folder_.replace(0x00010301, lexcore::FileKind::kData, {data.begin(), data.end() - 3});
+       },
+       "00010301.dat"},
+      {"a folder for the data",
+       [&] {
+         std::filesystem::remove(dataPath);
+         std::filesystem::create_directory(dataPath);
+       },
+       "00010301.dat"},
+      {"count past the file",
+       [&] {
+         auto d = index;
+         d[1] = 0x40;
+         folder_.replace(0x00010301, lexcore::FileKind::kIndex, d);
+       },
+       "00010301.idx"},
+      {"largest length FFFFFFFF",
+       [&] {
+         auto d = index;
+         d[4] = d[5] = d[6] = d[7] = 0xFF;
+         folder_.replace(0x00010301, lexcore::FileKind::kIndex, d);
+       },
+       "00010301.idx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -211,7 +254,9 @@ TEST_F(Lookup, DamagedFilesAreReportedNotAnsweredFromAnotherDictionary) {
 }
 
 TEST_F(Lookup, BatchLinesAreCheckedAndEchoedSafely) {
-  const RunResult r = run(dir_ + " -b", std::string("\xEF\xBB\xBF" "bank\nap\0ple\nban\x1B[2Jk\n", 25));
+  const RunResult r = run(dir_ + " -b", std::string("\xEF\xBB\xBF"
+                                                    "bank\nap\0ple\nban\x1B[2Jk\n",
+                                                    25));
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.out.find("bank\texact\tbank"), std::string::npos) << "the byte-order mark is skipped";
   EXPECT_NE(r.out.find("line 2 holds a NUL byte"), std::string::npos);

@@ -24,7 +24,8 @@ std::vector<std::uint32_t> paletteOf(int bits) {
   std::vector<std::uint32_t> palette;
   for (int r = 0; r < 6; ++r)
     for (int g = 0; g < 6; ++g)
-      for (int b = 0; b < 6; ++b) palette.push_back(std::uint32_t(r * 51) << 16 | std::uint32_t(g * 51) << 8 | std::uint32_t(b * 51));
+      for (int b = 0; b < 6; ++b)
+        palette.push_back(std::uint32_t(r * 51) << 16 | std::uint32_t(g * 51) << 8 | std::uint32_t(b * 51));
   for (int i = 0; palette.size() < 256; ++i) palette.push_back(std::uint32_t(i * 6) * 0x010101u);
   return palette;
 }

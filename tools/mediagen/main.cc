@@ -44,11 +44,16 @@ bool applyOption(const std::string& option, mediagen::BitmapSpec& spec) {
   long long value = 0;
   if (equals == std::string::npos || !number(option.substr(equals + 1), value) || value < 0) return false;
   const std::string key = option.substr(0, equals);
-  if (key == "compression") spec.compression = std::uint32_t(value);
-  else if (key == "image-size") spec.statedImageSize = value;
-  else if (key == "colours") spec.coloursUsed = value;
-  else if (key == "keep") spec.keepBytes = std::size_t(value);
-  else return false;
+  if (key == "compression")
+    spec.compression = std::uint32_t(value);
+  else if (key == "image-size")
+    spec.statedImageSize = value;
+  else if (key == "colours")
+    spec.coloursUsed = value;
+  else if (key == "keep")
+    spec.keepBytes = std::size_t(value);
+  else
+    return false;
   return true;
 }
 

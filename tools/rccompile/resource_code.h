@@ -9,10 +9,10 @@
 namespace rccompile {
 
 struct CodeNames {
-  std::string module;        // "" for the program itself
-  std::string nameSpace;     // the namespace of the id names
-  std::string headerName;    // how the source includes the header
-  std::string sourceFile;    // the resource file, for the "generated from" line
+  std::string module;      // "" for the program itself
+  std::string nameSpace;   // the namespace of the id names
+  std::string headerName;  // how the source includes the header
+  std::string sourceFile;  // the resource file, for the "generated from" line
 };
 
 std::string headerCode(const ResourceScript& script, const CodeNames& names);

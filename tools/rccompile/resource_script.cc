@@ -203,10 +203,14 @@ class Parser {
   ResourceScript parse() {
     while (t_.kind != Token::Kind::End) {
       std::string keyword = expectWord("a resource (string, menu or dialog)");
-      if (keyword == "string") parseString();
-      else if (keyword == "menu") parseMenu();
-      else if (keyword == "dialog") parseDialog();
-      else fail("unknown resource '" + keyword + "' (string, menu or dialog)");
+      if (keyword == "string")
+        parseString();
+      else if (keyword == "menu")
+        parseMenu();
+      else if (keyword == "dialog")
+        parseDialog();
+      else
+        fail("unknown resource '" + keyword + "' (string, menu or dialog)");
     }
     return std::move(script_);
   }
@@ -233,7 +237,8 @@ class Parser {
   long expectNumber(const char* what, long low, long high) {
     if (t_.kind != Token::Kind::Number) failHere(std::string("expected ") + what);
     long v = t_.number;
-    if (v < low || v > high) failHere(std::string(what) + " out of range (" + std::to_string(low) + ".." + std::to_string(high) + ")");
+    if (v < low || v > high)
+      failHere(std::string(what) + " out of range (" + std::to_string(low) + ".." + std::to_string(high) + ")");
     advance();
     return v;
   }
@@ -324,9 +329,12 @@ class Parser {
 
   void parseItemFlags(MenuNode& node) {
     for (;;) {
-      if (atWord("grayed")) node.grayed = true;
-      else if (atWord("checked")) node.checked = true;
-      else return;
+      if (atWord("grayed"))
+        node.grayed = true;
+      else if (atWord("checked"))
+        node.checked = true;
+      else
+        return;
       advance();
     }
   }
@@ -381,11 +389,16 @@ class Parser {
       if (t_.kind == Token::Kind::End) failHere("dialog without its 'end'");
       std::string keyword = expectWord("style, exstyle, font, control or end");
       if (keyword == "end") break;
-      if (keyword == "style") dialog.style = parseStyle();
-      else if (keyword == "exstyle") dialog.exStyle = parseStyle();
-      else if (keyword == "font") parseFont(dialog);
-      else if (keyword == "control") dialog.controls.push_back(parseControl());
-      else fail("unknown dialog entry '" + keyword + "'");
+      if (keyword == "style")
+        dialog.style = parseStyle();
+      else if (keyword == "exstyle")
+        dialog.exStyle = parseStyle();
+      else if (keyword == "font")
+        parseFont(dialog);
+      else if (keyword == "control")
+        dialog.controls.push_back(parseControl());
+      else
+        fail("unknown dialog entry '" + keyword + "'");
     }
     script_.dialogs.push_back(std::move(dialog));
   }

@@ -38,7 +38,7 @@ struct ControlEntry {
   std::string idExpression;  // what the generated code writes for the id
   std::u16string text;
   int x = 0, y = 0, cx = 0, cy = 0;
-  std::string style;  // a C++ expression of style names and numbers ("0" when none)
+  std::string style;    // a C++ expression of style names and numbers ("0" when none)
   bool hidden = false;  // controls are visible unless the file says "hidden"
 };
 
@@ -65,8 +65,8 @@ struct ResourceScript {
 struct ReadResult {
   bool ok = false;
   ResourceScript script;
-  int line = 0;        // where the first mistake is, when not ok
-  std::string error;   // what it is
+  int line = 0;       // where the first mistake is, when not ok
+  std::string error;  // what it is
 };
 
 ReadResult readResourceScript(const std::string& text);

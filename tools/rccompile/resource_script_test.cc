@@ -63,9 +63,9 @@ TEST(ResourceScript, ReadsStringsMenusAndDialogs) {
   EXPECT_EQ(d.controls[2].style, "0");
   EXPECT_FALSE(d.controls[1].hidden);
   EXPECT_TRUE(d.controls[2].hidden);
-  std::vector<std::pair<std::string, long>> names = {{"IDS_TITLE", 1},   {"IDR_MAIN", 100},  {"IDM_ADD", 40001},
+  std::vector<std::pair<std::string, long>> names = {{"IDS_TITLE", 1},     {"IDR_MAIN", 100},   {"IDM_ADD", 40001},
                                                      {"IDM_CLEAR", 40002}, {"IDM_EXIT", 40003}, {"IDR_OTHER", 101},
-                                                     {"IDD_ABOUT", 200}, {"IDC_NAME", 1001}};
+                                                     {"IDD_ABOUT", 200},   {"IDC_NAME", 1001}};
   EXPECT_EQ(s.names, names);
 }
 
@@ -101,7 +101,8 @@ TEST(ResourceScript, RefusesMistakesWithTheirLine) {
       {"menu 1\n  thing\nend", 2, "unknown menu entry"},
       {"menu 1\n  item 0 \"a\"\nend", 2, "out of range"},
       {"menu 1\nend\nmenu 1\nend", 3, "given twice"},
-      {"menu 1 popup \"a\" popup \"a\" popup \"a\" popup \"a\" popup \"a\" popup \"a\" popup \"a\" popup \"a\" popup \"a\" popup \"a\"",
+      {"menu 1 popup \"a\" popup \"a\" popup \"a\" popup \"a\" popup \"a\" popup \"a\" popup \"a\" popup \"a\" popup "
+       "\"a\" popup \"a\"",
        1, "nested too deep"},
       {"dialog 1 \"t\" 0 0 10\n", 2, "expected height"},
       {"dialog 1 \"t\" 0 0 10 40000", 1, "out of range"},

@@ -75,12 +75,13 @@ struct Options {
 
 int usage(const char* problem) {
   std::fprintf(stderr, "render-entry: %s\n", problem);
-  std::fprintf(stderr,
-               "usage: render-entry (--markup FILE | --word WORD --dictionary ID | --book BOOK.ebd --page N\n"
-               "       [--table T] [--page-offset N]) [--width 240|176]\n"
-               "       [--height N] [--offset N] [--collapsed] [--print-bytes] [--click X,Y] [--source N] [--target N]\n"
-               "       [--zoom N] [--kind N] [--drag X0,Y0,X1,Y1] [--search TEXT] [--show]"
-               " [--code-page N] --out PICTURE.png\n");
+  std::fprintf(
+      stderr,
+      "usage: render-entry (--markup FILE | --word WORD --dictionary ID | --book BOOK.ebd --page N\n"
+      "       [--table T] [--page-offset N]) [--width 240|176]\n"
+      "       [--height N] [--offset N] [--collapsed] [--print-bytes] [--click X,Y] [--source N] [--target N]\n"
+      "       [--zoom N] [--kind N] [--drag X0,Y0,X1,Y1] [--search TEXT] [--show]"
+      " [--code-page N] --out PICTURE.png\n");
   return 2;
 }
 
@@ -148,33 +149,48 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& proble
       options.collapsed = true;
     } else if (arg == "--print-bytes") {
       options.printBytes = true;
-    } else if (arg == "--width" || arg == "--height" || arg == "--offset" || arg == "--source" ||
-               arg == "--target" || arg == "--zoom" || arg == "--code-page" || arg == "--kind" ||
-               arg == "--page" || arg == "--table" || arg == "--page-offset") {
+    } else if (arg == "--width" || arg == "--height" || arg == "--offset" || arg == "--source" || arg == "--target" ||
+               arg == "--zoom" || arg == "--code-page" || arg == "--kind" || arg == "--page" || arg == "--table" ||
+               arg == "--page-offset") {
       int n = 0;
       if (!number(n)) return false;
-      if (arg == "--width") options.width = n;
-      else if (arg == "--height") options.height = n;
-      else if (arg == "--offset") options.offset = n;
-      else if (arg == "--source") options.source = n;
-      else if (arg == "--target") options.target = n;
-      else if (arg == "--zoom") options.zoom = n;
-      else if (arg == "--kind") options.kind = n;
-      else if (arg == "--page") options.page = n;
-      else if (arg == "--table") options.table = n;
-      else if (arg == "--page-offset") options.pageOffset = n;
-      else options.codePage = std::uint32_t(n);
+      if (arg == "--width")
+        options.width = n;
+      else if (arg == "--height")
+        options.height = n;
+      else if (arg == "--offset")
+        options.offset = n;
+      else if (arg == "--source")
+        options.source = n;
+      else if (arg == "--target")
+        options.target = n;
+      else if (arg == "--zoom")
+        options.zoom = n;
+      else if (arg == "--kind")
+        options.kind = n;
+      else if (arg == "--page")
+        options.page = n;
+      else if (arg == "--table")
+        options.table = n;
+      else if (arg == "--page-offset")
+        options.pageOffset = n;
+      else
+        options.codePage = std::uint32_t(n);
     } else {
       problem = "unknown argument " + arg;
       return false;
     }
   }
-  if (options.out.empty()) problem = "--out is missing";
+  if (options.out.empty())
+    problem = "--out is missing";
   else if (int(!options.markupFile.empty()) + int(!options.word.empty()) + int(!options.book.empty()) != 1)
     problem = "give one of --markup, --word and --book";
-  else if (!options.book.empty() && options.page < 0) problem = "--book needs --page";
-  else if (!options.word.empty() && options.dictionary == 0) problem = "--word needs --dictionary";
-  else if (options.width < 32 || options.zoom < 1 || options.zoom > 8) problem = "bad --width or --zoom";
+  else if (!options.book.empty() && options.page < 0)
+    problem = "--book needs --page";
+  else if (!options.word.empty() && options.dictionary == 0)
+    problem = "--word needs --dictionary";
+  else if (options.width < 32 || options.zoom < 1 || options.zoom > 8)
+    problem = "bad --width or --zoom";
   return problem.empty();
 }
 
@@ -192,7 +208,6 @@ bool loadMarkup(const Options& options, std::string& content) {
   content = std::move(bytes).value();
   return true;
 }
-
 
 bool lookUp(const Options& options, std::string& content) {
   const std::uint32_t codePage = platform::codePageOfLanguage(options.dictionary & 0xFF);
@@ -212,8 +227,8 @@ bool lookUp(const Options& options, std::string& content) {
     dicGetWord(word, headword.data(), std::uint32_t(headword.size()));
     if (key.value() != headword.data()) {
       auto shown = platform::utf8FromCodePage(codePage, headword.data());
-      std::fprintf(stderr, "render-entry: \"%s\" is not in the dictionary; showing \"%s\"\n",
-                   options.word.c_str(), shown.ok() ? shown.value().c_str() : headword.data());
+      std::fprintf(stderr, "render-entry: \"%s\" is not in the dictionary; showing \"%s\"\n", options.word.c_str(),
+                   shown.ok() ? shown.value().c_str() : headword.data());
     }
     const std::uint32_t part = options.dictionary & 0x00FFFFFF;
     const std::uint32_t size = dicGetContentSize(word, part);
@@ -282,8 +297,10 @@ LRESULT pageHostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 void printBytes(const std::string& content) {
   for (char c : content) {
     const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 0x20 && byte < 0x7F && byte != '\\') || byte == '\n') std::putchar(c);
-    else if (byte != '\r') std::printf("\\x%02X", byte);
+    if ((byte >= 0x20 && byte < 0x7F && byte != '\\') || byte == '\n')
+      std::putchar(c);
+    else if (byte != '\r')
+      std::printf("\\x%02X", byte);
   }
   std::putchar('\n');
 }
@@ -341,7 +358,7 @@ int main(int argc, char** argv) {
 
   std::string content, fontBlock;
   const bool page = !options.book.empty();
-  const bool loaded = page                     ? loadPage(options, content, fontBlock)
+  const bool loaded = page                   ? loadPage(options, content, fontBlock)
                       : options.word.empty() ? loadMarkup(options, content)
                                              : lookUp(options, content);
   if (!loaded) return 1;
@@ -360,8 +377,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   ShowWindow(viewGetWindow(view), SW_SHOW);
-  viewSetType(view, page ? fontBlock.data() : nullptr, page ? VIEW_KIND_BOOK_PAGE : options.kind,
-              BYTE(options.source), BYTE(options.target));
+  viewSetType(view, page ? fontBlock.data() : nullptr, page ? VIEW_KIND_BOOK_PAGE : options.kind, BYTE(options.source),
+              BYTE(options.target));
   viewSetData(view, nullptr, 0);
   if (options.collapsed) SendMessage(viewGetWindow(view), VIEW_MSG_SET_SAMPLES, 0, 0);
   ViewContent record{content.data(), int(content.size()), 0};

@@ -14,7 +14,11 @@ TEST(MarkupSourceTest, ConvertsTextEscapesAndPhonetics) {
       {"a\r\nb", "a\r\nb"},
       {"~B\xE8\xB2\x93~!", "~B\xBF\xDF~!"},  // 貓 in Big5
       {"\\x01\\\\\\{", "\x01\\{"},
-      {"~M[{k\xC3\xA6t}]", "~M[\xFA" "k\xFA" "x\xFA" "t]"},  // æ is byte 120
+      {"~M[{k\xC3\xA6t}]",
+       "~M[\xFA"
+       "k\xFA"
+       "x\xFA"
+       "t]"},  // æ is byte 120
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.authored);

@@ -113,8 +113,8 @@ TEST_F(AppFrameTest, EachPageBringsItsBarAndTheFocusItHad) {
   EXPECT_EQ(second->softKeyMenuHandle(), nullptr) << "a hidden page has no bar";
   EXPECT_TRUE(first->list.hasFocus()) << "the focus the page had when left";
   // onShow runs before onPageChanged.
-  std::vector<std::string> expected = {"show 1", "changed -1>1", "hide 1", "show 2",
-                                       "changed 1>2", "hide 2", "show 1", "changed 2>1"};
+  std::vector<std::string> expected = {"show 1",      "changed -1>1", "hide 1", "show 2",
+                                       "changed 1>2", "hide 2",       "show 1", "changed 2>1"};
   EXPECT_EQ(g_log, expected);
 }
 

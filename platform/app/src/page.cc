@@ -16,11 +16,13 @@ void Page::enableCommand(UINT command, bool enabled) {
   info.fsState = enabled ? TBSTATE_ENABLED : 0;
   SendMessage(bar, TB_SETBUTTONINFO, command, reinterpret_cast<LPARAM>(&info));
   // The item may also (or only) be in the popup of a soft key.
-  if (HMENU menu = softKeyMenuHandle()) EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  if (HMENU menu = softKeyMenuHandle())
+    EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
 void Page::checkCommand(UINT command, bool checked) {
-  if (HMENU menu = softKeyMenuHandle()) CheckMenuItem(menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+  if (HMENU menu = softKeyMenuHandle())
+    CheckMenuItem(menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 HMENU Page::softKeyMenuHandle() const {

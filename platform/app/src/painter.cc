@@ -2,7 +2,8 @@
 
 namespace app {
 
-Painter::Painter(HWND window) : window_(window), dc_(BeginPaint(window, &ps_)), invalid_(ps_.rcPaint), erase_(ps_.fErase != 0) {}
+Painter::Painter(HWND window)
+    : window_(window), dc_(BeginPaint(window, &ps_)), invalid_(ps_.rcPaint), erase_(ps_.fErase != 0) {}
 
 Painter::Painter(HDC dc, RECT bounds) : dc_(dc), invalid_(bounds) {}
 

@@ -77,8 +77,8 @@ bool Window::create(const WindowOptions& o) {
   int width = byDefault ? CW_USEDEFAULT : o.rect.right - o.rect.left;
   g_creating = this;
   HWND h = CreateWindowEx(o.exStyle, o.className.c_str(), o.title.c_str(), o.style, x, o.rect.top, width,
-                          o.rect.bottom - o.rect.top, o.parent,
-                          reinterpret_cast<HMENU>(std::intptr_t(o.controlId)), GetModuleHandle(nullptr), nullptr);
+                          o.rect.bottom - o.rect.top, o.parent, reinterpret_cast<HMENU>(std::intptr_t(o.controlId)),
+                          GetModuleHandle(nullptr), nullptr);
   g_creating = nullptr;
   if (!h) unbind();
   return h != nullptr;
@@ -155,9 +155,7 @@ LRESULT Window::handleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SIZE: onSize(LOWORD(std::uintptr_t(lp)), HIWORD(std::uintptr_t(lp))); return 0;
     case WM_SETFOCUS: onSetFocus(reinterpret_cast<HWND>(wp)); return 0;
     case WM_KILLFOCUS: onKillFocus(reinterpret_cast<HWND>(wp)); return 0;
-    case WM_HOTKEY:
-      handled = onHotKey(HIWORD(std::uintptr_t(lp)), (LOWORD(std::uintptr_t(lp)) & 0x1000) != 0);
-      break;
+    case WM_HOTKEY: handled = onHotKey(HIWORD(std::uintptr_t(lp)), (LOWORD(std::uintptr_t(lp)) & 0x1000) != 0); break;
     case WM_COPYDATA:
       if (!lp) break;
       return onCopyData(reinterpret_cast<HWND>(wp), *reinterpret_cast<const COPYDATASTRUCT*>(lp)) ? TRUE : FALSE;
@@ -168,9 +166,7 @@ LRESULT Window::handleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
-    case WM_MOUSEWHEEL:
-      handled = onMouse(msg, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}, wp);
-      break;
+    case WM_MOUSEWHEEL: handled = onMouse(msg, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}, wp); break;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
       if (HBRUSH brush = onControlColor(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)))

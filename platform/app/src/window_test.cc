@@ -86,8 +86,7 @@ TEST(AppWindow, EachMessageReachesItsHandler) {
   SendMessage(w.handle(), WM_HOTKEY, 0, MAKELPARAM(0x1000, VK_TBACK));
   w.setTimer(3, 10);
   platform::driver::run_for(50);
-  std::vector<std::string> expected = {"command 40001/3", "key 40", "char 120", "notify 41",
-                                       "user",            "hotkey 27 up"};
+  std::vector<std::string> expected = {"command 40001/3", "key 40", "char 120", "notify 41", "user", "hotkey 27 up"};
   ASSERT_GE(w.seen.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(w.seen.begin(), w.seen.begin() + 6), expected);
   EXPECT_NE(std::find(w.seen.begin(), w.seen.end(), "paint"), w.seen.end());
@@ -151,8 +150,8 @@ TEST(AppWindow, WatchedControlKeysReachTheWindowFirst) {
   child.rect = RECT{0, 0, 100, 50};
   child.parent = w.handle();
   ASSERT_TRUE(watcher.create(child));
-  HWND edit = CreateWindow(WC_EDIT, u"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, watcher.handle(), nullptr, nullptr,
-                           nullptr);
+  HWND edit =
+      CreateWindow(WC_EDIT, u"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, watcher.handle(), nullptr, nullptr, nullptr);
   watcher.watchKeys(edit);
   SetFocus(edit);
   platform::driver::type_text(u"ab");

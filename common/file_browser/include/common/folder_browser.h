@@ -32,15 +32,15 @@ struct BrowserEntry {
 };
 
 struct BrowserOptions {
-  size_t rowsPerPage = 10;    // at least 2
-  bool listFiles = false;     // files as well as folders
+  size_t rowsPerPage = 10;            // at least 2
+  bool listFiles = false;             // files as well as folders
   std::string filePattern = "*.txt";  // the files listed, letter case ignored
 };
 
 struct BrowserRow {
   enum class Kind { kFolder, kFile, kMore } kind = Kind::kFolder;
-  std::string text;   // the entry's name, or "More ..."
-  size_t entry = 0;   // index into entries(); the next page's first entry for kMore
+  std::string text;  // the entry's name, or "More ..."
+  size_t entry = 0;  // index into entries(); the next page's first entry for kMore
 };
 
 struct BrowserActivation {

@@ -16,11 +16,11 @@ inline constexpr size_t kNotebookCapacity = 100;
 
 #pragma pack(push, 1)
 struct NotebookRecord {
-  uint16_t Age;           // recency rank: 0 is the word added (again) last
-  uint8_t Passed;         // 1 once the word passed the quiz
-  uint8_t Listed;         // set by the notebook when it lists the word
-  uint8_t Tag;            // the caller's byte from AddWord; nothing reads it
-  uint8_t CorrectCount;   // correct quiz answers so far
+  uint16_t Age;                   // recency rank: 0 is the word added (again) last
+  uint8_t Passed;                 // 1 once the word passed the quiz
+  uint8_t Listed;                 // set by the notebook when it lists the word
+  uint8_t Tag;                    // the caller's byte from AddWord; nothing reads it
+  uint8_t CorrectCount;           // correct quiz answers so far
   char Word[kNotebookWordBytes];  // code-page bytes, NUL-terminated, zero-padded
 
   // The text of Word, up to its first NUL (never past the field).

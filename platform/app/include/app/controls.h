@@ -44,7 +44,9 @@ class EditBox : public Control {
   void selectAll() const { select(0, -1); }
   // The caret (the end of the selection).
   int caret() const { return HIWORD(std::uintptr_t(send(EM_GETSEL))); }
-  void replaceSelection(const std::u16string& text) const { send(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(text.c_str())); }
+  void replaceSelection(const std::u16string& text) const {
+    send(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
   void setLimit(int characters) const { send(EM_LIMITTEXT, WPARAM(characters)); }
   void setReadOnly(bool readOnly) const { send(EM_SETREADONLY, readOnly); }
   void setInputMode(int mode) const { send(EM_SETINPUTMODE, 0, mode); }
@@ -67,7 +69,9 @@ class CheckBox : public Control {
 class ListBox : public Control {
  public:
   using Control::Control;
-  int add(const std::u16string& text) const { return int(send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()))); }
+  int add(const std::u16string& text) const {
+    return int(send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
+  }
   int insert(int index, const std::u16string& text) const;
   void remove(int index) const { send(LB_DELETESTRING, WPARAM(index)); }
   void clear() const { send(LB_RESETCONTENT); }
@@ -100,7 +104,9 @@ class ReportListView : public Control {
 
   // Inserts a row at index (count(): at the end); the result is its index, -1 on failure.
   int insertRow(int index, const std::u16string& text, LPARAM data = 0, int image = -1) const;
-  int addRow(const std::u16string& text, LPARAM data = 0, int image = -1) const { return insertRow(count(), text, data, image); }
+  int addRow(const std::u16string& text, LPARAM data = 0, int image = -1) const {
+    return insertRow(count(), text, data, image);
+  }
   void setCell(int row, int column, const std::u16string& text) const;
   std::u16string cell(int row, int column) const;
   LPARAM rowData(int row) const;

@@ -18,8 +18,8 @@ class Frame;
 
 // How the Back key behaves on a page.
 enum class BackKey {
-  Default,   // the shell's own action (no override)
-  ToPage,    // onBack() decides; what it declines goes to the focus (a text box erases)
+  Default,  // the shell's own action (no override)
+  ToPage,   // onBack() decides; what it declines goes to the focus (a text box erases)
 };
 
 class Page : public Window {

@@ -32,7 +32,7 @@ struct WindowOptions {
   DWORD exStyle = 0;
   RECT rect{CW_USEDEFAULT, 0, CW_USEDEFAULT, 0};  // left = CW_USEDEFAULT: the work area
   HWND parent = nullptr;
-  int controlId = 0;  // for a child window
+  int controlId = 0;            // for a child window
   HBRUSH background = nullptr;  // null: white
 };
 

@@ -31,8 +31,8 @@ constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_NOHIDESEL = 0x0100;
 constexpr DWORD ES_READONLY = 0x0800;
 constexpr DWORD ES_NUMBER = 0x2000;
-constexpr UINT EM_GETSEL = 0x00B0;        // result MAKELONG(start, end)
-constexpr UINT EM_SETSEL = 0x00B1;        // wParam start, lParam end (-1 = end)
+constexpr UINT EM_GETSEL = 0x00B0;  // result MAKELONG(start, end)
+constexpr UINT EM_SETSEL = 0x00B1;  // wParam start, lParam end (-1 = end)
 constexpr UINT EM_GETLINECOUNT = 0x00BA;
 constexpr UINT EM_LINEFROMCHAR = 0x00C9;  // wParam: index, -1 = the caret's
 constexpr UINT EM_REPLACESEL = 0x00C2;    // lParam: const WCHAR*
@@ -91,7 +91,7 @@ constexpr DWORD UDS_HORZ = 0x0040;
 constexpr DWORD UDS_NOTHOUSANDS = 0x0080;
 constexpr UINT UDM_SETRANGE = WM_USER + 101;  // lParam MAKELPARAM(max, min)
 constexpr UINT UDM_GETRANGE = WM_USER + 102;
-constexpr UINT UDM_SETPOS = WM_USER + 103;    // lParam MAKELPARAM(pos, 0)
+constexpr UINT UDM_SETPOS = WM_USER + 103;  // lParam MAKELPARAM(pos, 0)
 constexpr UINT UDM_GETPOS = WM_USER + 104;
 constexpr UINT UDM_SETBUDDY = WM_USER + 105;  // wParam: buddy HWND
 constexpr UINT UDM_GETBUDDY = WM_USER + 106;
@@ -138,7 +138,7 @@ constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
 constexpr UINT LVM_GETNEXTITEM = LVM_FIRST + 12;  // wParam: start (-1), lParam: LVNI_
 constexpr UINT LVM_GETITEMRECT = LVM_FIRST + 14;
 constexpr UINT LVM_ENSUREVISIBLE = LVM_FIRST + 19;
-constexpr UINT LVM_GETCOLUMN = LVM_FIRST + 25;     // wParam: column, lParam: LVCOLUMN*; FALSE past the last
+constexpr UINT LVM_GETCOLUMN = LVM_FIRST + 25;  // wParam: column, lParam: LVCOLUMN*; FALSE past the last
 constexpr UINT LVM_INSERTCOLUMN = LVM_FIRST + 27;
 constexpr UINT LVM_SETCOLUMNWIDTH = LVM_FIRST + 30;
 constexpr UINT LVM_GETTOPINDEX = LVM_FIRST + 39;

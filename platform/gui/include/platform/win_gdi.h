@@ -13,9 +13,9 @@
 
 #include "platform/win_types.h"
 
-HDC GetDC(HWND hwnd);                 // the client area; ReleaseDC when done
+HDC GetDC(HWND hwnd);  // the client area; ReleaseDC when done
 int ReleaseDC(HWND hwnd, HDC hdc);
-HDC CreateCompatibleDC(HDC hdc);      // a memory context holding a 1x1 bitmap
+HDC CreateCompatibleDC(HDC hdc);  // a memory context holding a 1x1 bitmap
 BOOL DeleteDC(HDC hdc);
 HWND WindowFromDC(HDC hdc);
 
@@ -94,14 +94,12 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics);
 BOOL GetTextExtentPoint32(HDC hdc, const WCHAR* text, int count, SIZE* size);
 // Fits as many characters as possible into maxExtent: fit receives the count,
 // dx (when not null) each character's end position.
-BOOL GetTextExtentExPoint(HDC hdc, const WCHAR* text, int count, int maxExtent, int* fit,
-                          int* dx, SIZE* size);
+BOOL GetTextExtentExPoint(HDC hdc, const WCHAR* text, int count, int maxExtent, int* fit, int* dx, SIZE* size);
 constexpr UINT ETO_OPAQUE = 0x0002;
 constexpr UINT ETO_CLIPPED = 0x0004;
 // Draws at (x, y) = the top-left of the text cell; in OPAQUE mode (or with
 // ETO_OPAQUE, over rect) the background colour is filled first.
-BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const WCHAR* text,
-                UINT count, const int* dx);
+BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const WCHAR* text, UINT count, const int* dx);
 BOOL TextOut(HDC hdc, int x, int y, const WCHAR* text, int count);
 constexpr UINT DT_LEFT = 0x0000;
 constexpr UINT DT_CENTER = 0x0001;
@@ -162,8 +160,7 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);  // colour, blac
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 // A 32-bit bitmap whose pixels the caller may write through *bits (rows top-down,
 // 0x00RRGGBB each). Other bit counts are accepted and give the same storage.
-HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, void* section,
-                         DWORD offset);
+HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, void* section, DWORD offset);
 // A bitmap from a ".bmp" file image in memory ("BM" header first); null when
 // the image is damaged or of a kind not supported (compressed).
 HBITMAP CreateBitmapFromFileImage(const void* data, std::size_t size);
@@ -182,17 +179,16 @@ constexpr DWORD WHITENESS = 0x00FF0062;
 // A monochrome source maps its 0 bits to the destination's text colour and
 // its 1 bits to the background colour, as on the device.
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
-BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY,
-                int srcWidth, int srcHeight, DWORD rop);
+BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                DWORD rop);
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop);
 // Copies a transparent-keyed bitmap: pixels equal to transparent are skipped.
-BOOL TransparentImage(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY,
-                      int srcWidth, int srcHeight, COLORREF transparent);
+BOOL TransparentImage(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
+                      int srcHeight, COLORREF transparent);
 
 // Icons: a colour image and a mask (1 = transparent).
 HICON CreateIconFromBitmaps(HBITMAP color, HBITMAP mask);
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);
 constexpr UINT DI_NORMAL = 3;
-BOOL DrawIconEx(HDC hdc, int x, int y, HICON icon, int width, int height, UINT step,
-                HBRUSH flicker, UINT flags);
+BOOL DrawIconEx(HDC hdc, int x, int y, HICON icon, int width, int height, UINT step, HBRUSH flicker, UINT flags);
 BOOL DestroyIcon(HICON icon);

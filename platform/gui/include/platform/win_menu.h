@@ -24,8 +24,8 @@ HMENU CreateMenu();
 HMENU CreatePopupMenu();
 BOOL DestroyMenu(HMENU menu);
 HMENU GetSubMenu(HMENU menu, int position);
-int GetMenuItemCount(HMENU menu);                 // -1 for a bad handle
-UINT GetMenuItemID(HMENU menu, int position);     // 0xFFFFFFFF for a submenu or none
+int GetMenuItemCount(HMENU menu);              // -1 for a bad handle
+UINT GetMenuItemID(HMENU menu, int position);  // 0xFFFFFFFF for a submenu or none
 // For MF_POPUP, idOrSubmenu is the HMENU of the submenu (which the menu then owns).
 BOOL AppendMenu(HMENU menu, UINT flags, std::uintptr_t idOrSubmenu, const WCHAR* text);
 BOOL InsertMenu(HMENU menu, UINT position, UINT flags, std::uintptr_t idOrSubmenu, const WCHAR* text);

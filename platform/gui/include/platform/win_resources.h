@@ -31,7 +31,7 @@ namespace platform::resources {
 struct MenuItem {
   UINT id = 0;
   std::u16string text;
-  UINT flags = 0;                // MF_GRAYED, MF_CHECKED, MF_SEPARATOR ...
+  UINT flags = 0;               // MF_GRAYED, MF_CHECKED, MF_SEPARATOR ...
   std::vector<MenuItem> popup;  // non-empty (or flags & MF_POPUP) = a submenu
 };
 

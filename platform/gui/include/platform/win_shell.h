@@ -18,11 +18,11 @@ struct SHMENUBARINFO {
   DWORD cbSize = sizeof(SHMENUBARINFO);
   HWND hwndParent = nullptr;  // the owner: gets WM_COMMAND and WM_HOTKEY
   DWORD dwFlags = 0;
-  UINT nToolBarId = 0;        // menu resource
+  UINT nToolBarId = 0;  // menu resource
   HINSTANCE hInstRes = nullptr;
   int nBmpId = 0;
   int cBmpImages = 0;
-  HWND hwndMB = nullptr;      // out: the bar
+  HWND hwndMB = nullptr;  // out: the bar
 };
 
 // Creates the bar (and replaces a bar the owner already had, which is destroyed).

@@ -61,12 +61,8 @@ constexpr int GetBValue(COLORREF c) { return int((c >> 16) & 0xFF); }
 
 constexpr WORD LOWORD(std::uintptr_t v) { return WORD(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t v) { return WORD((v >> 16) & 0xFFFF); }
-constexpr LPARAM MAKELPARAM(int lo, int hi) {
-  return LPARAM(DWORD(WORD(lo)) | (DWORD(WORD(hi)) << 16));
-}
-constexpr WPARAM MAKEWPARAM(int lo, int hi) {
-  return WPARAM(DWORD(WORD(lo)) | (DWORD(WORD(hi)) << 16));
-}
+constexpr LPARAM MAKELPARAM(int lo, int hi) { return LPARAM(DWORD(WORD(lo)) | (DWORD(WORD(hi)) << 16)); }
+constexpr WPARAM MAKEWPARAM(int lo, int hi) { return WPARAM(DWORD(WORD(lo)) | (DWORD(WORD(hi)) << 16)); }
 // Signed coordinates packed in an LPARAM (mouse messages).
 constexpr int GET_X_LPARAM(LPARAM l) { return std::int16_t(l & 0xFFFF); }
 constexpr int GET_Y_LPARAM(LPARAM l) { return std::int16_t((l >> 16) & 0xFFFF); }

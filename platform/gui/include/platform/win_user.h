@@ -66,14 +66,11 @@ BOOL UnregisterClass(const WCHAR* className, HINSTANCE instance);
 // Top-level windows (no WS_CHILD) are placed at the screen's work area when
 // x or width is CW_USEDEFAULT. hMenu of a child is its control id. Sends
 // WM_CREATE (a -1 result destroys the window and returns null), then WM_SIZE.
-HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* title, DWORD style,
-                    int x, int y, int width, int height, HWND parent, HMENU menuOrId,
-                    HINSTANCE instance, void* createParam);
-inline HWND CreateWindow(const WCHAR* className, const WCHAR* title, DWORD style, int x, int y,
-                         int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
-                         void* createParam) {
-  return CreateWindowEx(0, className, title, style, x, y, width, height, parent, menuOrId,
-                        instance, createParam);
+HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* title, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* createParam);
+inline HWND CreateWindow(const WCHAR* className, const WCHAR* title, DWORD style, int x, int y, int width, int height,
+                         HWND parent, HMENU menuOrId, HINSTANCE instance, void* createParam) {
+  return CreateWindowEx(0, className, title, style, x, y, width, height, parent, menuOrId, instance, createParam);
 }
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
@@ -207,9 +204,9 @@ HWND FindWindow(const WCHAR* className, const WCHAR* title);
 // 176 gives 176x220).
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
-constexpr int SM_CYCAPTION = 4;   // the status strip at the top of the screen
-constexpr int SM_CYMENU = 15;     // the soft-key bar at the bottom
-constexpr int SM_CXVSCROLL = 2;   // width of a window's vertical scroll bar
+constexpr int SM_CYCAPTION = 4;  // the status strip at the top of the screen
+constexpr int SM_CYMENU = 15;    // the soft-key bar at the bottom
+constexpr int SM_CXVSCROLL = 2;  // width of a window's vertical scroll bar
 int GetSystemMetrics(int index);
 // The part of the screen a full-screen frame covers: below the status strip,
 // above the soft-key bar.
@@ -274,5 +271,5 @@ BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);  // adds or removes WS_VSCROL
 constexpr UINT SW_INVALIDATE = 0x0002;
 constexpr UINT SW_ERASE = 0x0004;
 constexpr UINT SW_SCROLLCHILDREN = 0x0001;
-int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip, void* updateRegion,
-                   RECT* update, UINT flags);
+int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip, void* updateRegion, RECT* update,
+                   UINT flags);

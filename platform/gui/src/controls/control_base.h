@@ -43,8 +43,8 @@ inline HBRUSH parent_colours(HWND h, HDC dc, UINT msg, HBRUSH fallback) {
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   SetBkColor(dc, GetSysColor(COLOR_WINDOW));
   HWND parent = GetParent(h);
-  HBRUSH b = parent ? reinterpret_cast<HBRUSH>(SendMessage(parent, msg, reinterpret_cast<WPARAM>(dc),
-                                                           reinterpret_cast<LPARAM>(h)))
+  HBRUSH b = parent ? reinterpret_cast<HBRUSH>(
+                          SendMessage(parent, msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)))
                     : nullptr;
   return b ? b : fallback;
 }

@@ -391,8 +391,9 @@ TEST_F(ControlsTest, AWindowDrawingItsOwnRowsDescribesThem) {
   RegisterClass(&wc);
   make(u"DrawnRows", 0, 7, 0, 0, 100, 100);
   std::string tree = platform::driver::describe_windows();
-  EXPECT_NE(tree.find("  DrawnRows \"\" visible (0,0,100,100) id=7\n    row 0 \"apple\"\n    row 1 \"bank@1\" selected\n"),
-            std::string::npos)
+  EXPECT_NE(
+      tree.find("  DrawnRows \"\" visible (0,0,100,100) id=7\n    row 0 \"apple\"\n    row 1 \"bank@1\" selected\n"),
+      std::string::npos)
       << tree;
 }
 

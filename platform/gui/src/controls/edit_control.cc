@@ -28,15 +28,15 @@ bool is_low_surrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 // Caret steps: a surrogate pair and a "\r\n" are one step each.
 std::size_t step_back(const std::u16string& t, std::size_t at) {
   if (at == 0) return 0;
-  if (at >= 2 && ((t[at - 1] == u'\n' && t[at - 2] == u'\r') ||
-                  (is_low_surrogate(t[at - 1]) && is_high_surrogate(t[at - 2]))))
+  if (at >= 2 &&
+      ((t[at - 1] == u'\n' && t[at - 2] == u'\r') || (is_low_surrogate(t[at - 1]) && is_high_surrogate(t[at - 2]))))
     return at - 2;
   return at - 1;
 }
 std::size_t step_forward(const std::u16string& t, std::size_t at) {
   if (at >= t.size()) return t.size();
-  if (at + 1 < t.size() && ((t[at] == u'\r' && t[at + 1] == u'\n') ||
-                            (is_high_surrogate(t[at]) && is_low_surrogate(t[at + 1]))))
+  if (at + 1 < t.size() &&
+      ((t[at] == u'\r' && t[at + 1] == u'\n') || (is_high_surrogate(t[at]) && is_low_surrogate(t[at + 1]))))
     return at + 2;
   return at + 1;
 }
@@ -76,8 +76,7 @@ std::vector<EditLine> lines_of(HWND h, Edit& e, HDC) {
   auto laid = layout_text(*font, points, r.right - 4, multiline(h) ? DT_WORDBREAK : DT_SINGLELINE);
   std::vector<EditLine> lines;
   lines.reserve(laid.size());
-  for (TextLine& l : laid)
-    lines.push_back({l.text, units_of(points, l.start), units_of(l.text, l.text.size())});
+  for (TextLine& l : laid) lines.push_back({l.text, units_of(points, l.start), units_of(l.text, l.text.size())});
   return lines;
 }
 
@@ -155,7 +154,8 @@ void erase_selection(Edit& e) {
 bool insert(HWND h, Edit& e, const std::u16string& s) {
   erase_selection(e);
   std::u16string add = s;
-  if (!multiline(h)) add.erase(std::remove_if(add.begin(), add.end(), [](char16_t c) { return c == u'\r' || c == u'\n'; }), add.end());
+  if (!multiline(h))
+    add.erase(std::remove_if(add.begin(), add.end(), [](char16_t c) { return c == u'\r' || c == u'\n'; }), add.end());
   if (GetWindowLong(h, GWL_STYLE) & ES_NUMBER)
     add.erase(std::remove_if(add.begin(), add.end(), [](char16_t c) { return c < u'0' || c > u'9'; }), add.end());
   std::size_t room = e.limit > e.text.size() ? e.limit - e.text.size() : 0;
@@ -292,7 +292,9 @@ LRESULT on_get_sel(const Edit& e, DWORD* start, DWORD* end) {
 }
 
 void on_set_sel(HWND h, Edit& e, std::intptr_t start, std::intptr_t end) {
-  auto clamp = [&](std::intptr_t v) { return v < 0 ? e.text.size() : std::min<std::size_t>(std::size_t(v), e.text.size()); };
+  auto clamp = [&](std::intptr_t v) {
+    return v < 0 ? e.text.size() : std::min<std::size_t>(std::size_t(v), e.text.size());
+  };
   e.sel_start = clamp(start);
   e.caret = clamp(end);
   InvalidateRect(h, nullptr, TRUE);

@@ -37,7 +37,8 @@ int add_strip(ImageList& l, const Surface& strip, const Surface* mask, const std
       for (int x = 0; x < l.cx && n * l.cx + x < strip.width(); ++x) {
         std::uint32_t p = strip.pixel(n * l.cx + x, y);
         img->row(y)[x] = p;
-        bool t = key ? p == *key : (mask && mask->bounds().contains(n * l.cx + x, y) && mask->pixel(n * l.cx + x, y) != 0);
+        bool t =
+            key ? p == *key : (mask && mask->bounds().contains(n * l.cx + x, y) && mask->pixel(n * l.cx + x, y) != 0);
         clear[std::size_t(y) * std::size_t(l.cx) + std::size_t(x)] = t;
       }
     l.images.push_back(std::move(img));

@@ -66,8 +66,10 @@ LRESULT list_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_DESTROY: g_lists.drop(h); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-      if (l) paint_list(h, *l);
-      else ValidateRect(h, nullptr);
+      if (l)
+        paint_list(h, *l);
+      else
+        ValidateRect(h, nullptr);
       return 0;
     case WM_GETDLGCODE: return 0;
     case LB_ADDSTRING:
@@ -174,8 +176,10 @@ void paint_arrows(HWND h) {
   SetBkMode(dc, TRANSPARENT);
   bool horizontal = (GetWindowLong(h, GWL_STYLE) & UDS_HORZ) != 0;
   RECT a = r, b = r;
-  if (horizontal) a.right = r.right / 2, b.left = r.right / 2;
-  else a.bottom = r.bottom / 2, b.top = r.bottom / 2;
+  if (horizontal)
+    a.right = r.right / 2, b.left = r.right / 2;
+  else
+    a.bottom = r.bottom / 2, b.top = r.bottom / 2;
   DrawText(dc, horizontal ? u"\u25c0" : u"\u25b2", -1, &a, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
   DrawText(dc, horizontal ? u"\u25b6" : u"\u25bc", -1, &b, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }
@@ -224,7 +228,6 @@ LRESULT up_down_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     default: return DefWindowProc(h, msg, wp, lp);
   }
 }
-
 
 }  // namespace
 

@@ -466,5 +466,4 @@ LRESULT list_view_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 void register_list_view() { register_control_class(WC_LISTVIEW, list_view_proc); }
 
-
 }  // namespace platform::gui

@@ -23,8 +23,8 @@ std::vector<std::string> g_mouse;
 
 LRESULT desktop_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_MOUSEMOVE || m == WM_LBUTTONDOWN || m == WM_LBUTTONUP)
-    g_mouse.push_back(std::to_string(m) + " " + std::to_string(GET_X_LPARAM(l)) + "," + std::to_string(GET_Y_LPARAM(l)) +
-                      (w & MK_LBUTTON ? " down" : ""));
+    g_mouse.push_back(std::to_string(m) + " " + std::to_string(GET_X_LPARAM(l)) + "," +
+                      std::to_string(GET_Y_LPARAM(l)) + (w & MK_LBUTTON ? " down" : ""));
   return DefWindowProc(h, m, w, l);
 }
 
@@ -110,8 +110,9 @@ TEST(ShellExecute, DocumentsGoToTheDesktopsHandlerAndProgramsStart) {
   std::string manual = folder + "/manual.pdf";
   std::ofstream(manual) << "%PDF";
   setenv("WORDSEEK_OPEN_COMMAND", make_opener("opener-ok", 0, log).c_str(), 1);
-  EXPECT_GT(ShellExecute(nullptr, u"open", u"manual.pdf", nullptr, platform::utf16FromUtf8(folder).c_str(), SW_SHOWNORMAL),
-            32);
+  EXPECT_GT(
+      ShellExecute(nullptr, u"open", u"manual.pdf", nullptr, platform::utf16FromUtf8(folder).c_str(), SW_SHOWNORMAL),
+      32);
   EXPECT_EQ(read_all(log), manual + "\n");
   EXPECT_EQ(ShellExecute(nullptr, u"open", u"missing.pdf", nullptr, platform::utf16FromUtf8(folder).c_str(), SW_SHOW),
             SE_ERR_FNF);

@@ -131,9 +131,7 @@ void mouse_up(HWND hwnd, int x, int y) { pointer(hwnd, Pointer::kLeftUp, x, y); 
 
 void hold_key(unsigned vk, bool down) { WindowSystem::instance().key(vk, down); }
 
-int Image::count(std::uint32_t rgb) const {
-  return int(std::count(pixels.begin(), pixels.end(), rgb & 0xFFFFFF));
-}
+int Image::count(std::uint32_t rgb) const { return int(std::count(pixels.begin(), pixels.end(), rgb & 0xFFFFFF)); }
 
 RECT Image::extent(std::uint32_t background) const {
   RECT r{width, height, 0, 0};
@@ -193,7 +191,8 @@ std::u16string list_view_cell(WindowSystem& ws, Window* w, int row, int column) 
   item.iSubItem = column;
   item.pszText = buffer.data();
   item.cchTextMax = int(buffer.size());
-  buffer.resize(std::size_t(std::max<LRESULT>(ws.send(w, LVM_GETITEMTEXT, WPARAM(row), reinterpret_cast<LPARAM>(&item)), 0)));
+  buffer.resize(
+      std::size_t(std::max<LRESULT>(ws.send(w, LVM_GETITEMTEXT, WPARAM(row), reinterpret_cast<LPARAM>(&item)), 0)));
   return buffer;
 }
 
@@ -230,8 +229,8 @@ void describe_rows(WindowSystem& ws, Window* w, int depth, std::ostringstream& o
       text.resize(std::char_traits<char16_t>::length(text.c_str()));
       out << indent << "row " << i << " " << quoted(text) << (i == sel ? " selected" : "") << "\n";
     }
-  } else if (DrawnRows drawn; ws.send(w, RegisterWindowMessage(kDescribeRowsMessage), 0,
-                                      reinterpret_cast<LPARAM>(&drawn)) == 1) {
+  } else if (DrawnRows drawn;
+             ws.send(w, RegisterWindowMessage(kDescribeRowsMessage), 0, reinterpret_cast<LPARAM>(&drawn)) == 1) {
     for (std::size_t i = 0; i < drawn.rows.size() && i < std::size_t(kMaxRows); ++i)
       out << indent << "row " << i << " \"" << platform::utf8FromUtf16(drawn.rows[i]) << "\""
           << (int(i) == drawn.selected ? " selected" : "") << "\n";

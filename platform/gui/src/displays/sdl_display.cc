@@ -47,9 +47,7 @@ class SdlDisplay : public Display {
           if (msg) mouse(ws, e.button.windowID, e.button.x, e.button.y, msg);
           break;
         }
-        case SDL_MOUSEMOTION:
-          mouse(ws, e.motion.windowID, e.motion.x, e.motion.y, WM_MOUSEMOVE);
-          break;
+        case SDL_MOUSEMOTION: mouse(ws, e.motion.windowID, e.motion.x, e.motion.y, WM_MOUSEMOVE); break;
         case SDL_MOUSEWHEEL:
           if (Window* target = ws.focus() ? ws.focus() : ws.active_top_level())
             PostMessage(target->handle, WM_MOUSEWHEEL, MAKEWPARAM(0, e.wheel.y * WHEEL_DELTA), 0);
@@ -99,10 +97,14 @@ class SdlDisplay : public Display {
     static SDL_Cursor* no = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_NO);
     // A program's own cursor resources (link pointers) show as the hand.
     SDL_Cursor* shown = hand;
-    if (c == IDC_WAIT) shown = wait;
-    else if (c == IDC_ARROW || !c) shown = arrow;
-    else if (c == IDC_IBEAM) shown = beam;
-    else if (c == IDC_NO) shown = no;
+    if (c == IDC_WAIT)
+      shown = wait;
+    else if (c == IDC_ARROW || !c)
+      shown = arrow;
+    else if (c == IDC_IBEAM)
+      shown = beam;
+    else if (c == IDC_NO)
+      shown = no;
     SDL_SetCursor(shown);
   }
 
@@ -166,14 +168,14 @@ class SdlDisplay : public Display {
     // window replaces the desktop's window, and a desktop tool that found the
     // first one would be left holding a window that is gone.
     Uint32 flags = SDL_WINDOW_HIDDEN | (desktop && !(t->style & WS_CAPTION) ? SDL_WINDOW_BORDERLESS : 0);
-    d.window = SDL_CreateWindow("WordSeek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * zoom,
-                                height * zoom, flags);
+    d.window = SDL_CreateWindow("WordSeek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * zoom, height * zoom,
+                                flags);
     if (!d.window) return false;
     d.renderer = SDL_CreateRenderer(d.window, -1, 0);
     if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-    d.texture = d.renderer ? SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                               width, height)
-                           : nullptr;
+    d.texture = d.renderer
+                    ? SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height)
+                    : nullptr;
     SDL_StartTextInput();
     return d.texture != nullptr;
   }

@@ -37,10 +37,10 @@ int usage() {
 
 unsigned key_code(const std::string& name) {
   static const std::map<std::string, unsigned> names = {
-      {"soft1", VK_TSOFT1}, {"soft2", VK_TSOFT2}, {"back", VK_TBACK},   {"enter", VK_RETURN},
-      {"up", VK_UP},        {"down", VK_DOWN},    {"left", VK_LEFT},    {"right", VK_RIGHT},
-      {"backspace", VK_BACK}, {"star", VK_TSTAR}, {"pound", VK_TPOUND}, {"space", VK_SPACE},
-      {"insert", VK_INSERT}, {"home", VK_HOME}, {"end", VK_END}, {"pageup", VK_PRIOR}, {"pagedown", VK_NEXT}};
+      {"soft1", VK_TSOFT1}, {"soft2", VK_TSOFT2}, {"back", VK_TBACK},    {"enter", VK_RETURN},   {"up", VK_UP},
+      {"down", VK_DOWN},    {"left", VK_LEFT},    {"right", VK_RIGHT},   {"backspace", VK_BACK}, {"star", VK_TSTAR},
+      {"pound", VK_TPOUND}, {"space", VK_SPACE},  {"insert", VK_INSERT}, {"home", VK_HOME},      {"end", VK_END},
+      {"pageup", VK_PRIOR}, {"pagedown", VK_NEXT}};
   if (auto it = names.find(name); it != names.end()) return it->second;
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return unsigned(name[0]);
   if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return unsigned(name[0] - 'a' + 'A');
@@ -94,8 +94,7 @@ int pointer_command(int pid, const std::string& command, int argc, char** argv) 
   if (command == "drag" && parse_ints(argc, argv, 3, 4, v)) {
     if (!remote::pointer(pid, Pointer::kLeftDown, v[0], v[1])) return 1;
     for (int i = 1; i <= 4; ++i)
-      if (!remote::pointer(pid, Pointer::kMove, v[0] + (v[2] - v[0]) * i / 4, v[1] + (v[3] - v[1]) * i / 4))
-        return 1;
+      if (!remote::pointer(pid, Pointer::kMove, v[0] + (v[2] - v[0]) * i / 4, v[1] + (v[3] - v[1]) * i / 4)) return 1;
     return remote::pointer(pid, Pointer::kLeftUp, v[2], v[3]) ? 0 : 1;
   }
   return -1;

@@ -29,9 +29,9 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits, const void* 
     for (int y = 0; y < height; ++y) {
       const std::uint8_t* row = src + stride * std::size_t(y);
       for (int x = 0; x < width; ++x)
-        b->surface.row(y)[x] = bits == 1 ? (((row[x / 8] >> (7 - x % 8)) & 1) ? 0xFFFFFF : 0)
-                                         : (std::uint32_t(row[4 * x + 2]) << 16 |
-                                            std::uint32_t(row[4 * x + 1]) << 8 | row[4 * x]);
+        b->surface.row(y)[x] =
+            bits == 1 ? (((row[x / 8] >> (7 - x % 8)) & 1) ? 0xFFFFFF : 0)
+                      : (std::uint32_t(row[4 * x + 2]) << 16 | std::uint32_t(row[4 * x + 1]) << 8 | row[4 * x]);
     }
   }
   return adopt(std::move(b));
@@ -80,19 +80,15 @@ std::uint32_t apply_rop(DWORD rop, std::uint32_t d, std::uint32_t s, std::uint32
   }
 }
 
-bool uses_source(DWORD rop) {
-  return rop != DSTINVERT && rop != PATCOPY && rop != BLACKNESS && rop != WHITENESS;
-}
+bool uses_source(DWORD rop) { return rop != DSTINVERT && rop != PATCOPY && rop != BLACKNESS && rop != WHITENESS; }
 
 // A source pixel as the destination sees it: monochrome sources take the
 // destination's colours, colour sources drawn into monochrome compare with
 // the source's background colour.
-std::uint32_t convert(std::uint32_t s, const Surface& src, const DeviceContext& src_dc,
-                      const DeviceContext& dst_dc) {
+std::uint32_t convert(std::uint32_t s, const Surface& src, const DeviceContext& src_dc, const DeviceContext& dst_dc) {
   if (src.monochrome() && !dst_dc.target()->monochrome())
     return s ? to_pixel(dst_dc.bk_color) : to_pixel(dst_dc.text_color);
-  if (!src.monochrome() && dst_dc.target()->monochrome())
-    return s == to_pixel(src_dc.bk_color) ? 0xFFFFFF : 0;
+  if (!src.monochrome() && dst_dc.target()->monochrome()) return s == to_pixel(src_dc.bk_color) ? 0xFFFFFF : 0;
   return s;
 }
 

@@ -9,8 +9,7 @@ namespace {
 constexpr int kMaxSide = 8192;
 
 std::uint32_t u32(const std::uint8_t* p) {
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-         std::uint32_t(p[3]) << 24;
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 std::uint16_t u16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
 
@@ -70,12 +69,9 @@ BmpResult read_info(const std::uint8_t* data, std::size_t size, std::size_t pixe
   bool top_down = height < 0;
   if (height == std::numeric_limits<std::int32_t>::min()) return fail("height is out of range");
   if (top_down) height = -height;
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
-    return fail("size is out of range");
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
-    return fail("unsupported bits per pixel");
-  if (compression != 0 && !(compression == 3 && bits == 32))
-    return fail("compressed images are not supported");
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return fail("size is out of range");
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return fail("unsupported bits per pixel");
+  if (compression != 0 && !(compression == 3 && bits == 32)) return fail("compressed images are not supported");
 
   std::size_t palette_at = h.size;
   if (compression == 3 && h.size == kInfoHeaderSize) palette_at += 12;  // the three masks
@@ -90,8 +86,7 @@ BmpResult read_info(const std::uint8_t* data, std::size_t size, std::size_t pixe
   if (palette_at > size || palette_bytes > size - palette_at) return fail("palette is truncated");
   std::size_t rows_at = pixels_at ? pixels_at : palette_at + palette_bytes;
   std::size_t stride = ((std::size_t(width) * std::size_t(bits) + 31) / 32) * 4;
-  if (rows_at > size || stride * std::size_t(height) > size - rows_at)
-    return fail("pixel rows are truncated");
+  if (rows_at > size || stride * std::size_t(height) > size - rows_at) return fail("pixel rows are truncated");
 
   auto palette = [&](std::size_t i) -> std::uint32_t {
     if (i >= palette_count) return 0;

@@ -54,8 +54,7 @@ TEST(BmpImage, DamagedImagesAreRefusedWithAReason) {
     const char* why;
   };
   const Damage damages[] = {
-      {0, 'X', "magic"}, {10, 0xFF, "pixel offset"}, {18, 0, "width"}, {28, 7, "bits"},
-      {30, 1, "compression"},
+      {0, 'X', "magic"}, {10, 0xFF, "pixel offset"}, {18, 0, "width"}, {28, 7, "bits"}, {30, 1, "compression"},
   };
   for (const Damage& d : damages) {
     auto bad = good;
@@ -87,7 +86,10 @@ TEST(BmpImage, DamagedCoreHeaderImagesAreRefused) {
     const char* why;
   };
   const Damage damages[] = {
-      {14, 13, "header size between the two forms"}, {18, 0, "width"}, {24, 32, "32 bits"}, {24, 7, "bits"},
+      {14, 13, "header size between the two forms"},
+      {18, 0, "width"},
+      {24, 32, "32 bits"},
+      {24, 7, "bits"},
   };
   for (const Damage& d : damages) {
     auto bad = good;

@@ -72,9 +72,8 @@ HGDIOBJ DeviceContext::select(HGDIOBJ object) {
 }
 
 int DeviceContext::save() {
-  saved_.push_back({clip_, text_color, bk_color, bk_mode, position, viewport_x_, viewport_y_,
-                    to_handle(font_), to_handle(brush_), to_handle(pen_),
-                    bitmap_ ? to_handle(bitmap_) : nullptr});
+  saved_.push_back({clip_, text_color, bk_color, bk_mode, position, viewport_x_, viewport_y_, to_handle(font_),
+                    to_handle(brush_), to_handle(pen_), bitmap_ ? to_handle(bitmap_) : nullptr});
   return int(saved_.size());
 }
 

@@ -17,8 +17,7 @@ namespace platform::gui {
 class FaceSet {
  public:
   FaceSet(std::vector<FontFile> files, int pixels, bool bold, bool italic)
-      : files_(std::move(files)), pixels_(std::max(pixels, 1)), bold_(bold), italic_(italic),
-        entries_(files_.size()) {
+      : files_(std::move(files)), pixels_(std::max(pixels, 1)), bold_(bold), italic_(italic), entries_(files_.size()) {
     for (std::size_t i = 0; i < files_.size() && primary_ < 0; ++i)
       if (open(i)) primary_ = int(i);
   }
@@ -138,8 +137,7 @@ std::shared_ptr<Font> Font::get(const LOGFONT& logfont) {
 }
 
 Font::Font(const LOGFONT& lf) : logfont_(lf) {
-  FontRequest request{face_name(lf), lf.lfWeight == 0 ? 400 : int(lf.lfWeight), lf.lfItalic != 0,
-                      lf.lfCharSet};
+  FontRequest request{face_name(lf), lf.lfWeight == 0 ? 400 : int(lf.lfWeight), lf.lfItalic != 0, lf.lfCharSet};
   std::vector<FontFile> files = resolve_font(request);
   bool bold = request.weight >= 600;
   int pixels = lf.lfHeight < 0 ? -lf.lfHeight : default_pixels();
@@ -186,8 +184,7 @@ int Font::advance(char32_t c) {
   return glyph(c).advance;
 }
 
-int Font::draw(Surface& s, const Region& clip, int x, int y, const std::u32string& text,
-               std::uint32_t rgb) {
+int Font::draw(Surface& s, const Region& clip, int x, int y, const std::u32string& text, std::uint32_t rgb) {
   if (faces_->empty()) return x;
   int baseline = y + ascent_;
   int start = x;
@@ -202,10 +199,8 @@ int Font::draw(Surface& s, const Region& clip, int x, int y, const std::u32strin
   }
   if (logfont_.lfUnderline || logfont_.lfStrikeOut) {
     int thickness = std::max(1, height() / 14);
-    if (logfont_.lfUnderline)
-      s.fill(clip, {start, baseline + 1, x, baseline + 1 + thickness}, rgb);
-    if (logfont_.lfStrikeOut)
-      s.fill(clip, {start, baseline - ascent_ / 3, x, baseline - ascent_ / 3 + thickness}, rgb);
+    if (logfont_.lfUnderline) s.fill(clip, {start, baseline + 1, x, baseline + 1 + thickness}, rgb);
+    if (logfont_.lfStrikeOut) s.fill(clip, {start, baseline - ascent_ / 3, x, baseline - ascent_ / 3 + thickness}, rgb);
   }
   return x;
 }

@@ -17,7 +17,7 @@ namespace platform::gui {
 struct GlyphImage {
   int left = 0, top = 0;  // bitmap offset from the pen position on the baseline
   int width = 0, rows = 0;
-  int advance = 0;        // pixels
+  int advance = 0;  // pixels
   std::vector<std::uint8_t> coverage;
 };
 
@@ -36,8 +36,7 @@ class Font {
 
   int advance(char32_t c);
   // Draws one line of text with its cell's top-left at (x, y); returns the end x.
-  int draw(Surface& s, const Region& clip, int x, int y, const std::u32string& text,
-           std::uint32_t rgb);
+  int draw(Surface& s, const Region& clip, int x, int y, const std::u32string& text, std::uint32_t rgb);
 
   static std::u32string decode(const char16_t* text, std::size_t count);
   // Whether the face chosen for c is a real face that has it (not a missing box).

@@ -15,8 +15,10 @@ namespace {
 std::string lower_ascii(const std::u16string& s) {
   std::string out;
   for (char16_t c : s) {
-    if (c < 0x80) out.push_back(char(std::tolower(int(c))));
-    else out.push_back('?');  // non-ASCII names are matched as whole strings below
+    if (c < 0x80)
+      out.push_back(char(std::tolower(int(c))));
+    else
+      out.push_back('?');  // non-ASCII names are matched as whole strings below
   }
   return out;
 }
@@ -105,8 +107,7 @@ std::vector<FontFile> resolve_font(const FontRequest& request) {
   FcPattern* pattern = FcPatternCreate();
   std::string family = mapped_family(request.face, request.charset);
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddString(pattern, FC_LANG,
-                     reinterpret_cast<const FcChar8*>(charset_language(request.charset)));
+  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(charset_language(request.charset)));
   FcPatternAddInteger(pattern, FC_WEIGHT, request.weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcConfigSubstitute(config(), pattern, FcMatchPattern);

@@ -120,8 +120,7 @@ TEST(FontMapping, ItalicAndUnderlineChangeTheDrawing) {
   TEXTMETRIC tm;
   GetTextMetrics(dc, &tm);
   bool under_space = false;
-  for (int y = tm.tmAscent; y < tm.tmHeight + 2; ++y)
-    under_space |= GetPixel(dc, sz.cx / 2, y) != RGB(255, 255, 255);
+  for (int y = tm.tmAscent; y < tm.tmHeight + 2; ++y) under_space |= GetPixel(dc, sz.cx / 2, y) != RGB(255, 255, 255);
   EXPECT_TRUE(under_space);
   SelectObject(dc, old);
   DeleteObject(f);

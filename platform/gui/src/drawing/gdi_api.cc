@@ -17,7 +17,6 @@ HGDIOBJ make_stock(std::unique_ptr<GdiObject> o) {
   return adopt(std::move(o));
 }
 
-
 }  // namespace
 
 HGDIOBJ GetStockObject(int which) {
@@ -74,9 +73,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
 
 BOOL DeleteObject(HGDIOBJ object) { return destroy(object); }
 
-HBRUSH CreateSolidBrush(COLORREF color) {
-  return adopt(std::make_unique<BrushObject>(color & 0xFFFFFF, false));
-}
+HBRUSH CreateSolidBrush(COLORREF color) { return adopt(std::make_unique<BrushObject>(color & 0xFFFFFF, false)); }
 
 HPEN CreatePen(int style, int width, COLORREF color) {
   return adopt(std::make_unique<PenObject>(style, std::max(width, 1), color & 0xFFFFFF));
@@ -165,8 +162,7 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   DeviceContext* dc = live_dc(hdc);
   if (!dc) return FALSE;
   BrushObject& b = dc->brush();
-  if (!b.null)
-    dc->target()->fill(dc->clip(), dc->to_surface({left, top, right, bottom}), to_pixel(b.color));
+  if (!b.null) dc->target()->fill(dc->clip(), dc->to_surface({left, top, right, bottom}), to_pixel(b.color));
   if (dc->pen().style != PS_NULL) {
     POINT pts[5] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}, {left, top}};
     POINT saved = dc->position;
@@ -216,17 +212,17 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
   return to_colorref(dc->target()->pixel(px, py));
 }
 
-#define DC_FIELD(getter, setter, type, field)              \
-  type getter(HDC hdc) {                                   \
-    DeviceContext* dc = dc_from_handle(hdc);               \
-    return dc ? dc->field : type{};                        \
-  }                                                        \
-  type setter(HDC hdc, type value) {                       \
-    DeviceContext* dc = dc_from_handle(hdc);               \
-    if (!dc) return type{};                                \
-    type old = dc->field;                                  \
-    dc->field = value;                                     \
-    return old;                                            \
+#define DC_FIELD(getter, setter, type, field) \
+  type getter(HDC hdc) {                      \
+    DeviceContext* dc = dc_from_handle(hdc);  \
+    return dc ? dc->field : type{};           \
+  }                                           \
+  type setter(HDC hdc, type value) {          \
+    DeviceContext* dc = dc_from_handle(hdc);  \
+    if (!dc) return type{};                   \
+    type old = dc->field;                     \
+    dc->field = value;                        \
+    return old;                               \
   }
 DC_FIELD(GetTextColor, SetTextColor, COLORREF, text_color)
 DC_FIELD(GetBkColor, SetBkColor, COLORREF, bk_color)

@@ -5,8 +5,7 @@
 namespace platform::gui {
 
 Rect Rect::intersect(const Rect& o) const {
-  Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
-         std::min(bottom, o.bottom)};
+  Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
   if (r.empty()) return {};
   return r;
 }
@@ -14,8 +13,7 @@ Rect Rect::intersect(const Rect& o) const {
 Rect Rect::unite(const Rect& o) const {
   if (empty()) return o;
   if (o.empty()) return *this;
-  return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
-          std::max(bottom, o.bottom)};
+  return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
 }
 
 void Region::intersect(const Rect& r) {

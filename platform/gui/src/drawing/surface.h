@@ -45,9 +45,7 @@ class Surface {
   bool monochrome() const { return monochrome_; }
   Rect bounds() const { return {0, 0, width_, height_}; }
   std::uint32_t* row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
-  const std::uint32_t* row(int y) const {
-    return pixels_.data() + std::size_t(y) * std::size_t(width_);
-  }
+  const std::uint32_t* row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
   std::uint32_t* data() { return pixels_.data(); }
   std::uint32_t pixel(int x, int y) const { return row(y)[x]; }
   void resize(int width, int height);  // keeps the overlapping part

@@ -39,8 +39,16 @@ inline std::vector<std::uint8_t> make_bmp(int bits, bool top_down, bool core_hea
         case 1: r[x / 8] |= std::uint8_t(((c == 0xFFFFFF) ? 1 : 0) << (7 - x % 8)); break;
         case 4: r[x / 2] |= std::uint8_t(idx << (x % 2 ? 0 : 4)); break;
         case 8: r[x] = std::uint8_t(idx); break;
-        case 24: r[3 * x] = std::uint8_t(c); r[3 * x + 1] = std::uint8_t(c >> 8); r[3 * x + 2] = std::uint8_t(c >> 16); break;
-        case 32: r[4 * x] = std::uint8_t(c); r[4 * x + 1] = std::uint8_t(c >> 8); r[4 * x + 2] = std::uint8_t(c >> 16); break;
+        case 24:
+          r[3 * x] = std::uint8_t(c);
+          r[3 * x + 1] = std::uint8_t(c >> 8);
+          r[3 * x + 2] = std::uint8_t(c >> 16);
+          break;
+        case 32:
+          r[4 * x] = std::uint8_t(c);
+          r[4 * x + 1] = std::uint8_t(c >> 8);
+          r[4 * x + 2] = std::uint8_t(c >> 16);
+          break;
       }
     }
   }
@@ -72,7 +80,6 @@ inline std::vector<std::uint8_t> make_bmp(int bits, bool top_down, bool core_hea
   out.insert(out.end(), rows.begin(), rows.end());
   return out;
 }
-
 
 // A w x h 24-bit image of one colour with a differently coloured square of
 // side `inner` in its middle (rgb values as 0xRRGGBB).

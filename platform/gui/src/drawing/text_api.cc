@@ -36,8 +36,7 @@ BOOL GetTextExtentPoint32(HDC hdc, const WCHAR* text, int count, SIZE* size) {
   return TRUE;
 }
 
-BOOL GetTextExtentExPoint(HDC hdc, const WCHAR* text, int count, int maxExtent, int* fit, int* dx,
-                          SIZE* size) {
+BOOL GetTextExtentExPoint(HDC hdc, const WCHAR* text, int count, int maxExtent, int* fit, int* dx, SIZE* size) {
   DeviceContext* dc = dc_from_handle(hdc);
   if (!dc || count < 0 || (count > 0 && !text)) return FALSE;
   Font& f = dc->font().font();
@@ -53,16 +52,17 @@ BOOL GetTextExtentExPoint(HDC hdc, const WCHAR* text, int count, int maxExtent, 
       ++i;
       if (dx) dx[i] = x;
     }
-    if (fitting && x <= maxExtent) fitted = i + 1;
-    else fitting = false;
+    if (fitting && x <= maxExtent)
+      fitted = i + 1;
+    else
+      fitting = false;
   }
   if (fit) *fit = fitted;
   if (size) *size = {x, f.height()};
   return TRUE;
 }
 
-BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const WCHAR* text, UINT count,
-                const int* dx) {
+BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const WCHAR* text, UINT count, const int* dx) {
   DeviceContext* dc = live_dc(hdc);
   if (!dc || (count > 0 && !text)) return FALSE;
   Font& f = dc->font().font();
@@ -73,8 +73,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const WCH
   if ((options & ETO_OPAQUE) && rect)
     dc->target()->fill(dc->clip(), dc->to_surface(*rect), to_pixel(dc->bk_color));
   else if (dc->bk_mode == OPAQUE)
-    dc->target()->fill(clip, {dc->sx(x), dc->sy(y), dc->sx(x + width), dc->sy(y + f.height())},
-                       to_pixel(dc->bk_color));
+    dc->target()->fill(clip, {dc->sx(x), dc->sy(y), dc->sx(x + width), dc->sy(y + f.height())}, to_pixel(dc->bk_color));
   if (dx) {
     // Explicit advances: each character at its own position.
     int pen = x;
@@ -112,15 +111,19 @@ int DrawText(HDC hdc, const WCHAR* text, int count, RECT* rect, UINT format) {
   if (!dc->target()) return 0;
   int y = rect->top;
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - line_height) / 2;
-    else if (format & DT_BOTTOM) y = rect->bottom - line_height;
+    if (format & DT_VCENTER)
+      y = rect->top + (rect->bottom - rect->top - line_height) / 2;
+    else if (format & DT_BOTTOM)
+      y = rect->bottom - line_height;
   }
   Region clip = dc->clip();
   if (!(format & DT_NOCLIP)) clip.intersect(dc->to_surface(*rect));
   for (const TextLine& l : lines) {
     int x = rect->left;
-    if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - l.width) / 2;
-    else if (format & DT_RIGHT) x = rect->right - l.width;
+    if (format & DT_CENTER)
+      x = rect->left + (rect->right - rect->left - l.width) / 2;
+    else if (format & DT_RIGHT)
+      x = rect->right - l.width;
     if (dc->bk_mode == OPAQUE)
       dc->target()->fill(clip, {dc->sx(x), dc->sy(y), dc->sx(x + l.width), dc->sy(y + line_height)},
                          to_pixel(dc->bk_color));

@@ -56,8 +56,8 @@ bool is_program(const fs::path& file) {
 
 }  // namespace
 
-std::intptr_t ShellExecute(HWND, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters,
-                           const WCHAR* directory, int) {
+std::intptr_t ShellExecute(HWND, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters, const WCHAR* directory,
+                           int) {
   std::u16string v = verb ? verb : u"open";
   if ((v != u"open" && !v.empty()) || !file || !*file || (parameters && *parameters)) return SE_ERR_NOASSOC;
   fs::path target = platform::utf8FromUtf16(file);

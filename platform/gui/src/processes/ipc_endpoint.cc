@@ -67,7 +67,6 @@ int remaining_ms(Clock::time_point deadline) {
   return int(std::clamp<long long>(left, 0, 1 << 30));
 }
 
-
 std::optional<fs::path> socket_folder() {
   auto run = platform::runtimeFolder();
   if (!run) return std::nullopt;
@@ -122,7 +121,8 @@ bool write_frame(int fd, const Frame& f, int timeout_ms) {
 std::optional<Frame> read_frame(int fd, int timeout_ms) {
   std::uint8_t len[4];
   if (!transfer(fd, len, 4, false, timeout_ms)) return std::nullopt;
-  std::size_t n = std::size_t(len[0]) | std::size_t(len[1]) << 8 | std::size_t(len[2]) << 16 | std::size_t(len[3]) << 24;
+  std::size_t n =
+      std::size_t(len[0]) | std::size_t(len[1]) << 8 | std::size_t(len[2]) << 16 | std::size_t(len[3]) << 24;
   if (n == 0 || n > ipc::kMaxFrame) return std::nullopt;
   std::string payload(n, '\0');
   if (!transfer(fd, payload.data(), n, false, timeout_ms)) return std::nullopt;

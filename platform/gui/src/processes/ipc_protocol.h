@@ -18,18 +18,18 @@ namespace platform::gui::ipc {
 constexpr std::size_t kMaxFrame = 1 << 22;
 
 enum class Type : std::uint8_t {
-  kFind = 1,        // text: class name; text2: title; flag: title given -> reply: a = window id or 0
-  kSend = 2,        // a: window id, b: message, c: wParam, d: lParam, e: sender id,
-                    // flag: copy data present (f: dwData, bytes) -> reply: a = result
-  kPost = 3,        // as kSend, no result -> reply: a = 1 when queued
-  kInfo = 4,        // a: window id -> reply: a = exists, text: class, text2: title
-  kToFront = 5,     // a: window id -> reply: a = done
-  kKey = 6,         // a: virtual key (down, char, up) -> reply: a = 1
-  kChars = 7,       // text: UTF-16 characters -> reply: a = 1
-  kDescribe = 8,    // -> reply: bytes = UTF-8 window tree
-  kCapture = 9,     // a: window id (0 = the active frame's screen), text: host path of a PNG -> reply: a = written
-  kHoldKey = 20,    // a: virtual key, b: 1 down / 0 up -> reply: a = 1
-  kPointer = 21,    // a: driver::Pointer, b: x, c: y on the active frame's phone screen -> reply: a = 1
+  kFind = 1,      // text: class name; text2: title; flag: title given -> reply: a = window id or 0
+  kSend = 2,      // a: window id, b: message, c: wParam, d: lParam, e: sender id,
+                  // flag: copy data present (f: dwData, bytes) -> reply: a = result
+  kPost = 3,      // as kSend, no result -> reply: a = 1 when queued
+  kInfo = 4,      // a: window id -> reply: a = exists, text: class, text2: title
+  kToFront = 5,   // a: window id -> reply: a = done
+  kKey = 6,       // a: virtual key (down, char, up) -> reply: a = 1
+  kChars = 7,     // text: UTF-16 characters -> reply: a = 1
+  kDescribe = 8,  // -> reply: bytes = UTF-8 window tree
+  kCapture = 9,   // a: window id (0 = the active frame's screen), text: host path of a PNG -> reply: a = written
+  kHoldKey = 20,  // a: virtual key, b: 1 down / 0 up -> reply: a = 1
+  kPointer = 21,  // a: driver::Pointer, b: x, c: y on the active frame's phone screen -> reply: a = 1
   kReply = 100,
 };
 

@@ -258,7 +258,9 @@ TEST(CrossProcess, DemoIsDrivenHeadlessFromAnotherProcess) {
   // to the text box.
   int left = 0, top = 0;
   ASSERT_EQ(std::sscanf(tree.c_str() + tree.find("PlatformDemo \"Demo"), "PlatformDemo \"%*[^\"]\" visible (%d,%d",
-                        &left, &top), 2) << tree;
+                        &left, &top),
+            2)
+      << tree;
   auto tap = [&](int x, int y) {
     return remote::pointer(pid, platform::driver::Pointer::kLeftDown, left + x, top + y) &&
            remote::pointer(pid, platform::driver::Pointer::kLeftUp, left + x, top + y);

@@ -69,9 +69,7 @@ LRESULT dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         dialogs().erase(hwnd);
       }
       return 0;
-    case WM_CLOSE:
-      EndDialog(hwnd, IDCANCEL);
-      return 0;
+    case WM_CLOSE: EndDialog(hwnd, IDCANCEL); return 0;
     default: return DefWindowProc(hwnd, msg, wp, lp);
   }
 }
@@ -190,9 +188,7 @@ HWND CreateDialogParam(HINSTANCE instance, UINT templateId, HWND owner, DLGPROC 
   return create_dialog(instance, templateId, owner, proc, param);
 }
 
-BOOL IsDialogMessage(HWND dialog, MSG* msg) {
-  return msg && state_of(dialog) && dialog_navigation(dialog, *msg);
-}
+BOOL IsDialogMessage(HWND dialog, MSG* msg) { return msg && state_of(dialog) && dialog_navigation(dialog, *msg); }
 
 BOOL EndDialog(HWND dialog, std::intptr_t result) {
   DialogState* s = state_of(dialog);
@@ -275,4 +271,3 @@ BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
 }
 
 UINT IsDlgButtonChecked(HWND dialog, int id) { return UINT(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0)); }
-

@@ -19,8 +19,10 @@ Menus& menus() {
 }
 
 void mark(Menu* m, bool alive) {
-  if (alive) menus().live.insert(m);
-  else menus().live.erase(m);
+  if (alive)
+    menus().live.insert(m);
+  else
+    menus().live.erase(m);
   for (MenuEntry& e : m->items)
     if (e.submenu) mark(e.submenu.get(), alive);
 }
@@ -160,8 +162,10 @@ BOOL InsertMenu(HMENU menu, UINT position, UINT flags, std::uintptr_t idOrSubmen
   std::size_t at = m->items.size();
   if (position != 0xFFFFFFFF) {
     MenuEntry* before = find_entry(m, position, flags, &holder);
-    if (before) at = std::size_t(before - holder->items.data());
-    else if (!(flags & MF_BYPOSITION)) return FALSE;
+    if (before)
+      at = std::size_t(before - holder->items.data());
+    else if (!(flags & MF_BYPOSITION))
+      return FALSE;
   }
   MenuEntry e;
   if (!make_entry(flags & ~MF_BYPOSITION, idOrSubmenu, text, e)) return FALSE;

@@ -10,14 +10,15 @@ using platform::resources::MenuItem;
 
 HINSTANCE menu_module() {
   HINSTANCE m = platform::resources::module(u"menu-test");
-  platform::resources::add_menu(
-      m, 212,
-      {{32785, u"發音", 0, {}},
-       {0, u"功能表", MF_POPUP,
-        {{0, u"更多", MF_POPUP, {{57670, u"help", 0, {}}}},
-         {32803, u"前一個", 0, {}},
-         {32804, u"後一個", 0, {}},
-         {32791, u"返回", 0, {}}}}});
+  platform::resources::add_menu(m, 212,
+                                {{32785, u"發音", 0, {}},
+                                 {0,
+                                  u"功能表",
+                                  MF_POPUP,
+                                  {{0, u"更多", MF_POPUP, {{57670, u"help", 0, {}}}},
+                                   {32803, u"前一個", 0, {}},
+                                   {32804, u"後一個", 0, {}},
+                                   {32791, u"返回", 0, {}}}}});
   return m;
 }
 

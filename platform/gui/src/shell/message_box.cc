@@ -29,9 +29,18 @@ void draw_icon(HDC dc, UINT kind, int x, int y, int size) {
   COLORREF colour = RGB(0, 96, 192);
   const char16_t* mark = u"i";
   switch (kind) {
-    case MB_ICONSTOP: colour = RGB(208, 32, 32); mark = u"\u00d7"; break;
-    case MB_ICONQUESTION: colour = RGB(0, 96, 192); mark = u"?"; break;
-    case MB_ICONEXCLAMATION: colour = RGB(230, 170, 0); mark = u"!"; break;
+    case MB_ICONSTOP:
+      colour = RGB(208, 32, 32);
+      mark = u"\u00d7";
+      break;
+    case MB_ICONQUESTION:
+      colour = RGB(0, 96, 192);
+      mark = u"?";
+      break;
+    case MB_ICONEXCLAMATION:
+      colour = RGB(230, 170, 0);
+      mark = u"!";
+      break;
     case MB_ICONINFORMATION: break;
     default: return;
   }

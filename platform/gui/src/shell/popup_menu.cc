@@ -26,7 +26,6 @@ HFONT menu_font() {
   return f;
 }
 
-
 struct Popup {
   Menu* menu;
   int selected = 0;

@@ -37,10 +37,13 @@ class ShellTest : public ::testing::Test {
     wc.hbrBackground = GetStockObject(WHITE_BRUSH);
     RegisterClass(&wc);
     module_ = platform::resources::module(u"shell-test");
-    platform::resources::add_menu(module_, 128,
-                                  {{32783, u"查詢", 0, {}},
-                                   {0, u"功能表", MF_POPUP,
-                                    {{32782, u"自建字庫", 0, {}}, {32781, u"新字擴充", MF_GRAYED, {}}, {57665, u"退出", 0, {}}}}});
+    platform::resources::add_menu(
+        module_, 128,
+        {{32783, u"查詢", 0, {}},
+         {0,
+          u"功能表",
+          MF_POPUP,
+          {{32782, u"自建字庫", 0, {}}, {32781, u"新字擴充", MF_GRAYED, {}}, {57665, u"退出", 0, {}}}}});
     frame_ = CreateWindow(u"ShellFrame", u"Quibo", WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr, nullptr,
                           module_, nullptr);
     SHMENUBARINFO mb;
@@ -102,7 +105,8 @@ TEST_F(ShellTest, RightSoftKeyOpensThePopupAndGreyedItemsAreSkipped) {
 TEST_F(ShellTest, BackOverrideIsForwardedToTheFocusedTextBox) {
   HWND edit = CreateWindow(WC_EDIT, u"abc", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, frame_, nullptr, nullptr, nullptr);
   SetFocus(edit);
-  SendMessage(bar_, SHCMBM_OVERRIDEKEY, VK_TBACK, MAKELPARAM(SHMBOF_NODEFAULT | SHMBOF_NOTIFY, SHMBOF_NODEFAULT | SHMBOF_NOTIFY));
+  SendMessage(bar_, SHCMBM_OVERRIDEKEY, VK_TBACK,
+              MAKELPARAM(SHMBOF_NODEFAULT | SHMBOF_NOTIFY, SHMBOF_NODEFAULT | SHMBOF_NOTIFY));
   platform::driver::press_key(VK_TBACK);
   platform::driver::pump();
   ASSERT_EQ(g_hotkeys.size(), 2u) << "press and release";
@@ -137,9 +141,12 @@ TEST_F(ShellTest, MessageBoxesAnswerWithTheirKeys) {
     int expected;
   };
   const Case cases[] = {
-      {MB_OK | MB_ICONSTOP, VK_RETURN, IDOK},       {MB_OK | MB_ICONSTOP, VK_TBACK, IDOK},
-      {MB_OKCANCEL | MB_ICONQUESTION, VK_TBACK, IDCANCEL}, {MB_OKCANCEL, VK_TSOFT1, IDOK},
-      {MB_OKCANCEL, VK_TSOFT2, IDCANCEL},           {MB_OKCANCEL | MB_DEFBUTTON2, VK_RETURN, IDCANCEL},
+      {MB_OK | MB_ICONSTOP, VK_RETURN, IDOK},
+      {MB_OK | MB_ICONSTOP, VK_TBACK, IDOK},
+      {MB_OKCANCEL | MB_ICONQUESTION, VK_TBACK, IDCANCEL},
+      {MB_OKCANCEL, VK_TSOFT1, IDOK},
+      {MB_OKCANCEL, VK_TSOFT2, IDCANCEL},
+      {MB_OKCANCEL | MB_DEFBUTTON2, VK_RETURN, IDCANCEL},
   };
   for (const Case& c : cases) {
     PostMessage(peek, WM_USER, c.key, 0);

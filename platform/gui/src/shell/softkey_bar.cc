@@ -118,7 +118,8 @@ LRESULT bar_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case SHCMBM_OVERRIDEKEY:
       if (!b || wp != VK_TBACK) return FALSE;
-      b->back_flags = (b->back_flags & ~LOWORD(std::uintptr_t(lp))) | (HIWORD(std::uintptr_t(lp)) & LOWORD(std::uintptr_t(lp)));
+      b->back_flags =
+          (b->back_flags & ~LOWORD(std::uintptr_t(lp))) | (HIWORD(std::uintptr_t(lp)) & LOWORD(std::uintptr_t(lp)));
       return TRUE;
     case TB_GETBUTTONINFO:
     case TB_SETBUTTONINFO: {
@@ -136,8 +137,10 @@ LRESULT bar_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
       }
       if (info->dwMask & TBIF_STATE) {
-        if (info->fsState & TBSTATE_ENABLED) e->flags &= ~(MF_GRAYED | MF_DISABLED);
-        else e->flags |= MF_GRAYED;
+        if (info->fsState & TBSTATE_ENABLED)
+          e->flags &= ~(MF_GRAYED | MF_DISABLED);
+        else
+          e->flags |= MF_GRAYED;
       }
       if ((info->dwMask & TBIF_TEXT) && info->pszText) e->text = info->pszText;
       InvalidateRect(hwnd, nullptr, TRUE);
@@ -197,8 +200,7 @@ bool shell_key_filter(unsigned vk, bool down) {
     HWND bar = active_bar();
     Bar* b = bar ? bar_of(bar) : nullptr;
     if (!b || !(b->back_flags & (SHMBOF_NODEFAULT | SHMBOF_NOTIFY))) return false;
-    if (b->back_flags & SHMBOF_NOTIFY)
-      PostMessage(b->owner, WM_HOTKEY, 0, MAKELPARAM(down ? 0 : 0x1000, VK_TBACK));
+    if (b->back_flags & SHMBOF_NOTIFY) PostMessage(b->owner, WM_HOTKEY, 0, MAKELPARAM(down ? 0 : 0x1000, VK_TBACK));
     return true;
   }
   return false;
@@ -237,9 +239,7 @@ void install_shell() {
   wc.lpszClassName = kBarClass;
   RegisterClass(&wc);
   ws().key_filter = shell_key_filter;
-  ws().char_filter = [](char16_t c) {
-    return take_picking_digit(c);
-  };
+  ws().char_filter = [](char16_t c) { return take_picking_digit(c); };
   ws().draw_softkeys = draw_status_strip;
 }
 

@@ -169,12 +169,11 @@ unsigned WindowSystem::set_timer(HWND h, unsigned id, unsigned ms, TIMERPROC pro
 
 bool WindowSystem::kill_timer(HWND h, unsigned id) {
   auto before = timers_.size();
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                               [&](const Timer& t) { return t.hwnd == h && t.id == id; }),
-                timers_.end());
+  timers_.erase(
+      std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.hwnd == h && t.id == id; }),
+      timers_.end());
   return timers_.size() != before;
 }
-
 
 namespace {
 // Raw input in the queue, routed when it comes up (so that keys typed ahead
@@ -192,8 +191,10 @@ bool WindowSystem::route_input(MSG* m) {
   if (m->hwnd || (m->message != kRawKeyDown && m->message != kRawKeyUp && m->message != kRawChar)) return true;
   bool down = m->message == kRawKeyDown;
   if (m->message != kRawChar) {
-    if (down) keys_down_.insert(unsigned(m->wParam));
-    else keys_down_.erase(unsigned(m->wParam));
+    if (down)
+      keys_down_.insert(unsigned(m->wParam));
+    else
+      keys_down_.erase(unsigned(m->wParam));
   }
   if (m->message != kRawChar && key_filter && key_filter(unsigned(m->wParam), down)) return false;
   if (m->message == kRawChar && char_filter && char_filter(char16_t(m->wParam))) return false;

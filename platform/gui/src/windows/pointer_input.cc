@@ -12,7 +12,7 @@ namespace platform::gui {
 namespace {
 
 constexpr std::uint32_t kDoubleClickMs = 500;  // GetDoubleClickTime() below
-constexpr int kDoubleClickSlop = 2;  // pixels either way, as a 4-pixel box
+constexpr int kDoubleClickSlop = 2;            // pixels either way, as a 4-pixel box
 
 WPARAM button_of(UINT msg) {
   switch (msg) {
@@ -89,8 +89,10 @@ void WindowSystem::mouse(Window* top, UINT msg, int x, int y) {
   const int client_x = screen_x - target_top->rect.left - r.left;
   const int client_y = screen_y - target_top->rect.top - r.top;
   msg = double_click_of(target, msg, screen_x, screen_y);
-  if (is_press(msg)) pointer_.buttons |= button_of(msg);
-  else pointer_.buttons &= ~button_of(msg);
+  if (is_press(msg))
+    pointer_.buttons |= button_of(msg);
+  else
+    pointer_.buttons &= ~button_of(msg);
   WPARAM keys = pointer_.buttons;
   if (key_down(VK_CONTROL)) keys |= MK_CONTROL;
   if (key_down(VK_SHIFT)) keys |= MK_SHIFT;
@@ -134,5 +136,5 @@ BOOL SetCursorPos(int x, int y) {
 UINT GetDoubleClickTime() { return 500; }
 
 SHORT GetKeyState(int virtualKey) {
-  return WindowSystem::instance().key_down(unsigned(virtualKey)) ? SHORT(-0x7FFF)  /* 0x8001: down */ : SHORT(0);
+  return WindowSystem::instance().key_down(unsigned(virtualKey)) ? SHORT(-0x7FFF) /* 0x8001: down */ : SHORT(0);
 }

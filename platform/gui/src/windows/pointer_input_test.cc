@@ -41,12 +41,11 @@ class PointerInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     register_classes();
-    frame_ = CreateWindow(u"PointerPlain", u"frame", WS_VISIBLE, 0, 20, 240, 280, nullptr, nullptr, nullptr,
-                          nullptr);
-    plain_ = CreateWindow(u"PointerPlain", u"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, frame_, nullptr, nullptr,
-                          nullptr);
-    twice_ = CreateWindow(u"PointerDouble", u"", WS_CHILD | WS_VISIBLE, 100, 0, 100, 100, frame_, nullptr,
-                          nullptr, nullptr);
+    frame_ = CreateWindow(u"PointerPlain", u"frame", WS_VISIBLE, 0, 20, 240, 280, nullptr, nullptr, nullptr, nullptr);
+    plain_ =
+        CreateWindow(u"PointerPlain", u"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, frame_, nullptr, nullptr, nullptr);
+    twice_ =
+        CreateWindow(u"PointerDouble", u"", WS_CHILD | WS_VISIBLE, 100, 0, 100, 100, frame_, nullptr, nullptr, nullptr);
     platform::driver::pump();
     g_heard.clear();
     g_parent_takes_cursor = false;
@@ -95,8 +94,7 @@ TEST_F(PointerInputTest, DoubleClicksOnlyForClassesThatAskAndOnlyTwice) {
   platform::driver::double_click(twice_, 20, 20);
   platform::driver::click(twice_, 20, 20);  // a third press starts afresh
   platform::driver::pump();
-  EXPECT_EQ(messagesOf(plain_),
-            (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  EXPECT_EQ(messagesOf(plain_), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
   EXPECT_EQ(messagesOf(twice_), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP,
                                                    WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
@@ -105,8 +103,7 @@ TEST_F(PointerInputTest, PressesApartAreNoDoubleClick) {
   platform::driver::click(twice_, 20, 20);
   platform::driver::click(twice_, 30, 20);
   platform::driver::pump();
-  EXPECT_EQ(messagesOf(twice_),
-            (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  EXPECT_EQ(messagesOf(twice_), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
 
 TEST_F(PointerInputTest, FlagsCarryButtonsAndCtrl) {

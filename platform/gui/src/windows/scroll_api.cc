@@ -83,8 +83,10 @@ BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
   if (!w || bar != SB_VERT) return w != nullptr;
   bool had = (w->style & WS_VSCROLL) != 0;
   if (had == bool(show)) return TRUE;
-  if (show) w->style |= WS_VSCROLL;
-  else w->style &= ~WS_VSCROLL;
+  if (show)
+    w->style |= WS_VSCROLL;
+  else
+    w->style &= ~WS_VSCROLL;
   ws.send(w, WM_SIZE, 0, MAKELPARAM(w->client_width(), w->client_height()));
   ws.invalidate(w, nullptr, true);
   if (w->parent) {

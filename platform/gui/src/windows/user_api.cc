@@ -44,8 +44,8 @@ ATOM RegisterClass(const WNDCLASS* wc) { return wc && ws().register_class(*wc) ?
 
 BOOL UnregisterClass(const WCHAR*, HINSTANCE) { return TRUE; }
 
-HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* title, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
+HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* title, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
   install_shell();
   register_controls();
   Window* p = parent ? win(parent) : nullptr;
@@ -94,8 +94,10 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
   Window* w = win(hwnd);
   if (!w) return FALSE;
   bool was_disabled = (w->style & WS_DISABLED) != 0;
-  if (enable) w->style &= ~WS_DISABLED;
-  else w->style |= WS_DISABLED;
+  if (enable)
+    w->style &= ~WS_DISABLED;
+  else
+    w->style |= WS_DISABLED;
   if (was_disabled == !enable) return was_disabled;
   ws().send(w, WM_ENABLE, enable ? 1 : 0, 0);
   ws().invalidate(w, nullptr, true);
@@ -111,7 +113,8 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   Window* w = win(hwnd);
   if (!w) return FALSE;
   auto clamp = [](long long v) { return int(std::clamp<long long>(v, -32768, 32767)); };
-  ws().move(w, {clamp(x), clamp(y), clamp(1LL * x + std::max(width, 0)), clamp(1LL * y + std::max(height, 0))}, repaint);
+  ws().move(w, {clamp(x), clamp(y), clamp(1LL * x + std::max(width, 0)), clamp(1LL * y + std::max(height, 0))},
+            repaint);
   return TRUE;
 }
 
@@ -121,7 +124,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
   Rect r = w->rect;
   auto clamp = [](long long v) { return int(std::clamp<long long>(v, -32768, 32767)); };
   if (!(flags & SWP_NOMOVE)) r = {clamp(x), clamp(y), clamp(1LL * x + r.width()), clamp(1LL * y + r.height())};
-  if (!(flags & SWP_NOSIZE)) r.right = clamp(1LL * r.left + std::max(width, 0)), r.bottom = clamp(1LL * r.top + std::max(height, 0));
+  if (!(flags & SWP_NOSIZE))
+    r.right = clamp(1LL * r.left + std::max(width, 0)), r.bottom = clamp(1LL * r.top + std::max(height, 0));
   if (!(flags & (SWP_NOMOVE)) || !(flags & SWP_NOSIZE)) ws().move(w, r, TRUE);
   if (!(flags & SWP_NOZORDER) && insertAfter == HWND_TOP) ws().raise(w);
   if (flags & SWP_SHOWWINDOW) ws().set_visible(w, true);

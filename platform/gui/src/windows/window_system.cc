@@ -26,9 +26,7 @@ WindowSystem& WindowSystem::instance() {
   return *ws;
 }
 
-WindowSystem::WindowSystem() : start_(Clock::now()) {
-  wake_fd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-}
+WindowSystem::WindowSystem() : start_(Clock::now()) { wake_fd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC); }
 
 Display& WindowSystem::display() const {
   if (!display_) display_ = make_display();
@@ -46,8 +44,7 @@ bool WindowSystem::register_class(const WNDCLASS& wc) {
   if (!wc.lpszClassName || !wc.lpfnWndProc) return false;
   if (wc.cbWndExtra < 0 || wc.cbWndExtra > kMaxWindowExtra || wc.cbClsExtra != 0) return false;
   std::u16string name(wc.lpszClassName);
-  if (auto it = classes_.find(name); it != classes_.end())
-    return it->second.wc.lpfnWndProc == wc.lpfnWndProc;
+  if (auto it = classes_.find(name); it != classes_.end()) return it->second.wc.lpfnWndProc == wc.lpfnWndProc;
   WindowClass c{name, wc};
   c.wc.lpszClassName = nullptr;  // the caller's string may not live on
   classes_.emplace(name, std::move(c));
@@ -64,9 +61,8 @@ Window* WindowSystem::get(HWND h) const {
   return it == windows_.end() ? nullptr : it->second.get();
 }
 
-Window* WindowSystem::create(DWORD ex_style, const std::u16string& cls_name, const std::u16string& title,
-                             DWORD style, Rect rect, Window* parent, int control_id, HINSTANCE instance,
-                             void* param) {
+Window* WindowSystem::create(DWORD ex_style, const std::u16string& cls_name, const std::u16string& title, DWORD style,
+                             Rect rect, Window* parent, int control_id, HINSTANCE instance, void* param) {
   const WindowClass* cls = find_class(cls_name);
   if (!cls) return nullptr;
   if ((style & WS_CHILD) && !parent) return nullptr;
@@ -315,9 +311,8 @@ void WindowSystem::paint_all() {
     HWND h = w->handle;
     paint_window(w);
     // A procedure that paints without validating would repaint forever.
-    if (Window* still = get(h); still && still->invalid.left == before.left &&
-                                still->invalid.top == before.top && still->invalid.right == before.right &&
-                                still->invalid.bottom == before.bottom)
+    if (Window* still = get(h); still && still->invalid.left == before.left && still->invalid.top == before.top &&
+                                still->invalid.right == before.right && still->invalid.bottom == before.bottom)
       validate(still, nullptr);
   }
 }

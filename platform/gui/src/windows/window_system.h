@@ -33,8 +33,8 @@ struct Window {
   HWND handle = nullptr;
   const WindowClass* cls = nullptr;
   WNDPROC proc = nullptr;
-  Window* parent = nullptr;  // for a child window
-  Window* owner = nullptr;   // for a top-level window created with a parent
+  Window* parent = nullptr;       // for a child window
+  Window* owner = nullptr;        // for a top-level window created with a parent
   std::vector<Window*> children;  // z-order, bottom first
   Rect rect;                      // in the parent's client (child) or on the screen
   DWORD style = 0;
@@ -45,10 +45,10 @@ struct Window {
   std::u16string text;
   HINSTANCE instance = nullptr;
   HGDIOBJ font = nullptr;
-  Rect invalid;          // client coordinates
+  Rect invalid;  // client coordinates
   bool erase = false;
   bool destroying = false;
-  std::unique_ptr<Surface> backing;  // top-level windows only
+  std::unique_ptr<Surface> backing;            // top-level windows only
   std::map<std::u16string, void*> properties;  // SetProp; gone with the window
   struct Scroll {
     int min = 0, max = 0, pos = 0, track = 0;
@@ -75,10 +75,10 @@ class WindowSystem {
   const WindowClass* find_class(const std::u16string& name) const;
 
   // Windows.
-  Window* create(DWORD ex_style, const std::u16string& cls, const std::u16string& title, DWORD style,
-                 Rect rect, Window* parent, int control_id, HINSTANCE instance, void* param);
+  Window* create(DWORD ex_style, const std::u16string& cls, const std::u16string& title, DWORD style, Rect rect,
+                 Window* parent, int control_id, HINSTANCE instance, void* param);
   void destroy(Window* w);
-  Window* get(HWND h) const;  // local windows only
+  Window* get(HWND h) const;                                       // local windows only
   std::vector<Window*> top_levels() const { return top_levels_; }  // z-order, bottom first
   Window* top_level_of(Window* w) const;
   // The root of the owner chain: the frame whose desktop window shows w.
@@ -111,7 +111,7 @@ class WindowSystem {
   // Messages.
   LRESULT send(Window* w, UINT msg, WPARAM wp, LPARAM lp);
   void post(HWND h, UINT msg, WPARAM wp, LPARAM lp);  // any thread
-  void post_quit(int code);  // any thread
+  void post_quit(int code);                           // any thread
   // One step of the loop: the next message, waiting when wait is set.
   // Returns false when nothing came (only without wait).
   bool next_message(MSG* out, HWND filter, bool wait, bool remove);

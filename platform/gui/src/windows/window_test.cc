@@ -42,8 +42,8 @@ class WindowTest : public ::testing::Test {
     platform::driver::pump();
   }
   HWND frame() {
-    HWND h = CreateWindow(u"LogWindow", u"frame", WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
-                          nullptr, nullptr, nullptr);
+    HWND h = CreateWindow(u"LogWindow", u"frame", WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr, nullptr,
+                          nullptr, nullptr);
     made_.push_back(h);
     return h;
   }

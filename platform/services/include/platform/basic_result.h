@@ -36,7 +36,7 @@ class [[nodiscard]] BasicResult {
  public:
   using Fault = typename StatusT::Fault;
 
-  BasicResult(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit by design
+  BasicResult(T value) : state_(std::in_place_index<0>, std::move(value)) {}         // NOLINT: implicit by design
   BasicResult(StatusT status) : state_(std::in_place_index<1>, std::move(status)) {  // NOLINT
     assert(!std::get<1>(state_).ok() && "a Result needs a value or a failure");
   }

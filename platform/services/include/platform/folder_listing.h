@@ -30,12 +30,12 @@
 namespace platform {
 
 struct LocalTime {
-  int year = 0;    // e.g. 2004
-  int month = 0;   // 1-12
-  int day = 0;     // 1-31
-  int hour = 0;    // 0-23
-  int minute = 0;  // 0-59
-  int second = 0;  // 0-60
+  int year = 0;       // e.g. 2004
+  int month = 0;      // 1-12
+  int day = 0;        // 1-31
+  int hour = 0;       // 0-23
+  int minute = 0;     // 0-59
+  int second = 0;     // 0-60
   int dayOfWeek = 0;  // 0 = Sunday
 };
 

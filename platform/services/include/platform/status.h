@@ -14,7 +14,7 @@ namespace platform {
 
 enum class Fault {
   kNone = 0,
-  kNotFound,           // file, folder, key, value, library or symbol absent
+  kNotFound,  // file, folder, key, value, library or symbol absent
   kAlreadyExists,
   kAccessDenied,
   kInvalidArgument,    // malformed name, path or request
