@@ -11,6 +11,7 @@
 #include "platform/win_user.h"
 #include "screen_metrics.h"
 #include "shell_state.h"
+#include "modal_scope.h"
 #include "window_system.h"
 
 namespace platform::gui {
@@ -167,21 +168,19 @@ bool dialog_navigation(HWND dialog, const MSG& m) {
 using namespace platform::gui;
 
 std::intptr_t DialogBoxParam(HINSTANCE instance, UINT templateId, HWND owner, DLGPROC proc, LPARAM param) {
-  HWND prev_focus = GetFocus();
+  ModalScope modal;
   HWND dlg = create_dialog(instance, templateId, owner, proc, param);
   if (!dlg) return -1;
   if (!IsWindowVisible(dlg) && IsWindow(dlg)) ShowWindow(dlg, SW_SHOW);
-  WindowSystem::instance().modal_loop(
+  modal.run(
+      dlg,
       [dlg] {
         DialogState* s = state_of(dlg);
         return !s || s->ended;
       },
       [dlg](const MSG& m) { return dialog_navigation(dlg, m); });
   DialogState* s = state_of(dlg);
-  std::intptr_t result = s ? s->result : IDCANCEL;
-  if (IsWindow(dlg)) DestroyWindow(dlg);
-  if (prev_focus && IsWindow(prev_focus)) SetFocus(prev_focus);
-  return result;
+  return s ? s->result : IDCANCEL;
 }
 
 HWND CreateDialogParam(HINSTANCE instance, UINT templateId, HWND owner, DLGPROC proc, LPARAM param) {

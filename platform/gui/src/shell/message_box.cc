@@ -13,6 +13,7 @@
 #include "platform/win_user.h"
 #include "screen_metrics.h"
 #include "shell_state.h"
+#include "modal_scope.h"
 #include "window_system.h"
 
 namespace platform::gui {
@@ -188,7 +189,7 @@ int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
   Window* root = o ? ws.screen_root(o) : nullptr;
   bool on_desktop_window = root && root->is_desktop_window();
   Rect work = on_desktop_window ? box_area_on(*root) : screen_metrics().work_area();
-  HWND prev_focus = GetFocus();
+  ModalScope modal;
   HWND hwnd = CreateWindow(kMessageBoxClass, box.caption.c_str(), WS_VISIBLE, work.left, work.top, work.width(),
                            work.height(), top_owner, nullptr, nullptr, &box);
   if (!hwnd) return 0;
@@ -211,9 +212,6 @@ int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
     MoveWindow(mb.hwndMB, work.left, work.bottom, work.width(), screen_metrics().softkey_height, TRUE);
   SetFocus(hwnd);
   tell_headless_log(ws, box);
-  ws.modal_loop([&] { return box.result != 0 || !IsWindow(hwnd); });
-  int result = box.result ? box.result : IDCANCEL;
-  if (IsWindow(hwnd)) DestroyWindow(hwnd);
-  if (prev_focus && IsWindow(prev_focus)) SetFocus(prev_focus);
-  return result;
+  modal.run(hwnd, [&] { return box.result != 0 || !IsWindow(hwnd); });
+  return box.result ? box.result : IDCANCEL;
 }

@@ -6,6 +6,7 @@
 #include "platform/win_gdi.h"
 #include "platform/win_user.h"
 #include "screen_metrics.h"
+#include "modal_scope.h"
 #include "window_system.h"
 
 namespace platform::gui {
@@ -13,8 +14,6 @@ namespace {
 
 int g_popup_depth = 0;
 char16_t g_swallow_char = 0;  // the digit that picked a menu item: its character goes nowhere
-
-WindowSystem& ws() { return WindowSystem::instance(); }
 
 HFONT menu_font() {
   static HFONT f = [] {
@@ -185,14 +184,12 @@ int run_popup(Menu* menu, HWND owner, bool right_align, int depth) {
   int x = right_align ? m.width - width - depth * 8 : depth * 8;
   int y = std::max(work.top, work.bottom - height - depth * 8);
   PopupContext ctx{&p, owner, right_align, depth};
-  HWND prev_focus = GetFocus();
+  ModalScope modal;
   ++g_popup_depth;
   HWND hwnd = CreateWindow(kPopupClass, u"", WS_VISIBLE, x, y, width, height, owner, nullptr, nullptr, &ctx);
   SetFocus(hwnd);
-  ws().modal_loop([&] { return p.done || !IsWindow(hwnd); });
+  modal.run(hwnd, [&] { return p.done || !IsWindow(hwnd); });
   --g_popup_depth;
-  if (IsWindow(hwnd)) DestroyWindow(hwnd);
-  if (prev_focus && IsWindow(prev_focus)) SetFocus(prev_focus);
   return p.result < 0 ? 0 : p.result;
 }
 
