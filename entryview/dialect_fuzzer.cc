@@ -5,28 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "dialect_parsers.h"
 #include "element_builder.h"
 #include "element_model.h"
 #include "fake_measurer.h"
-
-namespace {
+#include "fresh_layout_check.h"
 
 using namespace entryview;
-
-using LineShape = std::tuple<int, int, int, int, int, int>;
-
-std::vector<LineShape> shapes(const ElementModel& model) {
-  std::vector<LineShape> out;
-  for (const Line& line : model.lines())
-    out.emplace_back(line.firstElement, line.firstOffset, line.y, line.x, line.height, line.width);
-  return out;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The content is copied so that a read past its end is caught.
@@ -43,9 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parseDialect(DIALECT_KIND, options, builder, content)) __builtin_trap();
     for (const Element& element : model.elements())
       if (element.isText() && element.text.empty()) __builtin_trap();
-    const std::vector<LineShape> inPlace = shapes(model);
-    const int height = model.totalHeight();
-    if (model.relayoutAll(measurer) != height || shapes(model) != inPlace) __builtin_trap();
+    testing::expectFreshLayoutAgrees(model, measurer);
   }
   return 0;
 }

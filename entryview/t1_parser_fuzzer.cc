@@ -6,32 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "element_builder.h"
 #include "element_model.h"
 #include "fake_measurer.h"
+#include "fresh_layout_check.h"
 #include "t1_parser.h"
 
 namespace {
 
 using namespace entryview;
-
-using LineShape = std::tuple<int, int, int, int, int, int>;
-
-std::vector<LineShape> shapes(const ElementModel& model) {
-  std::vector<LineShape> out;
-  for (const Line& line : model.lines())
-    out.emplace_back(line.firstElement, line.firstOffset, line.y, line.x, line.height, line.width);
-  return out;
-}
-
-void expectFreshLayoutAgrees(ElementModel& model, testing::FakeMeasurer& measurer) {
-  const std::vector<LineShape> inPlace = shapes(model);
-  const int height = model.totalHeight();
-  if (model.relayoutAll(measurer) != height || shapes(model) != inPlace) __builtin_trap();
-}
 
 void foldAll(ElementModel& model, testing::FakeMeasurer& measurer, bool visible) {
   for (int i = 1; i <= model.elementCount(); ++i)
@@ -52,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     T1PersistentState state;
     T1Parser(state, options, builder).parse(content);
     foldAll(model, measurer, !expanded);
-    expectFreshLayoutAgrees(model, measurer);
+    testing::expectFreshLayoutAgrees(model, measurer);
     foldAll(model, measurer, expanded);
-    expectFreshLayoutAgrees(model, measurer);
+    testing::expectFreshLayoutAgrees(model, measurer);
   }
   return 0;
 }
