@@ -72,6 +72,22 @@ struct Reaper {
   }
 };
 
+// A test with the peer program running and its window found; the peer is
+// killed with the test if it has not ended.
+class CrossProcessPeer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pid = launch(WS_IPC_PEER);
+    ASSERT_GT(pid, 0);
+    reaper.pid = pid;
+    peer = wait_for_window(u"IpcPeer");
+    ASSERT_NE(peer, nullptr);
+  }
+  pid_t pid = 0;
+  Reaper reaper{0};
+  HWND peer = nullptr;
+};
+
 UINT g_back = 0;
 LRESULT home_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == g_back) return 100;
@@ -122,12 +138,7 @@ TEST(CrossProcess, FindSendCopyDataAndClose) {
   DestroyWindow(home);
 }
 
-TEST(CrossProcess, MessagesWhosePointersCannotCrossAreRefused) {
-  pid_t pid = launch(WS_IPC_PEER);
-  ASSERT_GT(pid, 0);
-  Reaper reaper{pid};
-  HWND peer = wait_for_window(u"IpcPeer");
-  ASSERT_NE(peer, nullptr);
+TEST_F(CrossProcessPeer, MessagesWhosePointersCannotCrossAreRefused) {
   UINT twice = RegisterWindowMessage(u"WM_TEST_DOUBLE");
   // An address of this process means nothing in the peer: the peer must
   // neither read nor write through it.
@@ -148,12 +159,7 @@ long long elapsed_ms(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
 }
 
-TEST(CrossProcess, AHungPeerFreezesNoCaller) {
-  pid_t pid = launch(WS_IPC_PEER);
-  ASSERT_GT(pid, 0);
-  Reaper reaper{pid};
-  HWND peer = wait_for_window(u"IpcPeer");
-  ASSERT_NE(peer, nullptr);
+TEST_F(CrossProcessPeer, AHungPeerFreezesNoCaller) {
   UINT twice = RegisterWindowMessage(u"WM_TEST_DOUBLE");
   UINT hang = RegisterWindowMessage(u"WM_TEST_HANG");
   std::uintptr_t result = 99;
@@ -175,16 +181,11 @@ TEST(CrossProcess, AHungPeerFreezesNoCaller) {
   kill(pid, SIGKILL);
 }
 
-TEST(CrossProcess, ASendEndsWhenThePeerIsKilled) {
-  pid_t pid = launch(WS_IPC_PEER);
-  ASSERT_GT(pid, 0);
-  Reaper reaper{pid};
-  HWND peer = wait_for_window(u"IpcPeer");
-  ASSERT_NE(peer, nullptr);
+TEST_F(CrossProcessPeer, ASendEndsWhenThePeerIsKilled) {
   UINT hang = RegisterWindowMessage(u"WM_TEST_HANG");
-  std::thread killer([pid] {
+  std::thread killer([target = pid] {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    kill(pid, SIGKILL);
+    kill(target, SIGKILL);
   });
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(SendMessage(peer, hang, 0, 0), 0);
@@ -193,12 +194,7 @@ TEST(CrossProcess, ASendEndsWhenThePeerIsKilled) {
   EXPECT_FALSE(IsWindow(peer));
 }
 
-TEST(CrossProcess, ASendWaitsForThePeersDialog) {
-  pid_t pid = launch(WS_IPC_PEER);
-  ASSERT_GT(pid, 0);
-  Reaper reaper{pid};
-  HWND peer = wait_for_window(u"IpcPeer");
-  ASSERT_NE(peer, nullptr);
+TEST_F(CrossProcessPeer, ASendWaitsForThePeersDialog) {
   UINT dialog = RegisterWindowMessage(u"WM_TEST_DIALOG");
   // Longer than every short limit: a plain send waits while the peer lives.
   auto start = std::chrono::steady_clock::now();
@@ -208,12 +204,7 @@ TEST(CrossProcess, ASendWaitsForThePeersDialog) {
   EXPECT_EQ(wait_exit(pid), 3);
 }
 
-TEST(CrossProcess, OnlyMessagesMeantToCrossAreCarried) {
-  pid_t pid = launch(WS_IPC_PEER);
-  ASSERT_GT(pid, 0);
-  Reaper reaper{pid};
-  HWND peer = wait_for_window(u"IpcPeer");
-  ASSERT_NE(peer, nullptr);
+TEST_F(CrossProcessPeer, OnlyMessagesMeantToCrossAreCarried) {
   std::uintptr_t result = 0;
   for (UINT msg : {WM_COMMAND, WM_KEYDOWN, WM_CHAR, WM_HOTKEY, WM_USER, WM_USER + 100, WM_TIMER, WM_DESTROY}) {
     EXPECT_FALSE(SendMessageTimeout(peer, msg, 0, 0, SMTO_NORMAL, 1000, &result)) << msg;
